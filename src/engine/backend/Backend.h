@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/audio/Mixer.h"
+#include "engine/backend/InputEvents.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+using DrawFunction = std::function<void(Renderer&)>;
+
+// What the engine needs from the machine: events, a clock, a place to draw, a mixer.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual void Poll(BackendEvents& out) = 0;
+  // Unscaled seconds the coming frame lasts (headless: the fixed frame time).
+  virtual double FrameSeconds() = 0;
+  // Draws one frame to the screen, if the backend has one.
+  virtual void Present(const DrawFunction& draw) = 0;
+  // Draws one frame off-screen and writes it as PNG; false (and a log line) when it cannot.
+  virtual bool Screenshot(const std::string& path, const DrawFunction& draw) = 0;
+  virtual Mixer& GetMixer() = 0;
+  virtual bool IsHeadless() const = 0;
+};
+
+}  // namespace engine

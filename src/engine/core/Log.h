@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Format.h"
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* LogLevelName(LogLevel level);
+
+// The debug log. Lines go to every listener and to the sinks (stderr unless muted, and a file if set).
+class Log {
+ public:
+  using Listener = std::function<void(LogLevel, const std::string&)>;
+  using ListenerId = int;
+
+  static void Write(LogLevel level, std::string_view text);
+  static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+  static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+  static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+  template <class... Args>
+  static void InfoFormat(std::string_view pattern, const Args&... args) {
+    Info(Format(pattern, args...));
+  }
+  template <class... Args>
+  static void WarningFormat(std::string_view pattern, const Args&... args) {
+    Warning(Format(pattern, args...));
+  }
+  template <class... Args>
+  static void ErrorFormat(std::string_view pattern, const Args&... args) {
+    Error(Format(pattern, args...));
+  }
+
+  static ListenerId AddListener(Listener listener);
+  static void RemoveListener(ListenerId id);
+  static void SetStderr(bool on);
+  // Appends lines to the file; false when it cannot be opened.
+  static bool SetFile(const std::string& path);
+  // Drops listeners and sinks (tests).
+  static void Reset();
+};
+
+}  // namespace engine
