@@ -1,0 +1,25 @@
+#include "engine/headless/HeadlessBackend.h"
+
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+HeadlessBackend::HeadlessBackend(double frameSeconds, int screenshotWidth, int screenshotHeight)
+    : frameSeconds_(frameSeconds), screenshotWidth_(screenshotWidth), screenshotHeight_(screenshotHeight) {}
+
+void HeadlessBackend::Poll(BackendEvents& out) {
+  out.pointers.insert(out.pointers.end(), pending_.pointers.begin(), pending_.pointers.end());
+  out.keys.insert(out.keys.end(), pending_.keys.begin(), pending_.keys.end());
+  out.quit = out.quit || pending_.quit;
+  if (pending_.background) out.background = pending_.background;
+  pending_ = {};
+}
+
+bool HeadlessBackend::Screenshot(const std::string& path, const DrawFunction&) {
+  Log::ErrorFormat("screenshot {0}: software rendering is not built yet", path);
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/backend/Backend.h"
+#include "engine/headless/HeadlessMixer.h"
+
+namespace engine {
+
+// The backend for tests and automation: no window, a fixed frame time, and only the events code queues.
+class HeadlessBackend final : public Backend {
+ public:
+  explicit HeadlessBackend(double frameSeconds = 1.0 / 60, int screenshotWidth = 540, int screenshotHeight = 960);
+
+  void Queue(PointerEvent event) { pending_.pointers.push_back(event); }
+  void Queue(KeyEvent event) { pending_.keys.push_back(event); }
+  void QueueBackground(bool background) { pending_.background = background; }
+  void QueueQuit() { pending_.quit = true; }
+
+  void Poll(BackendEvents& out) override;
+  double FrameSeconds() override { return frameSeconds_; }
+  void Present(const DrawFunction&) override {}
+  bool Screenshot(const std::string& path, const DrawFunction& draw) override;
+  Mixer& GetMixer() override { return mixer_; }
+  bool IsHeadless() const override { return true; }
+
+ private:
+  double frameSeconds_;
+  int screenshotWidth_, screenshotHeight_;
+  BackendEvents pending_;
+  HeadlessMixer mixer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/sdl/VoiceMixer.h"
+
+namespace engine {
+
+// Plays nothing, but keeps every voice's position so "is playing" ends when the clip would have.
+class HeadlessMixer final : public VoiceMixer {};
+
+}  // namespace engine
