@@ -1,0 +1,38 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/routines/Scheduler.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!owner_->ActiveInHierarchy() || destroyed_) return;
+  if (enabled)
+    OnEnable();
+  else
+    OnDisable();
+}
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->ActiveInHierarchy(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  // An inactive object cannot run routines.
+  if (!owner_->ActiveInHierarchy() || destroyed_) return {};
+  return owner_->world().scheduler().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+  if (handle) owner_->world().scheduler().Stop(handle);
+}
+
+void Component::StopAllRoutines() { owner_->world().scheduler().StopHostedBy(this); }
+
+Engine& Component::engine() const { return Engine::Current(); }
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/streams/SubscriptionCollection.h"
+
+namespace engine {
+
+class GameObject;
+class Collider;
+class Engine;
+
+// Behaviour attached to a scene object. Lifecycle: Awake once when created; OnEnable/OnDisable as the
+// object becomes active or inactive in the hierarchy; Start before the first Update while active; Update and
+// LateUpdate every frame while active and enabled; OnDestroy when the object or component is destroyed.
+class Component {
+ public:
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  std::weak_ptr<const char> LifetimeToken() const { return lifetime_.Token(); }
+
+  // Runs the routine at once up to its first wait. It stops when this object is deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+  // Subscriptions that live as long as this component.
+  SubscriptionCollection& Owned() { return owned_; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // A trigger contact began with another object's collider.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+
+ protected:
+  Component() = default;
+  Engine& engine() const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool destroyed_ = false;
+  Lifetime lifetime_;
+  SubscriptionCollection owned_;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/CanvasGroup.h"
+#include "engine/core/Graphic.h"
+#include "engine/core/PointerTarget.h"
+#include "engine/core/RectMask.h"
+#include "engine/core/World.h"
+#include "engine/routines/Scheduler.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name, GameObject* parent)
+    : world_(world), name_(std::move(name)), parent_(parent),
+      activeInHierarchy_(parent ? parent->activeInHierarchy_ : true) {}
+
+GameObject::~GameObject() {
+  children_.clear();
+  for (auto& c : components_) world_.Unregister(c.get());
+}
+
+GameObject& GameObject::AddChild(std::string name) {
+  children_.push_back(std::make_unique<GameObject>(world_, std::move(name), this));
+  return *children_.back();
+}
+
+void GameObject::SetParent(GameObject& parent) {
+  if (&parent == parent_ || !parent_) return;
+  for (GameObject* p = &parent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+  std::unique_ptr<GameObject> self = std::move(*it);
+  siblings.erase(it);
+  parent_ = &parent;
+  parent.children_.push_back(std::move(self));
+  RefreshActive(parent.activeInHierarchy_);
+}
+
+int GameObject::SiblingIndex() const {
+  if (!parent_) return 0;
+  auto& s = parent_->children_;
+  return static_cast<int>(std::find_if(s.begin(), s.end(), [this](auto& c) { return c.get() == this; }) - s.begin());
+}
+
+void GameObject::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  auto it = std::find_if(s.begin(), s.end(), [this](auto& c) { return c.get() == this; });
+  std::rotate(it, it + 1, s.end());
+}
+
+GameObject* GameObject::FindDescendant(const std::string& name) const {
+  for (auto& child : children_) {
+    if (child->name_ == name) return child.get();
+    if (GameObject* found = child->FindDescendant(name)) return found;
+  }
+  return nullptr;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+  bool now = parentActive && activeSelf_ && !destroyed_;
+  if (now != activeInHierarchy_) {
+    activeInHierarchy_ = now;
+    // Index loops: a handler may add components.
+    for (size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (c->destroyed_ || !c->enabled_) continue;
+      if (now) {
+        c->OnEnable();
+      } else {
+        world_.scheduler().StopHostedBy(c);
+        c->OnDisable();
+      }
+    }
+  }
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
+}
+
+void GameObject::Destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  world_.QueueDestroy(this);
+}
+
+void GameObject::NotifyDestroy() {
+  for (auto& child : children_) child->NotifyDestroy();
+  for (auto& c : components_) {
+    world_.scheduler().StopHostedBy(c.get());
+    if (activeInHierarchy_ && c->enabled_ && !c->destroyed_) c->OnDisable();
+    if (!c->destroyed_) c->OnDestroy();
+    c->destroyed_ = true;
+    c->owned_.Dispose();
+  }
+  activeInHierarchy_ = false;
+}
+
+Vec3 GameObject::Position() const {
+  if (!parent_) return localPosition;
+  return parent_->Position() + parent_->Rotation().Rotate(localPosition * parent_->localScale);
+}
+
+void GameObject::SetPosition(Vec3 world) {
+  if (!parent_) {
+    localPosition = world;
+    return;
+  }
+  Quaternion r = parent_->Rotation();
+  Quaternion inv{-r.x, -r.y, -r.z, r.w};
+  Vec3 local = inv.Rotate(world - parent_->Position());
+  Vec3 s = parent_->localScale;
+  localPosition = {s.x ? local.x / s.x : 0, s.y ? local.y / s.y : 0, s.z ? local.z / s.z : 0};
+}
+
+Quaternion GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation : localRotation; }
+
+Vec2 GameObject::AccumulatedScale() const {
+  Vec2 s{localScale.x, localScale.y};
+  if (parent_) {
+    Vec2 p = parent_->AccumulatedScale();
+    s = {s.x * p.x, s.y * p.y};
+  }
+  return s;
+}
+
+RectF GameObject::PlaceIn(const RectF& parentRect, Vec2 parentScale) const {
+  RectF r = rect.Resolve(parentRect, parentScale);
+  // Own scale grows or shrinks the box about its pivot.
+  float px = r.x + rect.pivot.x * r.w, py = r.y + rect.pivot.y * r.h;
+  r.w *= localScale.x;
+  r.h *= localScale.y;
+  return {px - rect.pivot.x * r.w, py - rect.pivot.y * r.h, r.w, r.h};
+}
+
+RectF GameObject::WorldRect() const {
+  if (!parent_) return World::Canvas();
+  return PlaceIn(parent_->WorldRect(), parent_->AccumulatedScale());
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->owner_ = this;
+  components_.push_back(std::move(component));
+  if (auto* g = dynamic_cast<Graphic*>(c)) graphics_.push_back(g);
+  if (auto* t = dynamic_cast<PointerTarget*>(c); t && !target_) target_ = t;
+  if (auto* g = dynamic_cast<CanvasGroup*>(c); g && !group_) group_ = g;
+  if (dynamic_cast<RectMask*>(c)) clips_ = true;
+  world_.Register(c);
+  c->Awake();
+  if (activeInHierarchy_ && c->enabled_ && !c->destroyed_) c->OnEnable();
+}
+
+void GameObject::DestroyComponent(Component& component) {
+  if (component.destroyed_) return;
+  world_.scheduler().StopHostedBy(&component);
+  if (activeInHierarchy_ && component.enabled_) component.OnDisable();
+  component.OnDestroy();
+  component.destroyed_ = true;
+  component.owned_.Dispose();
+  world_.QueueDestroy(&component);
+}
+
+void GameObject::ForgetComponent(Component* c) {
+  std::erase(graphics_, c);
+  if (target_ == c) target_ = nullptr;
+  if (group_ == c) group_ = nullptr;
+  world_.Unregister(c);
+  std::erase_if(components_, [c](auto& p) { return p.get() == c; });
+}
+
+}  // namespace engine

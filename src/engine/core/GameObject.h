@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+class World;
+class Graphic;
+class PointerTarget;
+class CanvasGroup;
+
+// A node of the scene tree: name, tag, active flag, transform, UI rectangle, children and components.
+class GameObject {
+ public:
+  GameObject(World& world, std::string name, GameObject* parent);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  std::string tag;
+  World& world() const { return world_; }
+  std::weak_ptr<const char> LifetimeToken() const { return lifetime_.Token(); }
+
+  GameObject* Parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
+  GameObject& AddChild(std::string name);
+  // Moves this object (with its subtree) under another parent, at the end of its children.
+  void SetParent(GameObject& parent);
+  int SiblingIndex() const;
+  void SetAsLastSibling();
+  // First object of that name below this one, depth first in child order.
+  GameObject* FindDescendant(const std::string& name) const;
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  // Destroyed at the end of the frame, with its subtree.
+  void Destroy();
+  bool IsDestroyed() const { return destroyed_; }
+
+  // Transform.
+  Vec3 localPosition;
+  Quaternion localRotation;
+  Vec3 localScale{1, 1, 1};
+  Vec3 Position() const;
+  void SetPosition(Vec3 world);
+  Quaternion Rotation() const;
+  Vec3 Forward() const { return Rotation().Rotate({0, 0, 1}); }
+  Vec3 Right() const { return Rotation().Rotate({1, 0, 0}); }
+
+  // UI rectangle (every object has one; by default it fills the parent).
+  RectTransform rect;
+  RectF WorldRect() const;
+  // This object's box inside a parent box whose offsets are scaled by parentScale.
+  RectF PlaceIn(const RectF& parentRect, Vec2 parentScale) const;
+  Vec2 AccumulatedScale() const;
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    Attach(std::move(c));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren() const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& child : children_)
+      if (auto* t = child->GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  void DestroyComponent(Component& component);
+
+  // Cached per kind so drawing and hit testing need no casts.
+  const std::vector<Graphic*>& Graphics() const { return graphics_; }
+  PointerTarget* Target() const { return target_; }
+  CanvasGroup* Group() const { return group_; }
+  bool Clips() const { return clips_; }
+
+ private:
+  friend class World;
+  void Attach(std::unique_ptr<Component> component);
+  void RefreshActive(bool parentActive);
+  void NotifyDestroy();
+  void ForgetComponent(Component* c);
+
+  World& world_;
+  std::string name_;
+  GameObject* parent_;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Graphic*> graphics_;
+  PointerTarget* target_ = nullptr;
+  CanvasGroup* group_ = nullptr;
+  bool clips_ = false;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyed_ = false;
+  Lifetime lifetime_;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+// Receives the pointer when a press lands on its object (or a child without a target of its own).
+// A click is a press and a release on the same target.
+class PointerTarget : public Component {
+ public:
+  virtual bool Interactable() const { return true; }
+  virtual void OnPointerDown(Vec2 /*pos*/) {}
+  virtual void OnPointerUp(Vec2 /*pos*/) {}
+  virtual void OnPointerClick(Vec2 /*pos*/) {}
+  virtual void OnDrag(Vec2 /*pos*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The general-purpose random generator (xoshiro128**), seeded so runs can be repeated.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed = 1) { Seed(seed); }
+  void Seed(std::uint64_t seed);
+  // minInclusive .. maxExclusive-1; min when the range is empty.
+  int Range(int minInclusive, int maxExclusive);
+  // min .. max, both included.
+  float Range(float min, float max);
+  // 0 .. 1, both included.
+  float Value();
+
+ private:
+  std::uint32_t Next();
+  std::uint32_t s_[4];
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+#include "engine/core/PointerTarget.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Input::Process(const BackendEvents& events, World& world) {
+  down_.clear();
+  for (const PointerEvent& e : events.pointers) Pointer(e, world);
+  for (const KeyEvent& k : events.keys)
+    if (k.down) {
+      down_.push_back(k.key);
+      keyPressed_.OnNext(k.key);
+    }
+}
+
+void Input::Pointer(const PointerEvent& e, World& world) {
+  position_ = e.pos;
+  switch (e.phase) {
+    case PointerPhase::Down: {
+      held_ = true;
+      pressed_ = world.HitTest(e.pos);
+      if (auto* t = pressed_.Get()) t->OnPointerDown(e.pos);
+      break;
+    }
+    case PointerPhase::Move:
+      if (auto* t = pressed_.Get()) t->OnDrag(e.pos);
+      break;
+    case PointerPhase::Up: {
+      held_ = false;
+      PointerTarget* t = pressed_.Get();
+      pressed_ = nullptr;
+      if (!t) break;
+      t->OnPointerUp(e.pos);
+      if (world.HitTest(e.pos) == t && t->IsActiveAndEnabled() && t->Interactable()) t->OnPointerClick(e.pos);
+      break;
+    }
+  }
+}
+
+bool Input::GetKeyDown(Key key) const { return std::find(down_.begin(), down_.end(), key) != down_.end(); }
+
+}  // namespace engine

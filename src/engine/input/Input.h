@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/backend/InputEvents.h"
+#include "engine/core/Ref.h"
+#include "engine/streams/Subject.h"
+
+namespace engine {
+
+class World;
+class PointerTarget;
+
+// Turns the frame's pointer and key events into presses, clicks and key downs.
+class Input {
+ public:
+  void Process(const BackendEvents& events, World& world);
+
+  bool GetKeyDown(Key key) const;
+  bool PointerHeld() const { return held_; }
+  Vec2 PointerPosition() const { return position_; }
+  // Every key pressed, as it is delivered in the input step.
+  Subject<Key>& KeyPressed() { return keyPressed_; }
+
+ private:
+  void Pointer(const PointerEvent& e, World& world);
+
+  Ref<PointerTarget> pressed_;
+  bool held_ = false;
+  Vec2 position_;
+  std::vector<Key> down_;
+  Subject<Key> keyPressed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/resources/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+// Asset paths come from game data; keep them inside the asset folder.
+bool SafeRelative(const std::string& path) {
+  if (path.empty() || path.front() == '/') return false;
+  for (const auto& part : std::filesystem::path(path))
+    if (part == "..") return false;
+  return true;
+}
+}  // namespace
+
+std::optional<std::string> Resources::Locate(const std::string& path, std::initializer_list<const char*> extensions) {
+  if (!SafeRelative(path)) return std::nullopt;
+  for (const char* ext : extensions) {
+    std::string file = root_ + "/" + path + ext;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+  }
+  return std::nullopt;
+}
+
+void Resources::ReportMissing(const std::string& path) {
+  if (reported_.insert(path).second) Log::Error("asset not found: " + path);
+}
+
+PicturePtr Resources::LoadPicture(const std::string& path) {
+  if (auto it = registered_.find(path); it != registered_.end()) return it->second;
+  if (auto it = pictures_.find(path); it != pictures_.end())
+    if (auto p = it->second.lock()) return p;
+  auto file = Locate(path, {".png"});
+  PicturePtr picture = file && loader_ ? loader_->LoadPicture(*file) : nullptr;
+  if (!picture) {
+    ReportMissing(path);
+    return nullptr;
+  }
+  pictures_[path] = picture;
+  return picture;
+}
+
+AudioClipPtr Resources::LoadClip(const std::string& path) {
+  if (auto it = clips_.find(path); it != clips_.end())
+    if (auto c = it->second.lock()) return c;
+  auto file = Locate(path, {".wav", ".ogg"});
+  AudioClipPtr clip = file && loader_ ? loader_->LoadClip(*file) : nullptr;
+  if (!clip) {
+    ReportMissing(path);
+    return nullptr;
+  }
+  clips_[path] = clip;
+  return clip;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+  auto file = Locate(path, {".lua", ".txt", ""});
+  if (!file) {
+    ReportMissing(path);
+    return std::nullopt;
+  }
+  std::ifstream in(*file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Resources::Register(const std::string& path, PicturePtr picture) { registered_[path] = std::move(picture); }
+
+void Resources::UnloadUnused() {
+  std::erase_if(pictures_, [](auto& e) { return e.second.expired(); });
+  std::erase_if(clips_, [](auto& e) { return e.second.expired(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/backend/AssetLoader.h"
+
+namespace engine {
+
+// Assets by path without extension, below the asset folder ("Sound/decision" finds Sound/decision.wav).
+// Loaded pictures and clips are cached while something holds them.
+class Resources {
+ public:
+  Resources(AssetLoader* loader, std::string root) : loader_(loader), root_(std::move(root)) {}
+
+  PicturePtr LoadPicture(const std::string& path);
+  AudioClipPtr LoadClip(const std::string& path);
+  // A text asset (.lua or .txt); nullopt when missing.
+  std::optional<std::string> LoadText(const std::string& path);
+  // Pictures made by code, found by path like loaded ones; held until replaced.
+  void Register(const std::string& path, PicturePtr picture);
+  void UnloadUnused();
+  const std::string& Root() const { return root_; }
+  size_t CachedCount() const { return pictures_.size() + clips_.size(); }
+
+ private:
+  std::optional<std::string> Locate(const std::string& path, std::initializer_list<const char*> extensions);
+  void ReportMissing(const std::string& path);
+
+  AssetLoader* loader_;
+  std::string root_;
+  std::map<std::string, std::weak_ptr<Picture>> pictures_;
+  std::map<std::string, std::weak_ptr<const AudioClip>> clips_;
+  std::map<std::string, PicturePtr> registered_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace engine

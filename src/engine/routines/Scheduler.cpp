@@ -1,0 +1,137 @@
+#include "engine/routines/Scheduler.h"
+
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Scheduler::~Scheduler() {
+  for (auto& t : tasks_) t->stopRequested = true;
+  tasks_.clear();
+}
+
+RoutineHandle Scheduler::Start(Routine routine, const void* host) {
+  if (!routine.Valid()) return {};
+  auto task = std::make_unique<RoutineTask>();
+  task->id = nextId_++;
+  task->host = host;
+  task->owner = this;
+  task->leaf = routine.GetHandle();
+  routine.GetHandle().promise().task = task.get();
+  task->root = std::move(routine);
+  RoutineTask& t = *task;
+  tasks_.push_back(std::move(task));
+  RoutineHandle handle{t.id};
+  Resume(t);
+  return handle;
+}
+
+void Scheduler::Resume(RoutineTask& task) {
+  if (task.done || task.stopRequested) return;
+  task.wait = {};
+  task.running = true;
+  ++depth_;
+  task.leaf.resume();
+  --depth_;
+  task.running = false;
+  if (task.done) {
+    if (auto& error = task.root.GetHandle().promise().error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        Log::Error(std::string("routine failed: ") + e.what());
+      } catch (...) {
+        Log::Error("routine failed");
+      }
+    }
+  }
+  if (task.done || task.stopRequested) Finish(task);
+}
+
+void Scheduler::Finish(RoutineTask& task) {
+  task.done = true;
+  if (task.running) return;  // destroyed once its current step returns
+  task.root = Routine();
+  if (depth_ == 0) Prune();
+}
+
+void Scheduler::Prune() {
+  tasks_.remove_if([](const std::unique_ptr<RoutineTask>& t) { return t->done && !t->running; });
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+  for (auto& t : tasks_)
+    if (t->id == handle.id && !t->done) {
+      t->stopRequested = true;
+      Finish(*t);
+      return;
+    }
+}
+
+void Scheduler::StopHostedBy(const void* host) {
+  std::vector<RoutineTask*> hosted;
+  for (auto& t : tasks_)
+    if (t->host == host && !t->done) hosted.push_back(t.get());
+  ++depth_;
+  for (auto* t : hosted) {
+    t->stopRequested = true;
+    Finish(*t);
+  }
+  --depth_;
+  if (depth_ == 0) Prune();
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+  for (auto& t : tasks_)
+    if (t->id == handle.id) return !t->done;
+  return false;
+}
+
+bool Scheduler::Due(RoutineTask& t) {
+  RoutineWait& w = t.wait;
+  if (t.done || t.stopRequested || t.running) return false;
+  bool later = time_.frameCount > w.sinceFrame;
+  switch (w.kind) {
+    case RoutineWait::Kind::None: return false;
+    case RoutineWait::Kind::Frames: return later && --w.amount <= 0;
+    case RoutineWait::Kind::Seconds: return later && (w.amount -= time_.deltaTime) <= 1e-9;
+    case RoutineWait::Kind::RealSeconds: return later && time_.realtimeSinceStartup + 1e-9 >= w.amount;
+    case RoutineWait::Kind::Until: return later && w.until && w.until();
+    case RoutineWait::Kind::EndOfFrame: return false;
+    case RoutineWait::Kind::Task: return later && !IsRunning({w.taskId});
+  }
+  return false;
+}
+
+void Scheduler::ResumeDue() {
+  std::vector<RoutineTask*> pass;
+  for (auto& t : tasks_) pass.push_back(t.get());
+  ++depth_;  // keeps finished tasks alive until the pass is over
+  for (auto* t : pass)
+    if (!t->done && Due(*t)) Resume(*t);
+  --depth_;
+  Prune();
+}
+
+void Scheduler::ResumeEndOfFrame() {
+  std::vector<RoutineTask*> pass;
+  for (auto& t : tasks_)
+    if (t->wait.kind == RoutineWait::Kind::EndOfFrame) pass.push_back(t.get());
+  ++depth_;
+  for (auto* t : pass)
+    if (!t->done && !t->stopRequested && t->wait.kind == RoutineWait::Kind::EndOfFrame) Resume(*t);
+  --depth_;
+  Prune();
+}
+
+void Scheduler::Arm(RoutineWait& wait) const {
+  wait.sinceFrame = time_.frameCount;
+  if (wait.kind == RoutineWait::Kind::RealSeconds) wait.amount += time_.realtimeSinceStartup;
+}
+
+Wait Scheduler::WaitFor(RoutineHandle handle) const {
+  return Wait{{RoutineWait::Kind::Task, 0, 0, {}, handle.id}};
+}
+
+}  // namespace engine

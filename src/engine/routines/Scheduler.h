@@ -1,0 +1,43 @@
+#pragma once
+
+#include <list>
+#include <memory>
+
+#include "engine/core/Time.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+
+namespace engine {
+
+class Scheduler {
+ public:
+  explicit Scheduler(const Time& time) : time_(time) {}
+  ~Scheduler();
+
+  // Runs the routine at once up to its first wait.
+  RoutineHandle Start(Routine routine, const void* host);
+  void Stop(RoutineHandle handle);
+  void StopHostedBy(const void* host);
+  bool IsRunning(RoutineHandle handle) const;
+  // The frame's resume pass (after the update) and its end-of-frame pass.
+  void ResumeDue();
+  void ResumeEndOfFrame();
+  size_t Count() const { return tasks_.size(); }
+  Wait WaitFor(RoutineHandle handle) const;
+
+  // Stamps a new wait with the frame (and, for real seconds, the deadline) it began at.
+  void Arm(RoutineWait& wait) const;
+
+ private:
+  bool Due(RoutineTask& task);
+  void Resume(RoutineTask& task);
+  void Finish(RoutineTask& task);
+  void Prune();
+
+  const Time& time_;
+  std::list<std::unique_ptr<RoutineTask>> tasks_;
+  std::uint64_t nextId_ = 1;
+  int depth_ = 0;
+};
+
+}  // namespace engine

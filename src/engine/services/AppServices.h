@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/streams/Subject.h"
+
+namespace engine {
+
+// What the game asks of the device: its language, whether it is in the background, the network, links.
+class AppServices {
+ public:
+  static constexpr int kLanguageUnknown = 42;
+
+  explicit AppServices(bool headless) : headless_(headless) {}
+
+  int SystemLanguage() const { return systemLanguage_; }
+  void SetSystemLanguage(int language) { systemLanguage_ = language; }
+  // The language number of a locale name such as "fr_FR.UTF-8"; Unknown when it names none.
+  static int LanguageFromLocale(const std::string& locale);
+  // From LANGUAGE, LC_ALL, LC_MESSAGES, LANG (the first that is set).
+  static int LanguageFromEnvironment();
+
+  bool InBackground() const { return background_; }
+  void SetBackground(bool background);
+  // Raised with true when the app goes to the background, false when it comes back.
+  Subject<bool>& BackgroundChanged() { return backgroundChanged_; }
+
+  bool NetworkReachable() const { return reachable_; }
+  void SetNetworkReachable(bool reachable) { reachable_ = reachable; }
+
+  // Opens a link in the browser or its app. Only http, https and the share apps' schemes are opened; the
+  // desktop starts the system opener directly (no shell). Headless, the link is only recorded.
+  void OpenUrl(const std::string& url);
+  std::vector<std::string> TakeOpenedUrls();
+  static bool AllowedUrl(const std::string& url);
+
+  void Quit() { quit_ = true; }
+  bool QuitRequested() const { return quit_; }
+
+ private:
+  bool headless_;
+  int systemLanguage_ = kLanguageUnknown;
+  bool background_ = false;
+  bool reachable_ = true;
+  bool quit_ = false;
+  std::vector<std::string> opened_;
+  Subject<bool> backgroundChanged_;
+};
+
+}  // namespace engine
