@@ -1,8 +1,6 @@
 #include "engine/headless/HeadlessBackend.h"
 
-#include <iterator>
-
-#include "engine/core/Log.h"
+#include "engine/sdl/SoftwareCanvas.h"
 
 namespace engine {
 
@@ -17,9 +15,10 @@ void HeadlessBackend::Poll(BackendEvents& out) {
   pending_ = {};
 }
 
-bool HeadlessBackend::Screenshot(const std::string& path, const DrawFunction&) {
-  Log::ErrorFormat("screenshot {0}: software rendering is not built yet", path);
-  return false;
+bool HeadlessBackend::Screenshot(const std::string& path, const DrawFunction& draw) {
+  // Opened on the first screenshot only: most headless runs never take one.
+  if (!fonts_) fonts_ = std::make_shared<FontLibrary>();
+  return SoftwareCanvas(screenshotWidth_, screenshotHeight_, fonts_).Capture(path, draw);
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/backend/Backend.h"
 #include "engine/headless/HeadlessMixer.h"
+#include "engine/sdl/FontLibrary.h"
 
 namespace engine {
 
@@ -27,6 +30,7 @@ class HeadlessBackend final : public Backend {
   int screenshotWidth_, screenshotHeight_;
   BackendEvents pending_;
   HeadlessMixer mixer_;
+  std::shared_ptr<FontLibrary> fonts_;
 };
 
 }  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+// The Japanese-capable system font, opened once per pixel size and weight that is drawn.
+class FontLibrary {
+ public:
+  // `pattern` is a fontconfig pattern; the default finds a font that covers Japanese.
+  explicit FontLibrary(const std::string& pattern = ":lang=ja");
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // Null when no font could be found or opened (logged once).
+  TTF_Font* Get(int pixelSize, bool bold);
+  const std::string& File() const { return file_; }
+
+ private:
+  static std::string FindFile(const std::string& pattern);
+
+  bool ready_ = false;
+  std::string file_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/backend/AssetLoader.h"
+
+namespace engine {
+
+// Decodes PNG pictures with SDL_image and WAV sounds with SDL, keeping a sound's channels and rate.
+class SdlAssetLoader final : public AssetLoader {
+ public:
+  PicturePtr LoadPicture(const std::string& file) override;
+  AudioClipPtr LoadClip(const std::string& file) override;
+};
+
+}  // namespace engine

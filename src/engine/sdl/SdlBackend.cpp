@@ -1,0 +1,104 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/SoftwareCanvas.h"
+
+namespace engine {
+
+namespace {
+
+// A stall (a dragged window, a debugger) is dropped rather than caught up on in one leap.
+constexpr double kMaxFrameSeconds = 0.1;
+
+[[noreturn]] void NoDisplay() {
+  throw std::runtime_error(std::string("could not open the display (") + SDL_GetError() +
+                           "); use --headless to run without a window");
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlWindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoDisplay();
+  try {
+    OpenWindow(options);
+  } catch (...) {
+    ReleaseVideo();
+    throw;
+  }
+  fonts_ = std::make_shared<FontLibrary>();
+  renderer_ = std::make_unique<SdlRenderer>(target_, fonts_);
+  lastTick_ = SDL_GetPerformanceCounter();
+}
+
+SdlBackend::~SdlBackend() {
+  renderer_.reset();  // its textures belong to the SDL renderer
+  ReleaseVideo();
+}
+
+void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Numbrook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, flags);
+  if (!window_) NoDisplay();
+  target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!target_) {
+    Log::WarningFormat("display: no accelerated renderer ({0}); drawing in software", SDL_GetError());
+    target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!target_) NoDisplay();
+}
+
+void SdlBackend::ReleaseVideo() {
+  if (target_) SDL_DestroyRenderer(target_);
+  if (window_) SDL_DestroyWindow(window_);
+  target_ = nullptr;
+  window_ = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::Poll(BackendEvents& out) {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(target_, &outputWidth, &outputHeight);
+  float pixelRatio = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1.0f;
+  events_.SetMapping(CanvasMapping(outputWidth, outputHeight), pixelRatio);
+
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (events_.Translate(event, out)) ToggleFullscreen();
+  }
+}
+
+double SdlBackend::FrameSeconds() {
+  Uint64 now = SDL_GetPerformanceCounter();
+  double seconds = static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastTick_ = now;
+  return std::min(seconds, kMaxFrameSeconds);
+}
+
+void SdlBackend::Present(const DrawFunction& draw) {
+  renderer_->BeginFrame();
+  draw(*renderer_);
+  SDL_RenderPresent(target_);
+}
+
+bool SdlBackend::Screenshot(const std::string& path, const DrawFunction& draw) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return SoftwareCanvas(width, height, fonts_).Capture(path, draw);
+}
+
+void SdlBackend::ToggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Log::WarningFormat("display: cannot toggle full screen: {0}", SDL_GetError());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/backend/Backend.h"
+#include "engine/sdl/SdlEventTranslator.h"
+#include "engine/sdl/SdlMixer.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace engine {
+
+struct SdlWindowOptions {
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+};
+
+// The desktop: a resizable window with a vsynced renderer, the mouse as a finger, the audio device.
+class SdlBackend final : public Backend {
+ public:
+  // Throws std::runtime_error when there is no display to open a window on.
+  explicit SdlBackend(const SdlWindowOptions& options = {});
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  void Poll(BackendEvents& out) override;
+  double FrameSeconds() override;
+  void Present(const DrawFunction& draw) override;
+  bool Screenshot(const std::string& path, const DrawFunction& draw) override;
+  Mixer& GetMixer() override { return mixer_; }
+  bool IsHeadless() const override { return false; }
+
+ private:
+  void OpenWindow(const SdlWindowOptions& options);
+  void ToggleFullscreen();
+  void ReleaseVideo();
+
+  SdlMixer mixer_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* target_ = nullptr;
+  std::shared_ptr<FontLibrary> fonts_;
+  std::unique_ptr<SdlRenderer> renderer_;
+  SdlEventTranslator events_;
+  Uint64 lastTick_ = 0;
+};
+
+}  // namespace engine
