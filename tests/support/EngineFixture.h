@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/sdl/SdlAssetLoader.h"
+#include "frame/InstanceHolder.h"
+
+namespace testing_support {
+
+// A headless engine with the real assets, a settings file of its own and a log that the test can read.
+class EngineFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gamelib::InstanceRegistry::ResetAll();
+    engine::Log::Reset();
+    engine::Log::SetStderr(false);
+    engine::Log::AddListener([this](engine::LogLevel level, const std::string& text) {
+      logLines.push_back({level, text});
+    });
+    dir = std::filesystem::temp_directory_path() /
+          ("numbrook-test-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    MakeEngine();
+  }
+
+  void TearDown() override {
+    eng.reset();
+    gamelib::InstanceRegistry::ResetAll();
+    engine::Log::Reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  // Builds (or rebuilds, keeping the settings file) the engine.
+  void MakeEngine(int deviceLanguage = 10) {
+    eng.reset();
+    gamelib::InstanceRegistry::ResetAll();
+    auto backendPtr = std::make_unique<engine::HeadlessBackend>(1.0 / 60);
+    backend = backendPtr.get();
+    engine::EngineOptions options;
+    options.assetRoot = NUMBROOK_TEST_ASSETS;
+    options.settingsPath = SettingsPath();
+    options.seed = 1;
+    options.deviceLanguage = deviceLanguage;
+    eng = std::make_unique<engine::Engine>(std::move(backendPtr), std::make_unique<engine::SdlAssetLoader>(), options);
+  }
+
+  std::string SettingsPath() const { return (dir / "settings").string(); }
+  engine::World& world() { return eng->world(); }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) eng->Step();
+  }
+  // A press and release at the centre of the object, delivered in the next frame.
+  void Tap(const engine::GameObject& object) {
+    engine::Vec2 c = object.WorldRect().Center();
+    eng->QueuePointer({engine::PointerPhase::Down, c});
+    eng->QueuePointer({engine::PointerPhase::Up, c});
+  }
+  bool Logged(const std::string& text) const {
+    for (auto& l : logLines)
+      if (l.text == text) return true;
+    return false;
+  }
+
+  struct Line {
+    engine::LogLevel level;
+    std::string text;
+  };
+  std::vector<Line> logLines;
+  std::filesystem::path dir;
+  engine::HeadlessBackend* backend = nullptr;
+  std::unique_ptr<engine::Engine> eng;
+};
+
+}  // namespace testing_support
