@@ -1,0 +1,206 @@
+#include "app/Automation.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Graphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace app {
+
+namespace {
+
+struct CommandError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+Json::Array ColorArray(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
+
+Json::Array RectArray(engine::RectF r) { return {r.x, r.y, r.w, r.h}; }
+
+float ParseCoordinate(const std::string& text) {
+  char* end = nullptr;
+  float v = std::strtof(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size()) throw CommandError("not a number: " + text);
+  return v;
+}
+
+bool ParseOnOff(const std::vector<std::string>& a) {
+  if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) throw CommandError(a[0] + " takes on or off");
+  return a[1] == "on";
+}
+
+// The colour an object shows: a button's is its image's.
+const engine::Graphic* ColourSource(const engine::GameObject& o) {
+  if (auto* b = o.GetComponent<engine::Button>())
+    if (auto* g = b->targetGraphic.Get()) return g;
+  return o.GetComponent<engine::Graphic>();
+}
+
+Json TreeOf(const engine::GameObject& o) {
+  Json::Array children;
+  for (auto& c : o.Children()) children.push_back(TreeOf(*c));
+  return Json::MakeObject().Set("name", o.Name()).Set("active", o.ActiveSelf()).Set("children", std::move(children));
+}
+
+}  // namespace
+
+Automation::Automation(engine::Engine& engine) : engine_(engine) {
+  handlers_ = {{"step", &Automation::Step},       {"tap", &Automation::Tap},
+               {"tapxy", &Automation::TapXY},     {"press", &Automation::Press},
+               {"move", &Automation::Move},       {"release", &Automation::Release},
+               {"text", &Automation::Text},       {"active", &Automation::Active},
+               {"info", &Automation::Info},       {"tree", &Automation::Tree},
+               {"log", &Automation::Log},         {"prefs", &Automation::Prefs},
+               {"sounds", &Automation::Sounds},   {"urls", &Automation::Urls},
+               {"background", &Automation::Background}, {"network", &Automation::Network},
+               {"screenshot", &Automation::Screenshot}, {"quit", &Automation::Quit}};
+  listener_ = engine::Log::AddListener(
+      [this](engine::LogLevel level, const std::string& text) { log_.emplace_back(level, text); });
+}
+
+Automation::~Automation() { engine::Log::RemoveListener(listener_); }
+
+std::string Automation::Execute(const std::string& line) {
+  std::istringstream words(line);
+  Args args;
+  for (std::string w; words >> w;) args.push_back(w);
+  try {
+    if (args.empty()) throw CommandError("empty command");
+    auto it = handlers_.find(args[0]);
+    if (it == handlers_.end()) throw CommandError("unknown command: " + args[0]);
+    std::string body = (this->*(it->second))(args).Dump();  // always an object
+    return body == "{}" ? std::string("{\"ok\":true}") : "{\"ok\":true," + body.substr(1);
+  } catch (const std::exception& e) {
+    return Json::MakeObject().Set("ok", false).Set("error", e.what()).Dump();
+  }
+}
+
+engine::GameObject& Automation::Find(const Args& a) const {
+  if (a.size() != 2) throw CommandError(a[0] + " takes one object query");
+  engine::GameObject* o = engine_.world().Find(a[1]);
+  if (!o) throw CommandError("no object " + a[1]);
+  return *o;
+}
+
+Json Automation::Step(const Args& a) {
+  long n = 1;
+  if (a.size() > 2) throw CommandError("step takes at most one count");
+  if (a.size() == 2) {
+    auto [p, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), n);
+    if (ec != std::errc() || p != a[1].data() + a[1].size() || n < 1 || n > 1000000)
+      throw CommandError("bad frame count: " + a[1]);
+  }
+  for (long i = 0; i < n && !engine_.QuitRequested(); ++i) engine_.Step();
+  return Json::MakeObject().Set("frame", static_cast<long long>(engine_.time().frameCount))
+      .Set("time", engine_.time().realtimeSinceStartup);
+}
+
+Json Automation::Tap(const Args& a) {
+  engine::GameObject& o = Find(a);
+  if (!o.ActiveInHierarchy()) throw CommandError("object " + a[1] + " is not active");
+  engine::Vec2 c = o.WorldRect().Center();
+  engine_.QueuePointer({engine::PointerPhase::Down, c});
+  engine_.QueuePointer({engine::PointerPhase::Up, c});
+  return Json::MakeObject().Set("x", c.x).Set("y", c.y);
+}
+
+Json Automation::Pointer(const Args& a, int phase) {
+  if (a.size() != 3) throw CommandError(a[0] + " takes X Y");
+  engine::Vec2 p{ParseCoordinate(a[1]), ParseCoordinate(a[2])};
+  auto queue = [&](engine::PointerPhase ph) { engine_.QueuePointer({ph, p}); };
+  if (phase < 0) {
+    queue(engine::PointerPhase::Down);
+    queue(engine::PointerPhase::Up);
+  } else {
+    queue(static_cast<engine::PointerPhase>(phase));
+  }
+  return Json::MakeObject().Set("x", p.x).Set("y", p.y);
+}
+
+Json Automation::TapXY(const Args& a) { return Pointer(a, -1); }
+Json Automation::Press(const Args& a) { return Pointer(a, static_cast<int>(engine::PointerPhase::Down)); }
+Json Automation::Move(const Args& a) { return Pointer(a, static_cast<int>(engine::PointerPhase::Move)); }
+Json Automation::Release(const Args& a) { return Pointer(a, static_cast<int>(engine::PointerPhase::Up)); }
+
+Json Automation::Text(const Args& a) {
+  engine::GameObject& o = Find(a);
+  auto* label = o.GetComponent<engine::Text>();
+  if (!label) label = o.GetComponentInChildren<engine::Text>();
+  if (!label) throw CommandError("object " + a[1] + " has no text");
+  return Json::MakeObject().Set("text", label->text);
+}
+
+Json Automation::Active(const Args& a) { return Json::MakeObject().Set("active", Find(a).ActiveInHierarchy()); }
+
+Json Automation::Info(const Args& a) {
+  engine::GameObject& o = Find(a);
+  Json info = Json::MakeObject();
+  info.Set("name", o.Name()).Set("active", o.ActiveInHierarchy()).Set("rect", RectArray(o.WorldRect()));
+  if (const engine::Graphic* g = ColourSource(o)) info.Set("color", ColorArray(g->color));
+  if (auto* t = o.GetComponent<engine::Text>()) info.Set("text", t->text);
+  if (auto* t = o.GetComponent<engine::Toggle>()) info.Set("on", t->IsOn());
+  return info;
+}
+
+Json Automation::Tree(const Args& a) {
+  if (a.size() > 2) throw CommandError("tree takes at most one object query");
+  const engine::GameObject& o = a.size() == 2 ? Find(a) : engine_.world().Root();
+  return Json::MakeObject().Set("tree", TreeOf(o));
+}
+
+Json Automation::Log(const Args&) {
+  Json::Array lines;
+  for (auto& [level, text] : log_)
+    lines.push_back(Json::MakeObject().Set("level", engine::LogLevelName(level)).Set("text", text));
+  log_.clear();
+  return Json::MakeObject().Set("lines", std::move(lines));
+}
+
+Json Automation::Prefs(const Args&) {
+  Json prefs = Json::MakeObject();
+  for (auto& [key, value] : engine_.settings().All())
+    std::visit([&](auto v) { prefs.Set(key, Json(v)); }, value);
+  return Json::MakeObject().Set("prefs", std::move(prefs));
+}
+
+Json Automation::Sounds(const Args&) {
+  Json::Array list;
+  if (sounds_)
+    for (auto& s : sounds_()) list.push_back(Json::MakeObject().Set("key", s.key).Set("volume", s.volume));
+  return Json::MakeObject().Set("sounds", std::move(list));
+}
+
+Json Automation::Urls(const Args&) {
+  Json::Array list;
+  for (auto& u : engine_.services().TakeOpenedUrls()) list.push_back(u);
+  return Json::MakeObject().Set("urls", std::move(list));
+}
+
+Json Automation::Background(const Args& a) {
+  engine_.services().SetBackground(ParseOnOff(a));
+  return Json::MakeObject();
+}
+
+Json Automation::Network(const Args& a) {
+  engine_.services().SetNetworkReachable(ParseOnOff(a));
+  return Json::MakeObject();
+}
+
+Json Automation::Screenshot(const Args& a) {
+  if (a.size() != 2) throw CommandError("screenshot takes a file name");
+  if (!engine_.Screenshot(a[1])) throw CommandError("could not write " + a[1]);
+  return Json::MakeObject();
+}
+
+Json Automation::Quit(const Args&) {
+  quit_ = true;
+  return Json::MakeObject();
+}
+
+}  // namespace app

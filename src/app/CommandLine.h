@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asked for.
+struct CommandLine {
+  std::string game = "quiz";
+  bool headless = false;
+  bool automation = false;
+  std::uint64_t seed = 0;
+  bool seedGiven = false;
+  double dt = 1.0 / 60;
+  std::optional<long> frames;
+  std::string prefs;
+  std::string config;
+  int deviceLang = -1;
+  std::string log;
+  std::string screenshot;
+  int windowWidth = 540, windowHeight = 960;
+  bool fullscreen = false;
+  bool version = false;
+  bool help = false;
+  std::optional<std::string> calc;  // `numbrook calc EXPRESSION`
+};
+
+struct ParseResult {
+  CommandLine line;
+  std::string error;  // empty when the arguments were good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace app::layout {
+
+struct AppOptions {
+  std::string game = "quiz";
+};
+
+// Builds every object of the program: services, the four screens, the overlays, the input blocker.
+void BuildApp(engine::World& world, const AppOptions& options);
+
+}  // namespace app::layout

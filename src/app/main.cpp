@@ -1,0 +1,27 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "expr/CalcCommand.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParseResult parsed = app::ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "numbrook: " << parsed.error << " (see --help)\n";
+    return 2;
+  }
+  const app::CommandLine& line = parsed.line;
+  if (line.help) {
+    std::cout << app::Usage();
+    return 0;
+  }
+  if (line.version) {
+    std::cout << "numbrook " << NUMBROOK_VERSION << "\n";
+    return 0;
+  }
+  if (line.calc) return Rpn::App::RunCalc(*line.calc, std::cin, std::cout, std::cerr);
+  return app::Run(line);
+}
