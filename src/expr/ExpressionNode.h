@@ -1,0 +1,13 @@
+#pragma once
+
+#include "expr/Node.h"
+
+namespace Rpn::App {
+
+// Term { ("+" | "-") Term }
+class ExpressionNode : public Node {
+public:
+    void Parse(Context& context) override;
+};
+
+}  // namespace Rpn::App

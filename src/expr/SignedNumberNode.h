@@ -1,0 +1,13 @@
+#pragma once
+
+#include "expr/Node.h"
+
+namespace Rpn::App {
+
+// [ "+" | "-" ] number, the sign joined to the number
+class SignedNumberNode : public Node {
+public:
+    void Parse(Context& context) override;
+};
+
+}  // namespace Rpn::App

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "expr/Node.h"
+
+namespace Rpn::App {
+
+// DivTerm { "*" DivTerm }
+class TermNode : public Node {
+public:
+    void Parse(Context& context) override;
+};
+
+}  // namespace Rpn::App
