@@ -1,0 +1,82 @@
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace testing_support {
+
+// Starts numbrook with --headless --automation and talks to it line by line.
+class AutomationClient {
+ public:
+  explicit AutomationClient(std::vector<std::string> extraArgs) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+    std::vector<std::string> args = {NUMBROOK_BINARY, "--headless", "--automation"};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, NUMBROOK_BINARY, &actions, nullptr, argv.data(), environ) != 0)
+      throw std::runtime_error("could not start numbrook");
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    to_ = fdopen(in[1], "w");
+    from_ = fdopen(out[0], "r");
+  }
+  ~AutomationClient() {
+    if (to_) fclose(to_);
+    if (from_) fclose(from_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+
+  // Sends one command and returns its one-line answer.
+  std::string Send(const std::string& command) {
+    fprintf(to_, "%s\n", command.c_str());
+    fflush(to_);
+    std::string line;
+    for (int c; (c = fgetc(from_)) != EOF && c != '\n';) line += static_cast<char>(c);
+    return line;
+  }
+  // Closes the input and waits for the exit code.
+  int Finish() {
+    fclose(to_);
+    to_ = nullptr;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* to_ = nullptr;
+  FILE* from_ = nullptr;
+};
+
+// The text of a string field in a one-line JSON answer (no escapes inside).
+inline std::string Field(const std::string& json, const std::string& key) {
+  std::string marker = "\"" + key + "\":";
+  size_t at = json.find(marker);
+  if (at == std::string::npos) return {};
+  at += marker.size();
+  if (json[at] == '"') return json.substr(at + 1, json.find('"', at + 1) - at - 1);
+  return json.substr(at, json.find_first_of(",}]", at) - at);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,102 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/streams/Observable.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+std::vector<std::string>* g_trace = nullptr;
+
+class Recorder : public engine::Component {
+ public:
+  void Awake() override { g_trace->push_back("awake"); }
+  void OnEnable() override { g_trace->push_back("enable"); }
+  void Start() override {
+    g_trace->push_back("start");
+    StartRoutine(Loop());
+  }
+  void Update() override { g_trace->push_back("update"); }
+  void LateUpdate() override { g_trace->push_back("late"); }
+  void OnDisable() override { g_trace->push_back("disable"); }
+  void OnDestroy() override { g_trace->push_back("destroy"); }
+
+ private:
+  engine::Routine Loop() {
+    for (;;) {
+      co_await engine::NextFrame();
+      g_trace->push_back("routine");
+      co_await engine::EndOfFrame();
+      g_trace->push_back("end of frame");
+    }
+  }
+};
+
+class FrameOrderTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    g_trace = &trace;
+  }
+  std::vector<std::string> trace;
+};
+
+TEST_F(FrameOrderTest, EachFrameRunsInputUpdateRoutinesLateUpdateThenEndOfFrame) {
+  engine::GameObject& o = world().CreateObject("Recorder");
+  o.rect = engine::RectTransform::Box({0.5f, 0.5f}, {0, 0}, {200, 200});
+  o.AddComponent<engine::Image>();
+  o.AddComponent<engine::Button>().OnClick().Subscribe([this](const engine::Unit&) { trace.push_back("click"); })
+      .AddTo(o.GetComponent<engine::Button>()->Owned());
+  o.AddComponent<Recorder>();
+  EXPECT_EQ(trace, (std::vector<std::string>{"awake", "enable"}));
+  trace.clear();
+  Step(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"start", "update", "late"}));
+  trace.clear();
+  Tap(o);
+  Step(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"click", "update", "routine", "late", "end of frame"}));
+  trace.clear();
+  o.Destroy();
+  EXPECT_TRUE(trace.empty()) << "destruction waits for the end of the frame";
+  Step(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"update", "routine", "late", "end of frame", "disable", "destroy"}));
+}
+
+TEST_F(FrameOrderTest, TapsReachTheTopmostTargetAndABlockerSwallowsThem) {
+  auto makeButton = [&](const std::string& name) -> engine::Button& {
+    engine::GameObject& o = world().CreateObject(name);
+    o.rect = engine::RectTransform::Box({0.5f, 0.5f}, {0, 0}, {400, 400});
+    o.AddComponent<engine::Image>();
+    auto& b = o.AddComponent<engine::Button>();
+    b.OnClick().Subscribe([this, name](const engine::Unit&) { trace.push_back(name); }).AddTo(b.Owned());
+    return b;
+  };
+  engine::Button& below = makeButton("below");
+  engine::Button& above = makeButton("above");
+  Tap(below.gameObject());
+  Step(1);
+  EXPECT_EQ(trace, std::vector<std::string>{"above"});
+
+  above.gameObject().SetActive(false);
+  Tap(below.gameObject());
+  Step(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"above", "below"}));
+
+  engine::GameObject& blocker = world().CreateObject("blocker");
+  blocker.AddComponent<engine::Image>().color = engine::Color::Clear();
+  Tap(below.gameObject());
+  Step(1);
+  EXPECT_EQ(trace.size(), 2u) << "a plain full-screen graphic on top swallows the tap";
+
+  blocker.SetActive(false);
+  eng->QueuePointer({engine::PointerPhase::Down, below.gameObject().WorldRect().Center()});
+  eng->QueuePointer({engine::PointerPhase::Up, {10, 10}});
+  Step(1);
+  EXPECT_EQ(trace.size(), 2u) << "released off the button: no click";
+}
+
+}  // namespace

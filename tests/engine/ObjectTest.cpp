@@ -1,0 +1,77 @@
+#include "engine/core/Engine.h"
+#include "engine/services/AppServices.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class Probe : public engine::Component {};
+
+class ObjectTest : public testing_support::EngineFixture {};
+
+TEST_F(ObjectTest, ARefTestsAsGoneOnceItsTargetIsDestroyed) {
+  engine::GameObject& o = world().CreateObject("Doomed");
+  engine::Ref<Probe> probe = &o.AddComponent<Probe>();
+  engine::Ref<engine::GameObject> object = &o;
+  o.Destroy();
+  EXPECT_TRUE(probe) << "still there until the end of the frame";
+  Step(1);
+  EXPECT_FALSE(probe);
+  EXPECT_FALSE(object);
+  EXPECT_EQ(world().Find("Doomed"), nullptr);
+}
+
+TEST_F(ObjectTest, QueriesMatchTheFirstNameDepthFirstBelowThePreviousMatch) {
+  engine::GameObject& a = world().CreateObject("A");
+  engine::GameObject& x1 = a.AddChild("Box").AddChild("X");
+  engine::GameObject& b = a.AddChild("B");
+  engine::GameObject& x2 = b.AddChild("Holder").AddChild("X");
+  EXPECT_EQ(world().Find("X"), &x1);
+  EXPECT_EQ(world().Find("A/B/X"), &x2);
+  EXPECT_EQ(world().Find("B/Box"), nullptr);
+  EXPECT_EQ(world().Find(""), nullptr);
+  EXPECT_EQ(world().Find("A//X"), nullptr);
+}
+
+TEST_F(ObjectTest, RectanglesFollowAnchorsPivotAndScale) {
+  engine::GameObject& panel = world().CreateObject("Panel");
+  panel.rect = engine::RectTransform::Box({0.5f, 0.5f}, {0, 100}, {400, 200});
+  engine::GameObject& child = panel.AddChild("Child");
+  child.rect = engine::RectTransform::Box({0, 0}, {10, 10}, {50, 50}, {0, 0});
+  EXPECT_EQ(panel.WorldRect(), (engine::RectF{340, 960, 400, 200}));
+  EXPECT_EQ(child.WorldRect(), (engine::RectF{350, 970, 50, 50}));
+  panel.localScale = {2, 2, 1};
+  EXPECT_EQ(panel.WorldRect(), (engine::RectF{140, 860, 800, 400}));
+  EXPECT_EQ(child.WorldRect(), (engine::RectF{160, 880, 100, 100}));
+}
+
+TEST_F(ObjectTest, DeactivatingAParentDisablesTheSubtreeButKeepsChildFlags) {
+  engine::GameObject& parent = world().CreateObject("P");
+  engine::GameObject& child = parent.AddChild("C");
+  child.SetActive(false);
+  engine::GameObject& grandchild = parent.AddChild("G");
+  parent.SetActive(false);
+  EXPECT_FALSE(grandchild.ActiveInHierarchy());
+  parent.SetActive(true);
+  EXPECT_TRUE(grandchild.ActiveInHierarchy());
+  EXPECT_FALSE(child.ActiveInHierarchy());
+}
+
+TEST(AppServicesTest, LocaleNamesMapToLanguageNumbers) {
+  struct Case {
+    const char* locale;
+    int language;
+  } cases[] = {{"fr_FR.UTF-8", 14}, {"ja_JP.UTF-8", 22}, {"en_US", 10}, {"C", 42},       {"POSIX", 42},
+               {"zh_CN.UTF-8", 40}, {"zh_TW", 41},       {"de:en", 15},  {"", 42},        {"xx_YY", 42}};
+  for (auto& c : cases) EXPECT_EQ(engine::AppServices::LanguageFromLocale(c.locale), c.language) << c.locale;
+}
+
+TEST(AppServicesTest, OnlyExpectedSchemesAreOpened) {
+  EXPECT_TRUE(engine::AppServices::AllowedUrl("https://twitter.com/intent/tweet?text=a%20b"));
+  EXPECT_TRUE(engine::AppServices::AllowedUrl("line://msg/text/hello"));
+  EXPECT_FALSE(engine::AppServices::AllowedUrl("file:///etc/passwd"));
+  EXPECT_FALSE(engine::AppServices::AllowedUrl("javascript:alert(1)"));
+  EXPECT_FALSE(engine::AppServices::AllowedUrl("https://x.com/a b"));
+  EXPECT_FALSE(engine::AppServices::AllowedUrl("--help"));
+}
+
+}  // namespace
