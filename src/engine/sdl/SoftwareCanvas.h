@@ -27,6 +27,7 @@ class SoftwareCanvas {
   bool Capture(const std::string& path, const DrawFunction& draw);
   // 0xAABBGGRR, as in Picture.
   std::uint32_t Pixel(int x, int y) const;
+  const SdlRenderer& Drawer() const { return *renderer_; }
   int Width() const { return surface_ ? surface_->w : 0; }
   int Height() const { return surface_ ? surface_->h : 0; }
 

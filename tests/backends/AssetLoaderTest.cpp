@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/SdlAssetLoader.h"
+
+namespace engine {
+namespace {
+
+class AssetLoading : public ::testing::Test {
+ protected:
+  AssetLoading() {
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(dir_);
+    listener_ = Log::AddListener([this](LogLevel level, const std::string& text) {
+      if (level == LogLevel::Error) errors_.push_back(text);
+    });
+  }
+  ~AssetLoading() override {
+    Log::RemoveListener(listener_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string Write(const std::string& name, const std::string& bytes) {
+    std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  bool ErrorNames(const std::string& file) const {
+    for (const std::string& e : errors_) {
+      if (e.find(file) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::filesystem::path dir_;
+  Log::ListenerId listener_;
+  std::vector<std::string> errors_;
+  SdlAssetLoader loader_;
+};
+
+// A PCM WAV file's bytes.
+std::string Wav(int rate, int channels, int bits, const std::vector<std::uint8_t>& data) {
+  std::string out;
+  auto put = [&out](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+  };
+  int block = channels * bits / 8;
+  out += "RIFF";
+  put(36 + static_cast<std::uint32_t>(data.size()), 4);
+  out += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(channels, 2);
+  put(rate, 4);
+  put(rate * block, 4);
+  put(block, 2);
+  put(bits, 2);
+  out += "data";
+  put(static_cast<std::uint32_t>(data.size()), 4);
+  out.append(data.begin(), data.end());
+  return out;
+}
+
+TEST_F(AssetLoading, MissingOrCorruptFileGivesNullAndAnErrorNamingIt) {
+  std::string missing = (dir_ / "missing.png").string();
+  std::string corruptPng = Write("corrupt.png", "not a picture at all");
+  std::string corruptWav = Write("corrupt.wav", "RIFF....WAVEjunk");
+  std::string missingWav = (dir_ / "missing.wav").string();
+
+  EXPECT_EQ(loader_.LoadPicture(missing), nullptr);
+  EXPECT_EQ(loader_.LoadPicture(corruptPng), nullptr);
+  EXPECT_EQ(loader_.LoadClip(missingWav), nullptr);
+  EXPECT_EQ(loader_.LoadClip(corruptWav), nullptr);
+  for (const std::string& file : {missing, corruptPng, missingWav, corruptWav}) EXPECT_TRUE(ErrorNames(file)) << file;
+}
+
+TEST_F(AssetLoading, PngRoundTripsWithAlpha) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  const std::uint32_t pixels[] = {Picture::Pack(255, 0, 0, 255), Picture::Pack(0, 255, 0, 128),
+                                  Picture::Pack(0, 0, 255, 0),   Picture::Pack(10, 20, 30, 40),
+                                  Picture::Pack(255, 255, 255, 255), Picture::Pack(1, 2, 3, 4)};
+  for (int y = 0; y < 2; ++y) {
+    std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, pixels + y * 3, 12);
+  }
+  std::string path = (dir_ / "round.png").string();
+  ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+  SDL_FreeSurface(surface);
+
+  PicturePtr picture = loader_.LoadPicture(path);
+  ASSERT_NE(picture, nullptr);
+  ASSERT_EQ(picture->Width(), 3);
+  ASSERT_EQ(picture->Height(), 2);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(picture->Get(i % 3, i / 3), pixels[i]) << i;
+}
+
+TEST_F(AssetLoading, WavRoundTripsKeepingChannelsAndRate) {
+  struct Case {
+    int rate, channels, bits;
+    std::vector<std::uint8_t> data;
+    std::vector<float> expected;
+  };
+  const Case cases[] = {
+      // 16-bit signed little-endian: 16384, -16384, 0, 32767
+      {22050, 2, 16, {0x00, 0x40, 0x00, 0xc0, 0x00, 0x00, 0xff, 0x7f}, {0.5f, -0.5f, 0, 1}},
+      // 8-bit unsigned: 128 is silence
+      {44100, 1, 8, {128, 192, 64}, {0, 0.5f, -0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bits);
+    AudioClipPtr clip = loader_.LoadClip(Write("round.wav", Wav(c.rate, c.channels, c.bits, c.data)));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->sampleRate, c.rate);
+    EXPECT_EQ(clip->channels, c.channels);
+    ASSERT_EQ(clip->samples.size(), c.expected.size());
+    for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(clip->samples[i], c.expected[i], 1e-3) << i;
+  }
+}
+
+}  // namespace
+}  // namespace engine

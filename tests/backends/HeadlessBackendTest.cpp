@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/sdl/SdlAssetLoader.h"
+
+namespace engine {
+namespace {
+
+TEST(HeadlessBackend, ScreenshotWritesAReadablePngOfTheFrame) {
+  std::string path = (std::filesystem::path(::testing::TempDir()) / "headless-shot.png").string();
+  HeadlessBackend backend(1.0 / 60, 270, 480);
+  ASSERT_TRUE(backend.Screenshot(path, [](Renderer& r) {
+    r.Clear(Color::White());
+    r.FillRect({0, 0, 540, 1920}, {1, 0, 0, 1});
+    r.DrawText("数字", {}, {540, 0, 540, 400}, Color::Black());
+  }));
+
+  PicturePtr shot = SdlAssetLoader().LoadPicture(path);
+  std::filesystem::remove(path);
+  ASSERT_NE(shot, nullptr);
+  ASSERT_EQ(shot->Width(), 270);
+  ASSERT_EQ(shot->Height(), 480);
+  EXPECT_EQ(shot->Get(10, 240), Picture::Pack(255, 0, 0, 255));
+  EXPECT_EQ(shot->Get(260, 240), Picture::Pack(255, 255, 255, 255));
+  int dark = 0;  // the text, black on white
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 135; x < 270; ++x) dark += (shot->Get(x, y) & 0xff) < 128;
+  }
+  EXPECT_GT(dark, 20);
+}
+
+TEST(HeadlessBackend, ScreenshotToAnUnwritablePlaceFailsWithALogLine) {
+  std::vector<std::string> errors;
+  Log::ListenerId id = Log::AddListener([&](LogLevel level, const std::string& text) {
+    if (level == LogLevel::Error) errors.push_back(text);
+  });
+  HeadlessBackend backend;
+  EXPECT_FALSE(backend.Screenshot("/no-such-folder/shot.png", [](Renderer&) {}));
+  Log::RemoveListener(id);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("/no-such-folder/shot.png"), std::string::npos);
+}
+
+TEST(HeadlessBackend, PollHandsOverQueuedEventsOnceAndTimeIsFixed) {
+  HeadlessBackend backend(0.25);
+  backend.Queue(PointerEvent{PointerPhase::Down, {10, 20}});
+  backend.Queue(PointerEvent{PointerPhase::Up, {10, 20}});
+  backend.Queue(KeyEvent{Key::Escape, true});
+  backend.QueueBackground(true);
+
+  BackendEvents first;
+  backend.Poll(first);
+  ASSERT_EQ(first.pointers.size(), 2u);
+  EXPECT_EQ(first.pointers[1].phase, PointerPhase::Up);
+  EXPECT_EQ(first.pointers[1].pos, (Vec2{10, 20}));
+  ASSERT_EQ(first.keys.size(), 1u);
+  EXPECT_EQ(first.keys[0].key, Key::Escape);
+  EXPECT_EQ(first.background, std::optional<bool>(true));
+  EXPECT_FALSE(first.quit);
+
+  BackendEvents second;
+  backend.Poll(second);
+  EXPECT_TRUE(second.pointers.empty());
+  EXPECT_TRUE(second.keys.empty());
+  EXPECT_FALSE(second.background.has_value());
+  EXPECT_EQ(backend.FrameSeconds(), 0.25);
+  EXPECT_EQ(backend.FrameSeconds(), 0.25);
+}
+
+}  // namespace
+}  // namespace engine

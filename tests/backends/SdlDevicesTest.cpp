@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/sdl/SdlAssetLoader.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlMixer.h"
+
+namespace engine {
+namespace {
+
+// Picks SDL's drivers for one test: "dummy" gives a window without a display and a device without sound.
+class Drivers {
+ public:
+  explicit Drivers(const char* video, const char* audio = "dummy") {
+    setenv("SDL_VIDEODRIVER", video, 1);
+    setenv("SDL_AUDIODRIVER", audio, 1);
+  }
+  ~Drivers() {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+  }
+};
+
+AudioClipPtr Clip(double seconds) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->samples.assign(static_cast<size_t>(seconds * clip->sampleRate), 0.25f);
+  return clip;
+}
+
+TEST(SdlBackend, WithoutADisplaySaysSoAndPointsToHeadless) {
+  Drivers none("no-such-display");
+  try {
+    SdlBackend backend;
+    FAIL() << "a window opened without a display";
+  } catch (const std::runtime_error& e) {
+    std::string message = e.what();
+    EXPECT_NE(message.find("display"), std::string::npos) << message;
+    EXPECT_NE(message.find("--headless"), std::string::npos) << message;
+  }
+}
+
+TEST(SdlBackend, DrawsScreenshotsAtWindowSizeAndClampsLongFrames) {
+  Drivers dummy("dummy");
+  SdlBackend backend({270, 480, false});
+  EXPECT_FALSE(backend.IsHeadless());
+  BackendEvents events;
+  backend.Poll(events);
+  backend.Present([](Renderer& r) { r.Clear(Color::White()); });
+
+  std::string path = (std::filesystem::path(::testing::TempDir()) / "window-shot.png").string();
+  ASSERT_TRUE(backend.Screenshot(path, [](Renderer& r) { r.FillRect({0, 0, 540, 960}, {0, 0, 1, 1}); }));
+  PicturePtr shot = SdlAssetLoader().LoadPicture(path);
+  std::filesystem::remove(path);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->Width(), 270);
+  EXPECT_EQ(shot->Height(), 480);
+  EXPECT_EQ(shot->Get(10, 10), Picture::Pack(0, 0, 255, 255));
+  EXPECT_EQ(shot->Get(260, 470), Picture::Pack(0, 0, 0, 255));
+
+  backend.FrameSeconds();
+  SDL_Delay(150);
+  EXPECT_EQ(backend.FrameSeconds(), 0.1);
+}
+
+TEST(SdlMixer, WithoutAnAudioDeviceKeepsTimeSilently) {
+  Drivers noSound("dummy", "no-such-driver");
+  SdlMixer mixer;
+  ASSERT_FALSE(mixer.HasDevice());
+  VoiceId voice = mixer.Play(Clip(1.0), 1, 1, false);
+  mixer.Advance(0.9);
+  EXPECT_TRUE(mixer.IsPlaying(voice));
+  mixer.Advance(0.2);
+  EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
+TEST(SdlMixer, DeviceThreadPlaysAVoiceToItsEnd) {
+  Drivers dummy("dummy");
+  SdlMixer mixer;
+  ASSERT_TRUE(mixer.HasDevice());
+  AudioClipPtr clip = Clip(0.05);
+  VoiceId voice = mixer.Play(clip, 1, 1, false);
+  VoiceId looped = mixer.Play(clip, 1, 1, true);
+  for (int waited = 0; mixer.IsPlaying(voice) && waited < 5000; waited += 10) SDL_Delay(10);
+  EXPECT_FALSE(mixer.IsPlaying(voice));
+  EXPECT_TRUE(mixer.IsPlaying(looped));
+}
+
+}  // namespace
+}  // namespace engine
