@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/layout/PlaceholderScreen.h"
+#include "app/layout/SelectLayout.h"
 #include "app/layout/Style.h"
 #include "app/layout/Widgets.h"
 #include "engine/core/World.h"
@@ -11,6 +12,7 @@
 #include "frame/GameSharedInfo.h"
 #include "frame/SceneManager.h"
 #include "frame/TouchBlockFilter.h"
+#include "frame/scenes/SceneSelect.h"
 
 namespace app::layout {
 
@@ -50,7 +52,7 @@ void BuildApp(engine::World& world, const AppOptions&) {
 
   GameObject& screens = world.CreateObject("Screens");
   manager.m_scenes[0] = &BuildPlaceholder(screens, "SceneTitle", "Numbrook", eSceneType::SELECT);
-  manager.m_scenes[1] = &BuildPlaceholder(screens, "SceneSelect", "Mode select", eSceneType::GAME);
+  manager.m_scenes[1] = &BuildSelect(screens);
   manager.m_scenes[2] = &BuildPlaceholder(screens, "SceneGameNumbrook", "Quiz", eSceneType::CONFIG);
   manager.m_scenes[3] = &BuildPlaceholder(screens, "SceneConfig", "Settings", eSceneType::TITLE);
   manager.m_firstScene = eSceneType::TITLE;

@@ -3,7 +3,10 @@
 #include "app/layout/Style.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "frame/ui/TabSelector.h"
+#include "frame/ui/ToggleButton.h"
 
 namespace app::layout {
 
@@ -32,12 +35,36 @@ engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, con
   return label;
 }
 
+engine::GameObject& MakeButtonFace(engine::GameObject& parent, const std::string& name, const std::string& label,
+                                   const engine::RectTransform& rect, engine::Color color, float textSize) {
+  engine::GameObject& o = MakePanel(parent, name, rect, color, style::kCorner);
+  MakeLabel(o, "Label", label, engine::RectTransform::Stretch(), textSize, style::kButtonText).style.bold = true;
+  return o;
+}
+
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                            const engine::RectTransform& rect, engine::Color color, float textSize) {
-  engine::GameObject& o = MakePanel(parent, name, rect, color, style::kCorner);
-  auto& button = o.AddComponent<engine::Button>();
-  MakeLabel(o, "Label", label, engine::RectTransform::Stretch(), textSize, style::kButtonText).style.bold = true;
-  return button;
+  return MakeButtonFace(parent, name, label, rect, color, textSize).AddComponent<engine::Button>();
+}
+
+engine::GameObject& MakeTabRow(engine::GameObject& parent, const std::string& name,
+                               const std::vector<std::string>& labels, const engine::RectTransform& rect,
+                               game::TabSelector& group) {
+  engine::GameObject& row = parent.AddChild(name);
+  row.rect = rect;
+  auto& grid = row.AddComponent<engine::GridLayoutGroup>();
+  grid.columns = static_cast<int>(labels.size());
+  grid.spacing = {style::kGap, 0};
+  grid.cellSize = {(rect.sizeDelta.x - style::kGap * (grid.columns - 1)) / grid.columns, rect.sizeDelta.y};
+  group.m_buttons.clear();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    engine::GameObject& face = MakeButtonFace(row, "Buttons" + std::to_string(i), labels[i], {},
+                                              engine::Color::White(), style::kBodySize);
+    face.FindDescendant("Label")->GetComponent<engine::Text>()->color = style::kTabText;
+    group.m_buttons.push_back(&face.AddComponent<game::ToggleButton>());
+  }
+  grid.Arrange();
+  return row;
 }
 
 }  // namespace app::layout

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/render/TextStyle.h"
 
+namespace game {
+class TabSelector;
+}
 namespace engine {
 class Button;
 class Image;
@@ -20,8 +24,16 @@ engine::GameObject& MakePanel(engine::GameObject& parent, const std::string& nam
 engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
                         const engine::RectTransform& rect, float size, engine::Color color,
                         engine::TextAlign align = engine::TextAlign::Center);
+// A rounded panel with a centred bold label (the label object is "Label"), ready for a button component.
+engine::GameObject& MakeButtonFace(engine::GameObject& parent, const std::string& name, const std::string& label,
+                                   const engine::RectTransform& rect, engine::Color color, float textSize);
 // A rounded button with a centred label (the label object is "Label").
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                            const engine::RectTransform& rect, engine::Color color, float textSize);
+// A row of tabs named "Buttons0", "Buttons1", ... in a container `name`, handed to `group` in display order.
+// Their images are tinted by the screen, so they are drawn white with dark labels.
+engine::GameObject& MakeTabRow(engine::GameObject& parent, const std::string& name,
+                               const std::vector<std::string>& labels, const engine::RectTransform& rect,
+                               game::TabSelector& group);
 
 }  // namespace app::layout

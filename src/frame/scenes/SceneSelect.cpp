@@ -1,0 +1,62 @@
+#include "frame/scenes/SceneSelect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "frame/GameSharedInfo.h"
+#include "frame/InstanceHolder.h"
+#include "frame/SceneManager.h"
+#include "frame/ui/ToggleButton.h"
+
+namespace game {
+
+using gamelib::InstanceHolder;
+
+engine::Routine SceneSelect::Begin() {
+  auto style = [this](ToggleButton& tab) { StyleTab(tab); };
+  m_difficulty.InitUI(m_difficulty.LastSelectId, style);
+  m_gameMode.InitUI(m_gameMode.LastSelectId, style);
+  if (engine::Button* start = m_gameStartButton.Get()) {
+    start->OnClickAsObservable().Subscribe([this](const engine::Unit&) { StartGame(); }).AddTo(Disposer());
+  }
+  // Set last, so that setting up the groups above is silent.
+  enableSe = true;
+  co_return;
+}
+
+engine::Routine SceneSelect::End() {
+  m_difficulty.TermUI();
+  m_gameMode.TermUI();
+  enableSe = false;
+  co_return;
+}
+
+void SceneSelect::StyleTab(ToggleButton& tab) {
+  auto* image = tab.gameObject().GetComponent<engine::Image>();
+  if (!image) return;
+  if (tab.ToggleOn) {
+    image->color = SELECT_COLOR;
+  } else {
+    image->color = engine::Color::White();
+  }
+}
+
+void SceneSelect::StartGame() {
+  if (auto* info = InstanceHolder<concent::GameSharedInfo>::Instance()) StoreChoice(*info);
+  InstanceHolder<SceneManager>::Instance()->ChangeScene(eSceneType::GAME);
+}
+
+void SceneSelect::StoreChoice(concent::GameSharedInfo& info) const {
+  info.Difficulty = static_cast<concent::eGameDifficulty>(m_difficulty.LastSelectId);
+  std::int32_t index = m_gameMode.LastSelectId;
+  if (index >= 0 && index < static_cast<std::int32_t>(m_gameModeInfo.size())) {
+    info.GameModeSelect = static_cast<concent::eGameModeSelect>(index);
+    info.GameMode = m_gameModeInfo[index].mode;
+    info.GameTime = m_gameModeInfo[index].time;
+  } else {
+    info.GameMode = concent::eGameMode::NONE;
+    info.GameTime = concent::eGameTime::NONE;
+  }
+}
+
+}  // namespace game

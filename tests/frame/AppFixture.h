@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/layout/AppLayout.h"
+#include "frame/GameSharedInfo.h"
+#include "frame/InstanceHolder.h"
+#include "frame/SceneManager.h"
+#include "support/EngineFixture.h"
+
+namespace testing_support {
+
+// The whole program's scene layout on the headless backend, started up on its first screen.
+class AppFixture : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    Build();
+  }
+  // Rebuilds the program on a fresh engine, keeping the settings file (a restart).
+  void Restart(int deviceLanguage = 10) {
+    MakeEngine(deviceLanguage);
+    Build();
+  }
+  void Build() {
+    app::layout::BuildApp(world(), {});
+    Step(3);
+  }
+  game::SceneManager& Manager() { return *gamelib::InstanceHolder<game::SceneManager>::Instance(); }
+  concent::GameSharedInfo& Info() { return *gamelib::InstanceHolder<concent::GameSharedInfo>::Instance(); }
+  void GoTo(game::eSceneType type) {
+    Manager().ChangeScene(type);
+    Step(3);
+  }
+  engine::GameObject& Obj(const std::string& query) {
+    engine::GameObject* o = world().Find(query);
+    if (!o) throw std::runtime_error("no object " + query);
+    return *o;
+  }
+  void TapAndStep(const std::string& query, int frames = 3) {
+    Tap(Obj(query));
+    Step(frames);
+  }
+};
+
+}  // namespace testing_support

@@ -1,0 +1,87 @@
+#include "engine/ui/Image.h"
+#include "frame/scenes/SceneSelect.h"
+#include "frame/AppFixture.h"
+
+namespace {
+
+using concent::eGameDifficulty;
+using concent::eGameMode;
+using concent::eGameModeSelect;
+using concent::eGameTime;
+using game::eSceneType;
+
+class SceneSelectTest : public testing_support::AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    GoTo(eSceneType::SELECT);
+  }
+  engine::Color TabColor(const std::string& query) { return Obj("SceneSelect/" + query).GetComponent<engine::Image>()->color; }
+  // Which tabs of a group show the selected tint.
+  std::vector<bool> Selected(const std::string& group) {
+    std::vector<bool> on;
+    for (int i = 0; i < 4; ++i) {
+      engine::Color c = TabColor(group + "/Buttons" + std::to_string(i));
+      EXPECT_TRUE(c == game::SceneSelect::SELECT_COLOR || c == engine::Color::White());
+      on.push_back(c == game::SceneSelect::SELECT_COLOR);
+    }
+    return on;
+  }
+};
+
+TEST_F(SceneSelectTest, FirstVisitStartsTheOneMatchGameOnTheFirstDifficulty) {
+  EXPECT_EQ(Selected("Difficulty"), (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(Selected("GameMode"), (std::vector<bool>{true, false, false, false}));
+  Info().GameMode = eGameMode::TIME_LIMIT;  // something to overwrite
+  TapAndStep("SceneSelect/GameStartButton");
+  EXPECT_EQ(Info().Difficulty, eGameDifficulty::EASY);
+  EXPECT_EQ(Info().GameModeSelect, eGameModeSelect::NORMAL);
+  EXPECT_EQ(Info().GameMode, eGameMode::ONE_MATCH);
+  EXPECT_EQ(Info().GameTime, eGameTime::NONE);
+  EXPECT_EQ(Manager().CurrentScene, eSceneType::GAME);
+}
+
+TEST_F(SceneSelectTest, EachModeTabSetsItsModeAndTime) {
+  struct Case {
+    int tab;
+    eGameMode mode;
+    eGameTime time;
+    float seconds;
+  } cases[] = {{1, eGameMode::TIME_LIMIT, eGameTime::MIN_1, 60},
+               {2, eGameMode::TIME_LIMIT, eGameTime::MIN_3, 180},
+               {3, eGameMode::TIME_LIMIT, eGameTime::MIN_5, 300},
+               {0, eGameMode::ONE_MATCH, eGameTime::NONE, 0}};
+  for (const Case& c : cases) {
+    GoTo(eSceneType::SELECT);
+    TapAndStep("SceneSelect/Difficulty/Buttons3", 1);
+    TapAndStep("SceneSelect/GameMode/Buttons" + std::to_string(c.tab), 1);
+    TapAndStep("SceneSelect/GameStartButton");
+    EXPECT_EQ(Info().GameMode, c.mode) << "tab " << c.tab;
+    EXPECT_EQ(Info().GameTime, c.time) << "tab " << c.tab;
+    EXPECT_EQ(Info().GameModeSelect, static_cast<eGameModeSelect>(c.tab));
+    EXPECT_EQ(Info().GameTimeLimitSec(), c.seconds);
+    EXPECT_EQ(Info().Difficulty, eGameDifficulty::RANDOM);
+  }
+}
+
+TEST_F(SceneSelectTest, ChoicesSurviveLeavingAndComingBack) {
+  TapAndStep("SceneSelect/Difficulty/Buttons2", 1);
+  TapAndStep("SceneSelect/GameMode/Buttons1", 1);
+  GoTo(eSceneType::TITLE);
+  GoTo(eSceneType::SELECT);
+  EXPECT_EQ(Selected("Difficulty"), (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(Selected("GameMode"), (std::vector<bool>{false, true, false, false}));
+}
+
+TEST_F(SceneSelectTest, AModeOutsideTheTableStartsWithoutModeOrTime) {
+  auto& scene = *dynamic_cast<game::SceneSelect*>(Manager().GetScene(eSceneType::SELECT));
+  Info().GameModeSelect = eGameModeSelect::MIN_5;
+  Info().GameTime = eGameTime::MIN_5;
+  scene.m_gameMode.LastSelectId = 7;
+  TapAndStep("SceneSelect/GameStartButton");
+  EXPECT_EQ(Info().GameMode, eGameMode::NONE);
+  EXPECT_EQ(Info().GameTime, eGameTime::NONE);
+  EXPECT_EQ(Info().GameModeSelect, eGameModeSelect::MIN_5) << "left as it was";
+}
+
+}  // namespace
