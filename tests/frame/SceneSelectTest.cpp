@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
-#include "frame/scenes/SceneSelect.h"
 #include "frame/AppFixture.h"
+#include "frame/scenes/SceneSelect.h"
 
 namespace {
 
@@ -16,7 +16,9 @@ class SceneSelectTest : public testing_support::AppFixture {
     AppFixture::SetUp();
     GoTo(eSceneType::SELECT);
   }
-  engine::Color TabColor(const std::string& query) { return Obj("SceneSelect/" + query).GetComponent<engine::Image>()->color; }
+  engine::Color TabColor(const std::string& query) {
+    return Obj("SceneSelect/" + query).GetComponent<engine::Image>()->color;
+  }
   // Which tabs of a group show the selected tint.
   std::vector<bool> Selected(const std::string& group) {
     std::vector<bool> on;

@@ -23,7 +23,9 @@ class TabSelectorTest : public testing_support::EngineFixture {
     }
   }
   void Init(int first) {
-    tabs.InitUI(first, [this](ToggleButton& b) { calls.push_back(std::to_string(b.ButtonId) + (b.ToggleOn ? ":on" : ":off")); });
+    tabs.InitUI(first, [this](ToggleButton& b) {
+      calls.push_back(std::to_string(b.ButtonId) + (b.ToggleOn ? ":on" : ":off"));
+    });
   }
   std::vector<bool> States() const {
     std::vector<bool> on;

@@ -2,8 +2,8 @@
 
 #include "app/layout/Style.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/TabSelector.h"
 #include "frame/ui/ToggleButton.h"
@@ -58,8 +58,8 @@ engine::GameObject& MakeTabRow(engine::GameObject& parent, const std::string& na
   grid.cellSize = {(rect.sizeDelta.x - style::kGap * (grid.columns - 1)) / grid.columns, rect.sizeDelta.y};
   group.m_buttons.clear();
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    engine::GameObject& face = MakeButtonFace(row, "Buttons" + std::to_string(i), labels[i], {},
-                                              engine::Color::White(), style::kBodySize);
+    engine::GameObject& face =
+        MakeButtonFace(row, "Buttons" + std::to_string(i), labels[i], {}, engine::Color::White(), style::kBodySize);
     face.FindDescendant("Label")->GetComponent<engine::Text>()->color = style::kTabText;
     group.m_buttons.push_back(&face.AddComponent<game::ToggleButton>());
   }
