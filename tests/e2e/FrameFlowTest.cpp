@@ -20,11 +20,11 @@ TEST_F(FrameFlowTest, DrivesTheScreensThroughAutomation) {
   EXPECT_EQ(app.Send("step 2"), R"({"ok":true,"frame":2,"time":0.0333333333})");
   EXPECT_EQ(Field(app.Send("active SceneTitle"), "active"), "true");
   EXPECT_EQ(Field(app.Send("active SceneSelect"), "active"), "false");
-  EXPECT_NE(app.Send("tap SceneSelect/NextButton").find("\"ok\":false"), std::string::npos)
+  EXPECT_NE(app.Send("tap SceneSelect/GameStartButton").find("\"ok\":false"), std::string::npos)
       << "an inactive object cannot be tapped";
-  EXPECT_EQ(Field(app.Send("tap SceneTitle/NextButton"), "ok"), "true");
-  app.Send("step 3");
-  EXPECT_EQ(Field(app.Send("active SceneSelect"), "active"), "true");
+  EXPECT_EQ(Field(app.Send("tap SceneTitle/TapToStart"), "ok"), "true");
+  app.Send("step 60");  // the start label's fast blink
+  EXPECT_EQ(Field(app.Send("active SceneGameNumbrook"), "active"), "true");
   EXPECT_EQ(Field(app.Send("active SceneTitle"), "active"), "false");
   EXPECT_EQ(Field(app.Send("unknown words"), "ok"), "false");
   EXPECT_EQ(Field(app.Send("step -4"), "ok"), "false");

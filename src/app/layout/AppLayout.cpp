@@ -4,6 +4,7 @@
 
 #include "app/layout/PlaceholderScreen.h"
 #include "app/layout/SelectLayout.h"
+#include "app/layout/TitleLayout.h"
 #include "app/layout/Style.h"
 #include "app/layout/Widgets.h"
 #include "engine/core/World.h"
@@ -13,6 +14,7 @@
 #include "frame/SceneManager.h"
 #include "frame/TouchBlockFilter.h"
 #include "frame/scenes/SceneSelect.h"
+#include "frame/scenes/SceneTitle.h"
 
 namespace app::layout {
 
@@ -51,7 +53,7 @@ void BuildApp(engine::World& world, const AppOptions&) {
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
 
   GameObject& screens = world.CreateObject("Screens");
-  manager.m_scenes[0] = &BuildPlaceholder(screens, "SceneTitle", "Numbrook", eSceneType::SELECT);
+  manager.m_scenes[0] = &BuildTitle(screens);
   manager.m_scenes[1] = &BuildSelect(screens);
   manager.m_scenes[2] = &BuildPlaceholder(screens, "SceneGameNumbrook", "Quiz", eSceneType::CONFIG);
   manager.m_scenes[3] = &BuildPlaceholder(screens, "SceneConfig", "Settings", eSceneType::TITLE);

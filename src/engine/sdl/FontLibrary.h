@@ -11,8 +11,9 @@ namespace engine {
 // The Japanese-capable system font, opened once per pixel size and weight that is drawn.
 class FontLibrary {
  public:
-  // `pattern` is a fontconfig pattern; the default finds a font that covers Japanese.
-  explicit FontLibrary(const std::string& pattern = ":lang=ja");
+  // `pattern` is a fontconfig pattern; the default finds a font that covers Japanese, the proportional IPA
+  // face where it is installed (the fixed-width one squeezes Latin titles).
+  explicit FontLibrary(const std::string& pattern = "IPAPGothic:lang=ja");
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;

@@ -1,0 +1,73 @@
+#include "app/layout/TitleLayout.h"
+
+#include <array>
+
+#include "app/layout/Style.h"
+#include "app/layout/Widgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/scenes/SceneTitle.h"
+
+namespace app::layout {
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+
+// The quiz's operator buttons as the emblem, in the colours of the icon.
+void BuildEmblem(GameObject& root) {
+  struct Disc {
+    const char* symbol;
+    engine::Color color;
+  };
+  const std::array<Disc, 4> discs{
+      {{"+", style::kAccent}, {"\u2212", style::kButton}, {"\u00d7", style::kGood}, {"\u00f7", style::kBad}}};
+  GameObject& emblem = root.AddChild("Emblem");
+  emblem.rect = RectTransform::Box({0.5f, 0}, {0, 300}, {520, 520}, {0.5f, 0});
+  for (std::size_t i = 0; i < discs.size(); ++i) {
+    float x = (i % 2 == 0) ? -135.f : 135.f, y = (i < 2) ? -135.f : 135.f;
+    GameObject& disc = MakePanel(emblem, "Disc" + std::to_string(i),
+                                 RectTransform::Box({0.5f, 0.5f}, {x, y}, {240, 240}), discs[i].color);
+    auto* image = disc.GetComponent<engine::Image>();
+    image->shape = engine::Image::Shape::Circle;
+    image->raycastTarget = false;
+    MakeLabel(disc, "Symbol", discs[i].symbol, RectTransform::Stretch(), 170, style::kText).style.bold = true;
+  }
+}
+
+}  // namespace
+
+game::SceneTitle& BuildTitle(GameObject& screens) {
+  GameObject& root = MakePanel(screens, "SceneTitle", RectTransform::Stretch(), style::kBackground);
+  auto& scene = root.AddComponent<game::SceneTitle>();
+  BuildEmblem(root);
+  MakeLabel(root, "Title", "Numbrook", RectTransform::Box({0.5f, 0}, {0, 880}, {1000, 180}, {0.5f, 0}),
+            style::kTitleSize, style::kText)
+      .style.bold = true;
+
+  engine::Text& label =
+      MakeLabel(root, "TapToStartLabel", "TAP TO START",
+                RectTransform::Box({0.5f, 0}, {0, 1180}, {1000, 110}, {0.5f, 0}), style::kHeadingSize, style::kAccent);
+  label.style.bold = true;
+  scene.m_tapToStartLabel = &label.gameObject();
+  label.gameObject().SetActive(false);
+
+  // Invisible, it covers the screen; the privacy button sits above it and takes its own taps.
+  GameObject& tapArea = root.AddChild("TapToStart");
+  tapArea.AddComponent<engine::Image>().color = engine::Color::Clear();
+  scene.m_tapToStart = &tapArea.AddComponent<engine::Button>();
+  tapArea.SetActive(false);
+
+  engine::Button& privacy =
+      MakeButton(root, "PrivacyPolicyButton", "Privacy Policy",
+                 RectTransform::Box({0.5f, 0}, {0, 1360}, {460, 110}, {0.5f, 0}), style::kPanel, style::kSmallSize);
+  privacy.gameObject().FindDescendant("Label")->GetComponent<engine::Text>()->color = style::kMutedText;
+  scene.m_privacyPolicyButton = &privacy;
+
+  root.SetActive(false);
+  return scene;
+}
+
+}  // namespace app::layout

@@ -1,0 +1,97 @@
+#include "frame/scenes/SceneTitle.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "frame/InstanceHolder.h"
+#include "frame/SceneManager.h"
+
+namespace game {
+
+using gamelib::InstanceHolder;
+
+namespace {
+constexpr double kSlowBlinkSeconds = 0.4;
+constexpr double kFastBlinkSeconds = 0.2;
+constexpr int kPrivacyThrottleFrames = 20;
+}  // namespace
+
+void SceneTitle::Awake() {
+  // A new run (a test's fresh engine) starts with the first login still to come.
+  static bool tracked = (gamelib::InstanceRegistry::Track([] { m_firstLogin = true; }), true);
+  (void)tracked;
+}
+
+engine::Routine SceneTitle::Begin() {
+  m_canTitleTransition = true;
+  if (m_firstLogin) {
+    m_firstLogin = false;
+  }
+  StopTitleAnim();
+  m_titleAnimCo = StartRoutine(DoTapToStart());
+  ShowLabel(true);
+  if (engine::Button* start = m_tapToStart.Get()) start->gameObject().SetActive(true);
+  SubscribeButtons();
+  co_return;
+}
+
+void SceneTitle::SubscribeButtons() {
+  if (engine::Button* start = m_tapToStart.Get()) {
+    start->OnClickAsObservable()
+        .Take(1)
+        .Subscribe([this](const engine::Unit&) {
+          m_canTitleTransition = false;
+          StartRoutine(StartGame());
+        })
+        .AddTo(Disposer());
+  }
+  if (engine::Button* privacy = m_privacyPolicyButton.Get()) {
+    privacy->OnClickAsObservable()
+        .ThrottleFirstFrames(kPrivacyThrottleFrames)
+        .Subscribe([this](const engine::Unit&) {
+          if (!m_canTitleTransition) return;
+        })
+        .AddTo(Disposer());
+  }
+}
+
+engine::Routine SceneTitle::StartGame() {
+  co_await DoTransition();
+  InstanceHolder<SceneManager>::Instance()->ChangeScene(eSceneType::GAME);
+}
+
+engine::Routine SceneTitle::End() {
+  StopTitleAnim();
+  co_return;
+}
+
+void SceneTitle::StopTitleAnim() {
+  if (!m_titleAnimCo) return;
+  StopRoutine(m_titleAnimCo);
+  m_titleAnimCo = {};
+}
+
+engine::Routine SceneTitle::DoTapToStart() {
+  for (;;) {
+    ShowLabel(false);
+    co_await engine::Seconds(kSlowBlinkSeconds);
+    ShowLabel(true);
+    co_await engine::Seconds(kSlowBlinkSeconds);
+  }
+}
+
+engine::Routine SceneTitle::DoTransition() {
+  StopTitleAnim();
+  co_await engine::NextFrame();
+  for (int i = 0; i < 2; ++i) {
+    ShowLabel(false);
+    co_await engine::Seconds(kFastBlinkSeconds);
+    ShowLabel(true);
+    co_await engine::Seconds(kFastBlinkSeconds);
+  }
+}
+
+void SceneTitle::ShowLabel(bool shown) {
+  if (engine::GameObject* label = m_tapToStartLabel.Get()) label->SetActive(shown);
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "frame/AppFixture.h"
+#include "frame/scenes/SceneTitle.h"
+
+namespace {
+
+using game::eSceneType;
+
+class SceneTitleTest : public testing_support::AppFixture {
+ protected:
+  bool LabelShown() { return Obj("SceneTitle/TapToStartLabel").ActiveInHierarchy(); }
+  // Steps until `seconds` have passed since `since` (the engine's real time).
+  void StepUntil(double since, double seconds) {
+    while (eng->time().realtimeSinceStartup < since + seconds - 1e-9) Step();
+  }
+  double Now() { return eng->time().realtimeSinceStartup; }
+};
+
+TEST_F(SceneTitleTest, StartLabelShowsForItsFirstBlinkThenBlinksSlowly) {
+  ASSERT_EQ(Manager().CurrentScene, eSceneType::TITLE);
+  double begun = Now();
+  struct Sample {
+    double at;
+    bool shown;
+  } samples[] = {{0.1, true}, {0.7, true}, {1.0, false}, {1.4, true}, {1.8, false}, {2.2, true}};
+  for (const Sample& s : samples) {
+    StepUntil(begun, s.at);
+    EXPECT_EQ(LabelShown(), s.shown) << "at " << s.at << " s";
+  }
+  EXPECT_TRUE(Obj("SceneTitle/TapToStart").ActiveInHierarchy());
+}
+
+TEST_F(SceneTitleTest, StartTapBlinksFastThenGoesToTheGameOnce) {
+  Step(30);
+  Tap(Obj("SceneTitle/TapToStart"));
+  Step();
+  double tapped = Now();
+  struct Sample {
+    double at;
+    bool shown;
+  } samples[] = {{0.1, false}, {0.3, true}, {0.5, false}, {0.7, true}};
+  for (const Sample& s : samples) {
+    StepUntil(tapped, s.at);
+    EXPECT_EQ(LabelShown(), s.shown) << "at " << s.at << " s after the tap";
+    EXPECT_EQ(Manager().CurrentScene, eSceneType::TITLE);
+    Tap(Obj("SceneTitle/TapToStart"));  // ignored: one start per visit
+  }
+  StepUntil(tapped, 1.0);
+  EXPECT_EQ(Manager().CurrentScene, eSceneType::GAME);
+  Step(60);
+  EXPECT_EQ(Manager().PrevScene, eSceneType::TITLE) << "the game was entered once";
+}
+
+TEST_F(SceneTitleTest, ReturningToTheTitleAcceptsAStartTapAgain) {
+  TapAndStep("SceneTitle/TapToStart", 60);
+  ASSERT_EQ(Manager().CurrentScene, eSceneType::GAME);
+  GoTo(eSceneType::TITLE);
+  EXPECT_TRUE(LabelShown());
+  TapAndStep("SceneTitle/TapToStart", 60);
+  EXPECT_EQ(Manager().CurrentScene, eSceneType::GAME);
+}
+
+}  // namespace
