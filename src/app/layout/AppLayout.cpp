@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "app/layout/ConfigLayout.h"
 #include "app/layout/PlaceholderScreen.h"
 #include "app/layout/SelectLayout.h"
-#include "app/layout/TitleLayout.h"
 #include "app/layout/Style.h"
+#include "app/layout/TitleLayout.h"
 #include "app/layout/Widgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "frame/GameSharedInfo.h"
 #include "frame/SceneManager.h"
 #include "frame/TouchBlockFilter.h"
+#include "frame/scenes/SceneConfig.h"
 #include "frame/scenes/SceneSelect.h"
 #include "frame/scenes/SceneTitle.h"
 
@@ -31,9 +33,9 @@ game::Scene& BuildPlaceholder(GameObject& screens, const std::string& className,
             style::kText);
   auto& screen = root.AddComponent<PlaceholderScreen>();
   screen.next = next;
-  screen.nextButton = &MakeButton(root, "NextButton", std::string("Go to ") + game::SceneTypeName(next),
-                                  RectTransform::Box({0.5f, 0.6f}, {0, 0}, {640, 160}), style::kButton,
-                                  style::kHeadingSize);
+  screen.nextButton =
+      &MakeButton(root, "NextButton", std::string("Go to ") + game::SceneTypeName(next),
+                  RectTransform::Box({0.5f, 0.6f}, {0, 0}, {640, 160}), style::kButton, style::kHeadingSize);
   root.SetActive(false);
   return screen;
 }
@@ -56,7 +58,7 @@ void BuildApp(engine::World& world, const AppOptions&) {
   manager.m_scenes[0] = &BuildTitle(screens);
   manager.m_scenes[1] = &BuildSelect(screens);
   manager.m_scenes[2] = &BuildPlaceholder(screens, "SceneGameNumbrook", "Quiz", eSceneType::CONFIG);
-  manager.m_scenes[3] = &BuildPlaceholder(screens, "SceneConfig", "Settings", eSceneType::TITLE);
+  manager.m_scenes[3] = &BuildConfig(screens);
   manager.m_firstScene = eSceneType::TITLE;
 
   BuildBlocker(world.Root());

@@ -12,18 +12,15 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-constexpr float kCardWidth = 1000;
 constexpr float kCardHeight = 340;
 
 // A card with a heading above a row of tabs; `top` is the card's top edge on the canvas.
 void BuildGroup(GameObject& root, const std::string& name, const std::string& heading,
                 const std::vector<std::string>& labels, float top, game::TabSelector& group) {
-  GameObject& card =
-      MakePanel(root, name + "Card", RectTransform::Box({0.5f, 0}, {0, top}, {kCardWidth, kCardHeight}, {0.5f, 0}),
-                style::kPanel, style::kCorner);
-  MakeLabel(card, name + "Title", heading, RectTransform::Box({0.5f, 0}, {0, 40}, {kCardWidth - 80, 90}, {0.5f, 0}),
-            style::kHeadingSize, style::kAccent);
-  MakeTabRow(card, name, labels, RectTransform::Box({0.5f, 0}, {0, 160}, {kCardWidth - 80, 140}, {0.5f, 0}), group);
+  GameObject& card = MakeCard(root, name, heading, top, kCardHeight);
+  MakeTabRow(card, name, labels,
+             RectTransform::Box({0.5f, 0}, {0, 160}, {style::kCardWidth - 2 * style::kCardInset, 140}, {0.5f, 0}),
+             group);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ inline constexpr engine::Color kButton = engine::Color::Rgb(74, 144, 226);
 inline constexpr engine::Color kButtonText = engine::Color::Rgb(255, 255, 255);
 inline constexpr engine::Color kText = engine::Color::Rgb(240, 244, 255);
 inline constexpr engine::Color kTabText = engine::Color::Rgb(24, 32, 56);
+inline constexpr engine::Color kSwitchOff = engine::Color::Rgb(92, 104, 136);
 inline constexpr engine::Color kMutedText = engine::Color::Rgb(160, 172, 204);
 inline constexpr engine::Color kGood = engine::Color::Rgb(80, 200, 120);
 inline constexpr engine::Color kBad = engine::Color::Rgb(232, 80, 80);
@@ -22,5 +23,7 @@ inline constexpr float kBodySize = 48;
 inline constexpr float kSmallSize = 36;
 inline constexpr float kCorner = 36;
 inline constexpr float kGap = 24;
+inline constexpr float kCardWidth = 1000;
+inline constexpr float kCardInset = 40;
 
 }  // namespace app::style

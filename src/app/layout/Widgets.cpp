@@ -5,10 +5,13 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "frame/ui/TabSelector.h"
 #include "frame/ui/ToggleButton.h"
 
 namespace app::layout {
+
+using engine::GameObject;
 
 engine::GameObject& MakePanel(engine::GameObject& parent, const std::string& name, const engine::RectTransform& rect,
                               engine::Color color, float cornerRadius) {
@@ -47,6 +50,18 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
   return MakeButtonFace(parent, name, label, rect, color, textSize).AddComponent<engine::Button>();
 }
 
+engine::GameObject& MakeCard(engine::GameObject& parent, const std::string& name, const std::string& heading, float top,
+                             float height) {
+  using engine::RectTransform;
+  GameObject& card =
+      MakePanel(parent, name + "Card", RectTransform::Box({0.5f, 0}, {0, top}, {style::kCardWidth, height}, {0.5f, 0}),
+                style::kPanel, style::kCorner);
+  MakeLabel(card, name + "Title", heading,
+            RectTransform::Box({0.5f, 0}, {0, 40}, {style::kCardWidth - 2 * style::kCardInset, 90}, {0.5f, 0}),
+            style::kHeadingSize, style::kAccent);
+  return card;
+}
+
 engine::GameObject& MakeTabRow(engine::GameObject& parent, const std::string& name,
                                const std::vector<std::string>& labels, const engine::RectTransform& rect,
                                game::TabSelector& group) {
@@ -65,6 +80,27 @@ engine::GameObject& MakeTabRow(engine::GameObject& parent, const std::string& na
   }
   grid.Arrange();
   return row;
+}
+
+namespace {
+// A white knob of diameter `d` at the left (side 0) or right (side 1) end of a track.
+void MakeKnob(engine::GameObject& track, float side, float d) {
+  constexpr float kInset = 8;
+  auto rect = engine::RectTransform::Box({side, 0.5f}, {side < 0.5f ? kInset : -kInset, 0}, {d, d}, {side, 0.5f});
+  MakePanel(track, "Knob", rect, engine::Color::White()).GetComponent<engine::Image>()->shape =
+      engine::Image::Shape::Circle;
+}
+}  // namespace
+
+engine::Toggle& MakeSwitch(engine::GameObject& parent, const std::string& name, const engine::RectTransform& rect) {
+  float radius = rect.sizeDelta.y / 2, knob = rect.sizeDelta.y - 16;
+  engine::GameObject& track = MakePanel(parent, name, rect, style::kSwitchOff, radius);
+  MakeKnob(track, 0, knob);
+  engine::GameObject& on = MakePanel(track, "On", engine::RectTransform::Stretch(), style::kGood, radius);
+  MakeKnob(on, 1, knob);
+  auto& toggle = track.AddComponent<engine::Toggle>();
+  toggle.checkmark = &on;
+  return toggle;
 }
 
 }  // namespace app::layout

@@ -11,6 +11,7 @@ namespace game {
 class TabSelector;
 }
 namespace engine {
+class Toggle;
 class Button;
 class Image;
 class Text;
@@ -30,10 +31,16 @@ engine::GameObject& MakeButtonFace(engine::GameObject& parent, const std::string
 // A rounded button with a centred label (the label object is "Label").
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                            const engine::RectTransform& rect, engine::Color color, float textSize);
+// A rounded card across the screen, `top` its top edge on the canvas, with a heading label `name`Title.
+engine::GameObject& MakeCard(engine::GameObject& parent, const std::string& name, const std::string& heading, float top,
+                             float height);
 // A row of tabs named "Buttons0", "Buttons1", ... in a container `name`, handed to `group` in display order.
 // Their images are tinted by the screen, so they are drawn white with dark labels.
 engine::GameObject& MakeTabRow(engine::GameObject& parent, const std::string& name,
                                const std::vector<std::string>& labels, const engine::RectTransform& rect,
                                game::TabSelector& group);
+// An on/off switch: a grey track with its knob on the left, covered while on by the "On" face (accent
+// track, knob on the right), which the toggle shows and hides.
+engine::Toggle& MakeSwitch(engine::GameObject& parent, const std::string& name, const engine::RectTransform& rect);
 
 }  // namespace app::layout

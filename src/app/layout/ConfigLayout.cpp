@@ -1,0 +1,56 @@
+#include "app/layout/ConfigLayout.h"
+
+#include "app/layout/Style.h"
+#include "app/layout/Widgets.h"
+#include "engine/core/RectMask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "frame/scenes/SceneConfig.h"
+
+namespace app::layout {
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+
+constexpr float kInnerWidth = style::kCardWidth - 2 * style::kCardInset;
+
+// One labelled switch row of the sound card; `y` is the row's top inside the card.
+engine::Toggle& BuildSwitchRow(GameObject& card, const std::string& name, const std::string& label, float y) {
+  GameObject& row = card.AddChild(name + "Row");
+  row.rect = RectTransform::Box({0.5f, 0}, {0, y}, {kInnerWidth, 120}, {0.5f, 0});
+  MakeLabel(row, name + "Label", label, RectTransform::Box({0, 0.5f}, {0, 0}, {500, 120}, {0, 0.5f}), style::kBodySize,
+            style::kText, engine::TextAlign::Left);
+  return MakeSwitch(row, name, RectTransform::Box({1, 0.5f}, {0, 0}, {200, 100}, {1, 0.5f}));
+}
+
+void BuildCredit(GameObject& root) {
+  GameObject& card = MakeCard(root, "Credit", "Credit", 1020, 500);
+  GameObject& view = card.AddChild("CreditView");
+  view.rect = RectTransform::Box({0.5f, 0}, {0, 150}, {kInnerWidth, 320}, {0.5f, 0});
+  view.AddComponent<engine::RectMask>();
+  MakeLabel(view, "Credit", "", RectTransform::Stretch(), style::kSmallSize, style::kMutedText, engine::TextAlign::Left)
+      .style.valign = engine::TextVAlign::Top;
+}
+
+}  // namespace
+
+concent::SceneConfig& BuildConfig(GameObject& screens) {
+  GameObject& root = MakePanel(screens, "SceneConfig", RectTransform::Stretch(), style::kBackground);
+  auto& scene = root.AddComponent<concent::SceneConfig>();
+
+  GameObject& language = MakeCard(root, "Lang", "Language", 200, 320);
+  MakeTabRow(language, "Language", {"日本語", "English"},
+             RectTransform::Box({0.5f, 0}, {0, 160}, {kInnerWidth, 140}, {0.5f, 0}), scene.m_language);
+
+  GameObject& sound = MakeCard(root, "Sound", "Sound", 560, 420);
+  scene.m_bgm = &BuildSwitchRow(sound, "Bgm", "BGM", 150);
+  scene.m_se = &BuildSwitchRow(sound, "Se", "SE", 280);
+  BuildCredit(root);
+
+  root.SetActive(false);
+  return scene;
+}
+
+}  // namespace app::layout

@@ -1,0 +1,69 @@
+#include "frame/scenes/SceneConfig.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "frame/GameEnums.h"
+#include "frame/GameSharedInfo.h"
+#include "frame/InstanceHolder.h"
+#include "frame/PrefKeys.h"
+#include "frame/ui/ToggleButton.h"
+
+namespace concent {
+
+using gamelib::InstanceHolder;
+
+namespace {
+constexpr std::int32_t kJapaneseButton = 0;
+constexpr std::int32_t kEnglishButton = 1;
+}  // namespace
+
+void SceneConfig::Awake() { InstanceHolder<SceneConfig>::SetInstance(this); }
+
+engine::Routine SceneConfig::Begin() {
+  auto* info = InstanceHolder<GameSharedInfo>::Instance();
+  bool japanese = info && info->Lang() == Language::Japanese;
+  m_language.InitUI(japanese ? kJapaneseButton : kEnglishButton,
+                    [this](game::ToggleButton& button) { OnLanguageButton(button); });
+  SetUpToggle(m_bgm.Get(), PrefKeys::BGM_ON, &SceneConfig::OnBgmChanged);
+  SetUpToggle(m_se.Get(), PrefKeys::SE_ON, &SceneConfig::OnSeChanged);
+  m_initialized = true;
+  co_return;
+}
+
+engine::Routine SceneConfig::End() {
+  m_initialized = false;
+  m_language.TermUI();
+  co_return;
+}
+
+void SceneConfig::SetUpToggle(engine::Toggle* toggle, const char* key, void (SceneConfig::*handler)(bool)) {
+  if (!toggle) return;
+  toggle->SetIsOnWithoutNotify(engine().settings().GetBool(key, true));
+  toggle->OnValueChangedAsObservable()
+      .Subscribe([this, handler](const bool& on) { (this->*handler)(on); })
+      .AddTo(Disposer());
+}
+
+void SceneConfig::OnLanguageButton(game::ToggleButton& button) {
+  bool chosen = button.ToggleOn;
+  if (auto* image = button.gameObject().GetComponent<engine::Image>())
+    image->color = chosen ? kChosenColor : engine::Color::White();
+  if (!m_initialized || !chosen) return;
+  if (auto* info = InstanceHolder<GameSharedInfo>::Instance())
+    info->SetLang(button.ButtonId != kJapaneseButton ? Language::English : Language::Japanese);
+}
+
+void SceneConfig::OnBgmChanged(bool on) {
+  auto& settings = engine().settings();
+  settings.SetBool(PrefKeys::BGM_ON, on);
+  settings.Save();
+}
+
+void SceneConfig::OnSeChanged(bool on) {
+  auto& settings = engine().settings();
+  settings.SetBool(PrefKeys::SE_ON, on);
+  settings.Save();
+}
+
+}  // namespace concent
