@@ -3,9 +3,11 @@
 #include "app/layout/Style.h"
 #include "app/layout/Widgets.h"
 #include "engine/core/RectMask.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frame/scenes/SceneConfig.h"
+#include "frame/ui/DragScroll.h"
 
 namespace app::layout {
 
@@ -30,8 +32,12 @@ void BuildCredit(GameObject& root) {
   GameObject& view = card.AddChild("CreditView");
   view.rect = RectTransform::Box({0.5f, 0}, {0, 150}, {kInnerWidth, 320}, {0.5f, 0});
   view.AddComponent<engine::RectMask>();
-  MakeLabel(view, "Credit", "", RectTransform::Stretch(), style::kSmallSize, style::kMutedText, engine::TextAlign::Left)
-      .style.valign = engine::TextVAlign::Top;
+  view.AddComponent<engine::Image>().color = engine::Color::Clear();  // catches the drags
+  auto& scroll = view.AddComponent<game::DragScroll>();
+  engine::Text& credit = MakeLabel(view, "Credit", "", RectTransform::Stretch(), style::kSmallSize, style::kMutedText,
+                                   engine::TextAlign::Left);
+  credit.style.valign = engine::TextVAlign::Top;
+  scroll.content = &credit;
 }
 
 }  // namespace
