@@ -17,6 +17,7 @@
 #include "frame/scenes/SceneConfig.h"
 #include "frame/scenes/SceneSelect.h"
 #include "frame/scenes/SceneTitle.h"
+#include "text/TextDatabase.h"
 
 namespace app::layout {
 
@@ -52,6 +53,7 @@ void BuildBlocker(GameObject& root) {
 void BuildApp(engine::World& world, const AppOptions&) {
   GameObject& services = world.CreateObject("Services");
   services.AddComponent<concent::GameSharedInfo>();
+  services.AddComponent<concent::TextDatabase>();
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
 
   GameObject& screens = world.CreateObject("Screens");
