@@ -28,7 +28,7 @@ engine::Toggle& BuildSwitchRow(GameObject& card, const std::string& name, const 
 }
 
 void BuildCredit(GameObject& root) {
-  GameObject& card = MakeCard(root, "Credit", "Credit", 1020, 500);
+  GameObject& card = MakeCard(root, "Credit", "CONFIG_CREDIT_TITLE", 1020, 500);
   GameObject& view = card.AddChild("CreditView");
   view.rect = RectTransform::Box({0.5f, 0}, {0, 150}, {kInnerWidth, 320}, {0.5f, 0});
   view.AddComponent<engine::RectMask>();
@@ -37,6 +37,7 @@ void BuildCredit(GameObject& root) {
   engine::Text& credit = MakeLabel(view, "Credit", "", RectTransform::Stretch(), style::kSmallSize, style::kMutedText,
                                    engine::TextAlign::Left);
   credit.style.valign = engine::TextVAlign::Top;
+  Localize(credit, "CONFIG_CREDIT");
   scroll.content = &credit;
 }
 
@@ -46,11 +47,11 @@ concent::SceneConfig& BuildConfig(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneConfig", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<concent::SceneConfig>();
 
-  GameObject& language = MakeCard(root, "Lang", "Language", 200, 320);
+  GameObject& language = MakeCard(root, "Lang", "CONFIG_LANG_TITLE", 200, 320);
   MakeTabRow(language, "Language", {"日本語", "English"},
              RectTransform::Box({0.5f, 0}, {0, 160}, {kInnerWidth, 140}, {0.5f, 0}), scene.m_language);
 
-  GameObject& sound = MakeCard(root, "Sound", "Sound", 560, 420);
+  GameObject& sound = MakeCard(root, "Sound", "CONFIG_SOUND_TITLE", 560, 420);
   scene.m_bgm = &BuildSwitchRow(sound, "Bgm", "BGM", 150);
   scene.m_se = &BuildSwitchRow(sound, "Se", "SE", 280);
   BuildCredit(root);

@@ -43,9 +43,10 @@ game::SceneTitle& BuildTitle(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneTitle", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<game::SceneTitle>();
   BuildEmblem(root);
-  MakeLabel(root, "Title", "Numbrook", RectTransform::Box({0.5f, 0}, {0, 880}, {1000, 180}, {0.5f, 0}),
-            style::kTitleSize, style::kText)
-      .style.bold = true;
+  engine::Text& title = MakeLabel(root, "Title", "", RectTransform::Box({0.5f, 0}, {0, 880}, {1000, 180}, {0.5f, 0}),
+                                  style::kTitleSize, style::kText);
+  title.style.bold = true;
+  Localize(title, "GAME_TITLE");
 
   engine::Text& label =
       MakeLabel(root, "TapToStartLabel", "TAP TO START",
@@ -63,7 +64,7 @@ game::SceneTitle& BuildTitle(GameObject& screens) {
   engine::Button& privacy =
       MakeButton(root, "PrivacyPolicyButton", "Privacy Policy",
                  RectTransform::Box({0.5f, 0}, {0, 1360}, {460, 110}, {0.5f, 0}), style::kPanel, style::kSmallSize);
-  privacy.gameObject().FindDescendant("Label")->GetComponent<engine::Text>()->color = style::kMutedText;
+  LabelOf(privacy).color = style::kMutedText;
   scene.m_privacyPolicyButton = &privacy;
 
   root.SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "frame/ui/TabSelector.h"
 #include "frame/ui/ToggleButton.h"
+#include "text/UILocalizeText.h"
 
 namespace app::layout {
 
@@ -38,6 +39,15 @@ engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, con
   return label;
 }
 
+engine::Text& Localize(engine::Text& label, const std::string& key) {
+  label.gameObject().AddComponent<concent::UILocalizeText>().key = key;
+  return label;
+}
+
+engine::Text& LabelOf(engine::Component& button) {
+  return *button.gameObject().FindDescendant("Label")->GetComponent<engine::Text>();
+}
+
 engine::GameObject& MakeButtonFace(engine::GameObject& parent, const std::string& name, const std::string& label,
                                    const engine::RectTransform& rect, engine::Color color, float textSize) {
   engine::GameObject& o = MakePanel(parent, name, rect, color, style::kCorner);
@@ -50,15 +60,16 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
   return MakeButtonFace(parent, name, label, rect, color, textSize).AddComponent<engine::Button>();
 }
 
-engine::GameObject& MakeCard(engine::GameObject& parent, const std::string& name, const std::string& heading, float top,
-                             float height) {
+engine::GameObject& MakeCard(engine::GameObject& parent, const std::string& name, const std::string& headingKey,
+                             float top, float height) {
   using engine::RectTransform;
   GameObject& card =
       MakePanel(parent, name + "Card", RectTransform::Box({0.5f, 0}, {0, top}, {style::kCardWidth, height}, {0.5f, 0}),
                 style::kPanel, style::kCorner);
-  MakeLabel(card, name + "Title", heading,
-            RectTransform::Box({0.5f, 0}, {0, 40}, {style::kCardWidth - 2 * style::kCardInset, 90}, {0.5f, 0}),
-            style::kHeadingSize, style::kAccent);
+  Localize(MakeLabel(card, name + "Title", "",
+                     RectTransform::Box({0.5f, 0}, {0, 40}, {style::kCardWidth - 2 * style::kCardInset, 90}, {0.5f, 0}),
+                     style::kHeadingSize, style::kAccent),
+           headingKey);
   return card;
 }
 
@@ -75,8 +86,9 @@ engine::GameObject& MakeTabRow(engine::GameObject& parent, const std::string& na
   for (std::size_t i = 0; i < labels.size(); ++i) {
     engine::GameObject& face =
         MakeButtonFace(row, "Buttons" + std::to_string(i), labels[i], {}, engine::Color::White(), style::kBodySize);
-    face.FindDescendant("Label")->GetComponent<engine::Text>()->color = style::kTabText;
-    group.m_buttons.push_back(&face.AddComponent<game::ToggleButton>());
+    auto& tab = face.AddComponent<game::ToggleButton>();
+    LabelOf(tab).color = style::kTabText;
+    group.m_buttons.push_back(&tab);
   }
   grid.Arrange();
   return row;

@@ -25,15 +25,20 @@ engine::GameObject& MakePanel(engine::GameObject& parent, const std::string& nam
 engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
                         const engine::RectTransform& rect, float size, engine::Color color,
                         engine::TextAlign align = engine::TextAlign::Center);
+// Binds a label to a key of the text table; it shows that text in the current language from its start on.
+engine::Text& Localize(engine::Text& label, const std::string& key);
+// The label of a button made here.
+engine::Text& LabelOf(engine::Component& button);
 // A rounded panel with a centred bold label (the label object is "Label"), ready for a button component.
 engine::GameObject& MakeButtonFace(engine::GameObject& parent, const std::string& name, const std::string& label,
                                    const engine::RectTransform& rect, engine::Color color, float textSize);
 // A rounded button with a centred label (the label object is "Label").
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& label,
                            const engine::RectTransform& rect, engine::Color color, float textSize);
-// A rounded card across the screen, `top` its top edge on the canvas, with a heading label `name`Title.
-engine::GameObject& MakeCard(engine::GameObject& parent, const std::string& name, const std::string& heading, float top,
-                             float height);
+// A rounded card across the screen, `top` its top edge on the canvas, with a heading label `name`Title that
+// shows the text of `headingKey`.
+engine::GameObject& MakeCard(engine::GameObject& parent, const std::string& name, const std::string& headingKey,
+                             float top, float height);
 // A row of tabs named "Buttons0", "Buttons1", ... in a container `name`, handed to `group` in display order.
 // Their images are tinted by the screen, so they are drawn white with dark labels.
 engine::GameObject& MakeTabRow(engine::GameObject& parent, const std::string& name,
