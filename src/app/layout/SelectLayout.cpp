@@ -28,16 +28,17 @@ void BuildGroup(GameObject& root, const std::string& name, const std::string& he
 
 }  // namespace
 
+// The cards start below the overlay's back button, which this screen shows at the top left.
 game::SceneSelect& BuildSelect(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneSelect", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<game::SceneSelect>();
   BuildGroup(root, "Difficulty", "SELECT_DIFFICULTY_TITLE",
              {"SELECT_DIFFICULTY_p16", "SELECT_DIFFICULTY_p26", "SELECT_DIFFICULTY_p36", "SELECT_DIFFICULTY_RANDOM"},
-             300, scene.m_difficulty);
+             400, scene.m_difficulty);
   BuildGroup(root, "GameMode", "SELECT_MODE_TITLE",
-             {"SELECT_MODE_NORMAL", "SELECT_MODE_1MIN", "SELECT_MODE_3MIN", "SELECT_MODE_5MIN"}, 700, scene.m_gameMode);
+             {"SELECT_MODE_NORMAL", "SELECT_MODE_1MIN", "SELECT_MODE_3MIN", "SELECT_MODE_5MIN"}, 780, scene.m_gameMode);
   scene.m_gameStartButton =
-      &MakeButton(root, "GameStartButton", "", RectTransform::Box({0.5f, 0}, {0, 1160}, {720, 180}, {0.5f, 0}),
+      &MakeButton(root, "GameStartButton", "", RectTransform::Box({0.5f, 0}, {0, 1220}, {720, 180}, {0.5f, 0}),
                   style::kButton, style::kHeadingSize);
   Localize(LabelOf(*scene.m_gameStartButton), "SELECT_GAME_START");
   root.SetActive(false);
