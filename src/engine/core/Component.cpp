@@ -35,4 +35,7 @@ void Component::StopAllRoutines() { owner_->world().scheduler().StopHostedBy(thi
 
 Engine& Component::engine() const { return Engine::Current(); }
 
+// Declared with the subscription; defined here, where the component is known.
+void Subscription::AddTo(Component& owner) { owner.Owned().Add(std::move(*this)); }
+
 }  // namespace engine
