@@ -41,9 +41,10 @@ engine::Routine GameSound::UpdateBgm() {
         playlist[static_cast<size_t>(engine::Engine::Current().random().Range(0, static_cast<int>(playlist.size())))];
     for (int i = 0; i < pick.loopCount; ++i) {
       engine::Ref<gamelib::SoundPlayer> player = SoundUtil::PlayBgm(pick.id, false);
-      co_await engine::Until([player] { return !player || !player->IsPlaying(); });
+      // Plain loops: GCC 12 destroys a capturing lambda written inside a co_await expression twice.
+      while (player && player->IsPlaying()) co_await engine::NextFrame();
       SoundUtil::StopBgm(pick.id);
-      co_await engine::Until([] { return !s_pause; });
+      while (s_pause) co_await engine::NextFrame();
       co_await engine::Seconds(0.5);
     }
   }

@@ -44,9 +44,8 @@ void BuildDialog(engine::GameObject& parent) {
       MakePanel(root, "Window", RectTransform::Box({0.5f, 0.5f}, {0, 0}, kWindowSize), style::kPanel, style::kCorner);
   window.AddComponent<engine::CanvasGroup>();
   dialog.window = window.GetComponent<engine::Image>();
-  MakePanel(window, "Accent", RectTransform::Box({0.5f, 0}, {0, 36}, {140, 12}, {0.5f, 0}), style::kAccent, 6);
 
-  dialog.message = &MakeLabel(window, "Message", "", RectTransform::Box({0.5f, 0}, {0, 60}, {820, 300}, {0.5f, 0}),
+  dialog.message = &MakeLabel(window, "Message", "", RectTransform::Box({0.5f, 0}, {0, 50}, {820, 320}, {0.5f, 0}),
                               style::kHeadingSize * 0.75f, style::kText);
   dialog.message->style.bold = true;
 
