@@ -42,6 +42,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
 
 int RunAutomation(engine::Engine& engine) {
   Automation automation(engine);
+  if (auto* sound = gamelib::Sound::GetInstance()) sound->Journal().Enable();
   automation.SetSoundSource([] {
     std::vector<Automation::SoundStart> starts;
     if (auto* sound = gamelib::Sound::GetInstance())

@@ -6,7 +6,7 @@
 namespace gamelib {
 
 // Every effect and music start, with its key name and the volume it started at, until someone takes them
-// (the automation's `sounds` command).
+// (the automation's `sounds` command). It keeps nothing until enabled, so a normal run does not grow it.
 class SoundJournal {
  public:
   struct Entry {
@@ -14,11 +14,15 @@ class SoundJournal {
     float volume;
   };
 
-  void Record(std::string key, float volume) { entries_.push_back({std::move(key), volume}); }
+  void Enable() { enabled_ = true; }
+  void Record(std::string key, float volume) {
+    if (enabled_) entries_.push_back({std::move(key), volume});
+  }
   std::vector<Entry> Take();
 
  private:
   std::vector<Entry> entries_;
+  bool enabled_ = false;
 };
 
 }  // namespace gamelib

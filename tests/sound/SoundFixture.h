@@ -17,6 +17,7 @@ class SoundFixture : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     sound = &world().CreateObject("Sound").AddComponent<gamelib::Sound>();
+    sound->Journal().Enable();
     game::SoundUtil::InitSound();
   }
 

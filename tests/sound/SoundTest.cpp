@@ -191,3 +191,20 @@ TEST(SoundDataTest, FallsBackToTheBufferClipOnlyWhenTheFileCannotBeRead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoundJournalTest, KeepsNothingUntilEnabledAndHandsEachStartOutOnce) {
+  gamelib::SoundJournal journal;
+  journal.Record("decision", 1);
+  EXPECT_TRUE(journal.Take().empty());
+  journal.Enable();
+  journal.Record("cancel", 0);
+  auto taken = journal.Take();
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].key, "cancel");
+  EXPECT_EQ(taken[0].volume, 0);
+  EXPECT_TRUE(journal.Take().empty());
+}
+
+}  // namespace
