@@ -31,13 +31,13 @@ class DialogTest : public testing_support::EngineFixture {
     Step();
   }
 
-  engine::GameObject& Part(const char* name) { return *world().Find(std::string("Dialog/") + name); }
-  bool Shown(const char* name) { return Part(name).ActiveInHierarchy(); }
+  engine::GameObject& Child(const char* name) { return *world().Find(std::string("Dialog/") + name); }
+  bool Shown(const char* name) { return Child(name).ActiveInHierarchy(); }
   float BgAlpha() { return dialog->bg->color.a; }
-  float WindowAlpha() { return Part("Window").GetComponent<engine::CanvasGroup>()->alpha; }
-  engine::Color ImageColor(const char* name) { return Part(name).GetComponent<engine::Image>()->color; }
+  float WindowAlpha() { return Child("Window").GetComponent<engine::CanvasGroup>()->alpha; }
+  engine::Color ImageColor(const char* name) { return Child(name).GetComponent<engine::Image>()->color; }
   void Press(const char* name) {
-    Tap(Part(name));
+    Tap(Child(name));
     Step();
   }
   // Opens and waits until fully shown.
@@ -66,7 +66,7 @@ TEST_F(DialogTest, StartsHiddenAndOpensWithTheButtonsOfItsType) {
     EXPECT_EQ(Shown("ButtonOK"), c.ok);
     EXPECT_EQ(Shown("ButtonYES"), c.yesNo);
     EXPECT_EQ(Shown("ButtonNO"), c.yesNo);
-    EXPECT_EQ(Part("Message").GetComponent<engine::Text>()->text, "Do you want to exit a game?");
+    EXPECT_EQ(Child("Message").GetComponent<engine::Text>()->text, "Do you want to exit a game?");
   }
 }
 
