@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/layout/ConfigLayout.h"
+#include "app/layout/DialogLayout.h"
 #include "app/layout/PlaceholderScreen.h"
 #include "app/layout/SelectLayout.h"
 #include "app/layout/Style.h"
@@ -17,6 +18,8 @@
 #include "frame/scenes/SceneConfig.h"
 #include "frame/scenes/SceneSelect.h"
 #include "frame/scenes/SceneTitle.h"
+#include "sound/GameSound.h"
+#include "sound/Sound.h"
 #include "text/TextDatabase.h"
 
 namespace app::layout {
@@ -27,8 +30,8 @@ using engine::GameObject;
 using engine::RectTransform;
 using game::eSceneType;
 
-game::Scene& BuildPlaceholder(GameObject& screens, const std::string& className, const std::string& title,
-                              eSceneType next) {
+PlaceholderScreen& BuildPlaceholder(GameObject& screens, const std::string& className, const std::string& title,
+                                    eSceneType next) {
   GameObject& root = MakePanel(screens, className, RectTransform::Stretch(), style::kBackground);
   MakeLabel(root, "Title", title, RectTransform::Box({0.5f, 0.35f}, {0, 0}, {1000, 200}), style::kTitleSize,
             style::kText);
@@ -54,15 +57,22 @@ void BuildApp(engine::World& world, const AppOptions&) {
   GameObject& services = world.CreateObject("Services");
   services.AddComponent<concent::GameSharedInfo>();
   services.AddComponent<concent::TextDatabase>();
+  world.CreateObject("Sound").AddComponent<gamelib::Sound>();
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
+  manager.soundSetup = [] { game::GameSound::Init(); };
 
   GameObject& screens = world.CreateObject("Screens");
   manager.m_scenes[0] = &BuildTitle(screens);
   manager.m_scenes[1] = &BuildSelect(screens);
-  manager.m_scenes[2] = &BuildPlaceholder(screens, "SceneGameNumbrook", "Quiz", eSceneType::CONFIG);
+  PlaceholderScreen& game = BuildPlaceholder(screens, "SceneGameNumbrook", "Quiz", eSceneType::CONFIG);
+  game.backButton =
+      &MakeButton(game.gameObject(), "BackButton", "Back", RectTransform::Box({0, 0}, {40, 40}, {240, 120}, {0, 0}),
+                  style::kPanel, style::kBodySize);
+  manager.m_scenes[2] = &game;
   manager.m_scenes[3] = &BuildConfig(screens);
   manager.m_firstScene = eSceneType::TITLE;
 
+  BuildDialog(world.Root());
   BuildBlocker(world.Root());
 }
 
