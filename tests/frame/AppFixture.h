@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/layout/AppLayout.h"
 #include "frame/GameSharedInfo.h"
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "sound/Sound.h"
 #include "support/EngineFixture.h"
 
 namespace testing_support {
@@ -20,9 +24,19 @@ class AppFixture : public EngineFixture {
     MakeEngine(deviceLanguage);
     Build();
   }
+  // Steps until advertising is ready and the first screen has begun.
   void Build() {
     app::layout::BuildApp(world(), {});
-    Step(3);
+    gamelib::Sound::GetInstance()->Journal().Enable();
+    Step(12);
+    TakeSounds();
+    eng->services().TakeOpenedUrls();
+  }
+  // The effects and music started since the last call, by key.
+  std::vector<std::string> TakeSounds() {
+    std::vector<std::string> keys;
+    for (auto& e : gamelib::Sound::GetInstance()->Journal().Take()) keys.push_back(e.key);
+    return keys;
   }
   game::SceneManager& Manager() { return *gamelib::InstanceHolder<game::SceneManager>::Instance(); }
   concent::GameSharedInfo& Info() { return *gamelib::InstanceHolder<concent::GameSharedInfo>::Instance(); }

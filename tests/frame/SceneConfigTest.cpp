@@ -1,14 +1,18 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frame/AppFixture.h"
 #include "frame/PrefKeys.h"
 #include "frame/scenes/SceneConfig.h"
+#include "sound/SoundPlayer.h"
+#include "sound/SoundUtil.h"
 
 namespace {
 
 using concent::PrefKeys;
 using game::eSceneType;
+using Strings = std::vector<std::string>;
 
 class SceneConfigTest : public testing_support::AppFixture {
  protected:
@@ -31,12 +35,36 @@ TEST_F(SceneConfigTest, EnteringShowsTheStoredSwitchesAndWritesNothing) {
   EXPECT_TRUE(Switch("Se").IsOn());
   EXPECT_FALSE(eng->settings().HasKey(PrefKeys::SE_ON));
   EXPECT_FALSE(eng->settings().HasKey(PrefKeys::LANG));
+  EXPECT_TRUE(TakeSounds().empty());
+}
+
+TEST_F(SceneConfigTest, SwitchingMusicOffSilencesAPlayingTrackAtOnce) {
+  GoTo(eSceneType::CONFIG);
+  gamelib::SoundPlayer* player = game::SoundUtil::PlayBgm(gamelib::BGM::bgm_00, true);
+  ASSERT_NE(player, nullptr);
+  auto* channel = player->owner->GetComponent<engine::AudioSource>();
+  EXPECT_GT(channel->Volume(), 0);
+  TapAndStep("SceneConfig/Bgm", 1);
+  EXPECT_EQ(channel->Volume(), 0);
+  TapAndStep("SceneConfig/Bgm", 1);
+  EXPECT_GT(channel->Volume(), 0);
 }
 
 TEST_F(SceneConfigTest, SwitchesAreStoredAndSavedAsTheyChange) {
   GoTo(eSceneType::CONFIG);
   GoTo(eSceneType::TITLE);
   GoTo(eSceneType::CONFIG);
+  TakeSounds();
+  auto& journal = gamelib::Sound::GetInstance()->Journal();
+  TapAndStep("SceneConfig/Se", 1);  // off: the click still sounds, as it comes first
+  auto clicks = journal.Take();
+  ASSERT_EQ(clicks.size(), 1u) << "one handler after re-entering";
+  EXPECT_EQ(clicks[0].key, "card");
+  EXPECT_GT(clicks[0].volume, 0);
+  TapAndStep("SceneConfig/Se", 1);  // on: the click was started while effects were still off
+  clicks = journal.Take();
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].volume, 0);
   TapAndStep("SceneConfig/Se", 1);
   TapAndStep("SceneConfig/Bgm", 1);
   EXPECT_FALSE(eng->settings().GetBool(PrefKeys::SE_ON, true));

@@ -9,6 +9,7 @@ using concent::eGameMode;
 using concent::eGameModeSelect;
 using concent::eGameTime;
 using game::eSceneType;
+using Strings = std::vector<std::string>;
 
 class SceneSelectTest : public testing_support::AppFixture {
  protected:
@@ -66,13 +67,25 @@ TEST_F(SceneSelectTest, EachModeTabSetsItsModeAndTime) {
   }
 }
 
-TEST_F(SceneSelectTest, ChoicesSurviveLeavingAndComingBack) {
+TEST_F(SceneSelectTest, ChoicesSurviveLeavingAndComingBackAndEntryIsSilent) {
+  EXPECT_TRUE(TakeSounds().empty());
   TapAndStep("SceneSelect/Difficulty/Buttons2", 1);
   TapAndStep("SceneSelect/GameMode/Buttons1", 1);
+  EXPECT_EQ(TakeSounds(), (Strings{"select", "select"})) << "one sound per tap, for the tab turned on";
   GoTo(eSceneType::TITLE);
+  TakeSounds();
   GoTo(eSceneType::SELECT);
+  EXPECT_TRUE(TakeSounds().empty());
   EXPECT_EQ(Selected("Difficulty"), (std::vector<bool>{false, false, true, false}));
   EXPECT_EQ(Selected("GameMode"), (std::vector<bool>{false, true, false, false}));
+}
+
+TEST_F(SceneSelectTest, TappingTheSelectedTabKeepsItAndSounds) {
+  TapAndStep("SceneSelect/GameMode/Buttons0", 1);
+  EXPECT_EQ(Selected("GameMode"), (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(TakeSounds(), Strings{"select"});
+  TapAndStep("SceneSelect/GameStartButton");
+  EXPECT_EQ(TakeSounds().front(), "decision");
 }
 
 TEST_F(SceneSelectTest, AModeOutsideTheTableStartsWithoutModeOrTime) {

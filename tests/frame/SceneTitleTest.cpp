@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "frame/AppFixture.h"
 #include "frame/scenes/SceneTitle.h"
 
@@ -16,7 +18,10 @@ class SceneTitleTest : public testing_support::AppFixture {
 };
 
 TEST_F(SceneTitleTest, StartLabelShowsForItsFirstBlinkThenBlinksSlowly) {
-  ASSERT_EQ(Manager().CurrentScene, eSceneType::TITLE);
+  MakeEngine();
+  app::layout::BuildApp(world(), {});
+  for (int i = 0; i < 600 && !Obj("SceneTitle/TapToStart").ActiveSelf(); ++i) Step();  // shown as the blink starts
+  ASSERT_TRUE(Obj("SceneTitle/TapToStart").ActiveSelf());
   double begun = Now();
   struct Sample {
     double at;
@@ -48,6 +53,8 @@ TEST_F(SceneTitleTest, StartTapBlinksFastThenGoesToTheGameOnce) {
   EXPECT_EQ(Manager().CurrentScene, eSceneType::GAME);
   Step(60);
   EXPECT_EQ(Manager().PrevScene, eSceneType::TITLE) << "the game was entered once";
+  std::vector<std::string> sounds = TakeSounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "decision"), 1) << "one start sound for five taps";
 }
 
 TEST_F(SceneTitleTest, ReturningToTheTitleAcceptsAStartTapAgain) {

@@ -17,13 +17,12 @@ class SoundAutomationTest : public ::testing::Test {
       (std::filesystem::temp_directory_path() / ("numbrook-sound-e2e-" + std::to_string(getpid()))).string();
   void TearDown() override { std::filesystem::remove(prefs); }
 
-  // Walks from the title to the placeholder game screen and taps its back button.
+  // Walks from the title to the game screen, forgets the start tap's sound, and taps the back button.
   static void AskToExit(AutomationClient& app) {
-    app.Send("step 2");
-    app.Send("tap SceneTitle/NextButton");
-    app.Send("step 2");
-    app.Send("tap SceneSelect/NextButton");
-    app.Send("step 2");
+    app.Send("step 12");
+    app.Send("tap SceneTitle/TapToStart");
+    app.Send("step 60");
+    app.Send("sounds");
     app.Send("tap SceneGameNumbrook/BackButton");
     app.Send("step 20");
   }

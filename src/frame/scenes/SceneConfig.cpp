@@ -8,6 +8,8 @@
 #include "frame/InstanceHolder.h"
 #include "frame/PrefKeys.h"
 #include "frame/ui/ToggleButton.h"
+#include "sound/Sound.h"
+#include "sound/SoundUtil.h"
 
 namespace concent {
 
@@ -47,6 +49,7 @@ void SceneConfig::SetUpToggle(engine::Toggle* toggle, const char* key, void (Sce
 
 void SceneConfig::OnLanguageButton(game::ToggleButton& button) {
   bool chosen = button.ToggleOn;
+  if (chosen && m_initialized) game::SoundUtil::PlaySe(gamelib::SE::card);
   if (auto* image = button.gameObject().GetComponent<engine::Image>())
     image->color = chosen ? kChosenColor : engine::Color::White();
   if (!m_initialized || !chosen) return;
@@ -55,14 +58,19 @@ void SceneConfig::OnLanguageButton(game::ToggleButton& button) {
 }
 
 void SceneConfig::OnBgmChanged(bool on) {
-  auto& settings = engine().settings();
-  settings.SetBool(PrefKeys::BGM_ON, on);
-  settings.Save();
+  OnSwitch(on, PrefKeys::BGM_ON, [](gamelib::Sound& sound, bool v) { sound.VolBgm(v); });
 }
 
 void SceneConfig::OnSeChanged(bool on) {
+  OnSwitch(on, PrefKeys::SE_ON, [](gamelib::Sound& sound, bool v) { sound.VolSe(v); });
+}
+
+// The click comes before the switch applies, so turning effects off still clicks and turning them on does not.
+void SceneConfig::OnSwitch(bool on, const char* key, void (*apply)(gamelib::Sound&, bool)) {
+  if (m_initialized) game::SoundUtil::PlaySe(gamelib::SE::card);
+  if (auto* sound = gamelib::Sound::GetInstance()) apply(*sound, on);
   auto& settings = engine().settings();
-  settings.SetBool(PrefKeys::SE_ON, on);
+  settings.SetBool(key, on);
   settings.Save();
 }
 

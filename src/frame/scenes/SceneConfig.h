@@ -11,6 +11,9 @@ class Toggle;
 namespace game {
 class ToggleButton;
 }
+namespace gamelib {
+class Sound;
+}
 
 namespace concent {
 
@@ -31,6 +34,7 @@ class SceneConfig : public game::Scene {
   void OnLanguageButton(game::ToggleButton& button);
   void OnBgmChanged(bool on);
   void OnSeChanged(bool on);
+  void OnSwitch(bool on, const char* key, void (*apply)(gamelib::Sound&, bool));
   void SetUpToggle(engine::Toggle* toggle, const char* key, void (SceneConfig::*handler)(bool));
 
   bool m_initialized = false;

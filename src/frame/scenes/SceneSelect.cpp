@@ -7,6 +7,7 @@
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/ToggleButton.h"
+#include "sound/SoundUtil.h"
 
 namespace game {
 
@@ -17,7 +18,12 @@ engine::Routine SceneSelect::Begin() {
   m_difficulty.InitUI(m_difficulty.LastSelectId, style);
   m_gameMode.InitUI(m_gameMode.LastSelectId, style);
   if (engine::Button* start = m_gameStartButton.Get()) {
-    start->OnClickAsObservable().Subscribe([this](const engine::Unit&) { StartGame(); }).AddTo(Disposer());
+    start->OnClickAsObservable()
+        .Subscribe([this](const engine::Unit&) {
+          SoundUtil::PlaySe(gamelib::SE::decision);
+          StartGame();
+        })
+        .AddTo(Disposer());
   }
   // Set last, so that setting up the groups above is silent.
   enableSe = true;
@@ -36,6 +42,7 @@ void SceneSelect::StyleTab(ToggleButton& tab) {
   if (!image) return;
   if (tab.ToggleOn) {
     image->color = SELECT_COLOR;
+    if (enableSe) SoundUtil::PlaySe(gamelib::SE::select);
   } else {
     image->color = engine::Color::White();
   }

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "sound/SoundUtil.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void SceneTitle::SubscribeButtons() {
         .Take(1)
         .Subscribe([this](const engine::Unit&) {
           m_canTitleTransition = false;
+          SoundUtil::PlaySe(gamelib::SE::decision);
           StartRoutine(StartGame());
         })
         .AddTo(Disposer());
