@@ -111,7 +111,9 @@ void SdlBackend::ToggleFullscreen() {
   bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     Log::WarningFormat("display: cannot toggle full screen: {0}", SDL_GetError());
+    return;
   }
+  Log::Info(full ? "display: window" : "display: full screen");
 }
 
 }  // namespace engine
