@@ -75,7 +75,7 @@ int Run(const CommandLine& line) {
   options.seed = line.seedGiven ? line.seed : static_cast<std::uint64_t>(::getpid()) * 2654435761u;
   options.deviceLanguage = line.deviceLang;
   engine::Engine engine(std::move(backend), std::make_unique<engine::SdlAssetLoader>(), options);
-  layout::BuildApp(engine.world(), {line.game});
+  layout::BuildApp(engine.world(), {line.game, line.config});
   if (line.automation) return RunAutomation(engine);
   RunFrames(engine, line);
   return 0;

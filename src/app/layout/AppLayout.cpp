@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/layout/PlaceholderScreen.h"
+#include "app/layout/PlatformLayout.h"
 #include "app/layout/Style.h"
 #include "app/layout/Widgets.h"
 #include "engine/core/World.h"
@@ -43,7 +44,7 @@ void BuildBlocker(GameObject& root) {
 
 }  // namespace
 
-void BuildApp(engine::World& world, const AppOptions&) {
+void BuildApp(engine::World& world, const AppOptions& options) {
   GameObject& services = world.CreateObject("Services");
   services.AddComponent<concent::GameSharedInfo>();
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
@@ -56,6 +57,7 @@ void BuildApp(engine::World& world, const AppOptions&) {
   manager.m_firstScene = eSceneType::TITLE;
 
   BuildBlocker(world.Root());
+  BuildPlatform(world, options.config);
 }
 
 }  // namespace app::layout
