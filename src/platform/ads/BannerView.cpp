@@ -1,6 +1,5 @@
 #include "platform/ads/BannerView.h"
 
-#include "engine/core/Log.h"
 #include "frame/InstanceHolder.h"
 
 namespace platform {
@@ -21,11 +20,8 @@ BannerView::~BannerView() {
 }
 
 void BannerView::LoadAd(const AdRequest&) {
-  auto* ads = gamelib::InstanceHolder<MobileAds>::Instance();
-  if (!ads) {
-    engine::Log::Warning("a banner load was asked for with no ads service running");
-    return;
-  }
+  auto* ads = MobileAds::Running("a banner load");
+  if (!ads) return;
   ads->StartLoad([shared = shared_, sender = static_cast<const void*>(this)](const std::string* failure) {
     shared->state.loaded = failure == nullptr;
     if (failure)

@@ -1,6 +1,5 @@
 #include "platform/ads/InterstitialAd.h"
 
-#include "engine/core/Log.h"
 #include "frame/InstanceHolder.h"
 #include "platform/ads/MobileAds.h"
 
@@ -11,11 +10,8 @@ InterstitialAd::InterstitialAd(std::string adUnitId) : unitId_(std::move(adUnitI
 InterstitialAd::~InterstitialAd() { Destroy(); }
 
 void InterstitialAd::LoadAd(const AdRequest&) {
-  auto* ads = gamelib::InstanceHolder<MobileAds>::Instance();
-  if (!ads) {
-    engine::Log::Warning("an interstitial load was asked for with no ads service running");
-    return;
-  }
+  auto* ads = MobileAds::Running("an interstitial load");
+  if (!ads) return;
   ads->StartLoad([shared = shared_, sender = static_cast<const void*>(this)](const std::string* failure) {
     shared->loaded = failure == nullptr;
     if (failure) shared->failed.Raise(sender, {*failure});

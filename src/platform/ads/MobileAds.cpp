@@ -1,6 +1,7 @@
 #include "platform/ads/MobileAds.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "frame/InstanceHolder.h"
 #include "platform/ads/RewardBasedVideoAd.h"
 
@@ -10,6 +11,12 @@ MobileAds::MobileAds() : worker_(std::make_unique<AdWorker>()), rewarded_(std::m
 
 // The thread goes first: its jobs reach the rewarded video and the banners.
 MobileAds::~MobileAds() { worker_.reset(); }
+
+MobileAds* MobileAds::Running(const char* forWhat) {
+  auto* ads = gamelib::InstanceHolder<MobileAds>::Instance();
+  if (!ads) engine::Log::Warning(std::string(forWhat) + " was asked for with no ads service running");
+  return ads;
+}
 
 void MobileAds::Awake() { gamelib::InstanceHolder<MobileAds>::SetInstance(this); }
 

@@ -51,6 +51,9 @@ class MobileAds : public engine::Component {
   MobileAds();
   ~MobileAds() override;
 
+  // The running service; null, with a warning naming what needed it, when none runs.
+  static MobileAds* Running(const char* forWhat);
+
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

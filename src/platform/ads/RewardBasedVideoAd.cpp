@@ -11,7 +11,7 @@ RewardBasedVideoAd* RewardBasedVideoAd::Instance() {
 }
 
 void RewardBasedVideoAd::LoadAd(const AdRequest&, const std::string& adUnitId) {
-  auto* ads = gamelib::InstanceHolder<MobileAds>::Instance();
+  auto* ads = MobileAds::Running("a rewarded video load");
   if (!ads) return;
   unitId_ = adUnitId;
   ads->StartLoad([this](const std::string* failure) {
