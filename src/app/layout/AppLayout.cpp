@@ -12,6 +12,7 @@
 #include "frame/GameSharedInfo.h"
 #include "frame/SceneManager.h"
 #include "frame/TouchBlockFilter.h"
+#include "text/TextDatabase.h"
 
 namespace app::layout {
 
@@ -47,6 +48,7 @@ void BuildBlocker(GameObject& root) {
 void BuildApp(engine::World& world, const AppOptions& options) {
   GameObject& services = world.CreateObject("Services");
   services.AddComponent<concent::GameSharedInfo>();
+  services.AddComponent<concent::TextDatabase>();
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
 
   GameObject& screens = world.CreateObject("Screens");
