@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/layout/DialogLayout.h"
 #include "app/layout/PlaceholderScreen.h"
 #include "app/layout/PlatformLayout.h"
 #include "app/layout/Style.h"
@@ -13,6 +14,8 @@
 #include "frame/SceneManager.h"
 #include "frame/TouchBlockFilter.h"
 #include "text/TextDatabase.h"
+#include "sound/GameSound.h"
+#include "sound/Sound.h"
 
 namespace app::layout {
 
@@ -22,8 +25,8 @@ using engine::GameObject;
 using engine::RectTransform;
 using game::eSceneType;
 
-game::Scene& BuildPlaceholder(GameObject& screens, const std::string& className, const std::string& title,
-                              eSceneType next) {
+PlaceholderScreen& BuildPlaceholder(GameObject& screens, const std::string& className, const std::string& title,
+                                    eSceneType next) {
   GameObject& root = MakePanel(screens, className, RectTransform::Stretch(), style::kBackground);
   MakeLabel(root, "Title", title, RectTransform::Box({0.5f, 0.35f}, {0, 0}, {1000, 200}), style::kTitleSize,
             style::kText);
@@ -49,15 +52,21 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   GameObject& services = world.CreateObject("Services");
   services.AddComponent<concent::GameSharedInfo>();
   services.AddComponent<concent::TextDatabase>();
+  world.CreateObject("Sound").AddComponent<gamelib::Sound>();
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
+  manager.soundSetup = [] { game::GameSound::Init(); };
 
   GameObject& screens = world.CreateObject("Screens");
   manager.m_scenes[0] = &BuildPlaceholder(screens, "SceneTitle", "Numbrook", eSceneType::SELECT);
   manager.m_scenes[1] = &BuildPlaceholder(screens, "SceneSelect", "Mode select", eSceneType::GAME);
-  manager.m_scenes[2] = &BuildPlaceholder(screens, "SceneGameNumbrook", "Quiz", eSceneType::CONFIG);
+  PlaceholderScreen& game = BuildPlaceholder(screens, "SceneGameNumbrook", "Quiz", eSceneType::CONFIG);
+  game.backButton = &MakeButton(game.gameObject(), "BackButton", "Back",
+                                RectTransform::Box({0, 0}, {40, 40}, {240, 120}, {0, 0}), style::kPanel, style::kBodySize);
+  manager.m_scenes[2] = &game;
   manager.m_scenes[3] = &BuildPlaceholder(screens, "SceneConfig", "Settings", eSceneType::TITLE);
   manager.m_firstScene = eSceneType::TITLE;
 
+  BuildDialog(world.Root());
   BuildBlocker(world.Root());
   BuildPlatform(world, options.config);
 }
