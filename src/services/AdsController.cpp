@@ -6,6 +6,7 @@
 #include "frame/InstanceHolder.h"
 #include "frame/PrefKeys.h"
 #include "services/AdMobManager.h"
+#include "sound/Sound.h"
 
 namespace concent {
 
@@ -23,7 +24,8 @@ void AdsController::Awake() { gamelib::InstanceHolder<AdsController>::SetInstanc
 void AdsController::Start() { StartRoutine(CreateBanners()); }
 
 engine::Routine AdsController::CreateBanners() {
-  co_await engine::Until([] { return Ads() && Ads()->IsInitialized(); });
+  auto managerReady = [] { return Ads() && Ads()->IsInitialized(); };
+  co_await engine::Until(managerReady);
   Ads()->CreateBanner(ADS_HEADER_ID, kHeader, platform::AdSize::Banner, platform::AdPosition::Top);
   Ads()->CreateBanner(ADS_FOTTER_ID, kFotter, platform::AdSize::SmartBanner, platform::AdPosition::Bottom);
   isInitialized_ = true;
@@ -58,8 +60,12 @@ void AdsController::ShowInters(std::function<void()> closeCallback) {
     if (closeCallback) closeCallback();
     return;
   }
-  Ads()->ShowInterstitial({}, [closeCallback = std::move(closeCallback)] {
+  bool musicOn = engine().settings().GetBool(PrefKeys::BGM_ON, true);
+  if (musicOn)
+    if (auto* sound = gamelib::Sound::GetInstance()) sound->VolBgmOff();
+  Ads()->ShowInterstitial({}, [closeCallback = std::move(closeCallback), musicOn] {
     if (closeCallback) closeCallback();
+    if (auto* sound = gamelib::Sound::GetInstance()) sound->VolBgm(musicOn);
   });
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "frame/PrefKeys.h"
 #include "services/AdsController.h"
 #include "services/AdsFixture.h"
+#include "sound/Sound.h"
+#include "sound/SoundPlayer.h"
+#include "sound/SoundUtil.h"
 
 namespace {
 
@@ -107,6 +111,66 @@ TEST_F(AdsControllerTest, ADueAdIsShownAndTheCallerContinuesOnceWhenItCloses) {
   EXPECT_EQ(continued, 1);
   StepSeconds(1);
   EXPECT_EQ(continued, 1);
+}
+
+// The music around a full-screen ad, heard on a playing music channel.
+class AdsControllerMusicTest : public AdsControllerTest {
+ protected:
+  void SetUp() override {
+    AdsControllerTest::SetUp();
+    sound = &world().CreateObject("Sound").AddComponent<gamelib::Sound>();
+    game::SoundUtil::InitSound();
+    music = sound->PlayBgm(gamelib::BGM::bgm_00, 0.8f, true);
+    ASSERT_NE(music, nullptr);
+    manager->ShowInterstitial({}, {});  // starts the first load
+    StepSeconds(1);
+  }
+  float MusicVolume() const { return music->gameObject().GetComponent<engine::AudioSource>()->Volume(); }
+
+  gamelib::Sound* sound = nullptr;
+  gamelib::SoundPlayer* music = nullptr;
+};
+
+TEST_F(AdsControllerMusicTest, MusicIsSilentWhileTheAdIsUpAndBackAfterIt) {
+  EXPECT_FLOAT_EQ(MusicVolume(), 0.8f);
+  bool silentWhenContinuing = false;
+  MakeDue();
+  controller->ShowInters([&] { silentWhenContinuing = MusicVolume() == 0; });
+  ASSERT_TRUE(ads->Presented());
+  EXPECT_FLOAT_EQ(MusicVolume(), 0);
+  EXPECT_FALSE(gamelib::Sound::soundBgmSwitch);
+  ads->CloseFullScreen();
+  EXPECT_TRUE(silentWhenContinuing) << "the caller goes on first, then the music comes back";
+  EXPECT_FLOAT_EQ(MusicVolume(), 0.8f);
+  EXPECT_TRUE(gamelib::Sound::soundBgmSwitch);
+}
+
+TEST_F(AdsControllerMusicTest, WithTheMusicSwitchOffTheAdLeavesItOff) {
+  eng->settings().SetBool(PrefKeys::BGM_ON, false);
+  sound->VolBgm(true);  // whatever plays now, the stored switch decides what the ad leaves behind
+  MakeDue();
+  controller->ShowInters({});
+  ASSERT_TRUE(ads->Presented());
+  EXPECT_FLOAT_EQ(MusicVolume(), 0.8f) << "not touched before the ad";
+  ads->CloseFullScreen();
+  EXPECT_FLOAT_EQ(MusicVolume(), 0);
+  EXPECT_FALSE(gamelib::Sound::soundBgmSwitch);
+}
+
+TEST_F(AdsControllerMusicTest, AnAdThatCannotShowRestoresTheMusicAtOnce) {
+  manager->ShowInterstitial({}, {});  // uses up the loaded one; the next is still loading
+  ads->CloseFullScreen();
+  int continued = 0;
+  bool silentWhenContinuing = false;
+  MakeDue();
+  controller->ShowInters([&] {
+    ++continued;
+    silentWhenContinuing = MusicVolume() == 0;
+  });
+  EXPECT_FALSE(ads->Presented());
+  EXPECT_EQ(continued, 1);
+  EXPECT_TRUE(silentWhenContinuing);
+  EXPECT_FLOAT_EQ(MusicVolume(), 0.8f);
 }
 
 }  // namespace
