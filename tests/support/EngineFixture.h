@@ -32,6 +32,8 @@ class EngineFixture : public ::testing::Test {
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    // Whatever a test stores outside the settings file (the games stand-in's scores) stays in its folder.
+    ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     MakeEngine();
   }
 
