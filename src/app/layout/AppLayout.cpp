@@ -5,6 +5,7 @@
 #include "app/layout/ConfigLayout.h"
 #include "app/layout/DialogLayout.h"
 #include "app/layout/PlaceholderScreen.h"
+#include "app/layout/PlatformLayout.h"
 #include "app/layout/SelectLayout.h"
 #include "app/layout/Style.h"
 #include "app/layout/TitleLayout.h"
@@ -53,7 +54,7 @@ void BuildBlocker(GameObject& root) {
 
 }  // namespace
 
-void BuildApp(engine::World& world, const AppOptions&) {
+void BuildApp(engine::World& world, const AppOptions& options) {
   GameObject& services = world.CreateObject("Services");
   services.AddComponent<concent::GameSharedInfo>();
   services.AddComponent<concent::TextDatabase>();
@@ -74,6 +75,7 @@ void BuildApp(engine::World& world, const AppOptions&) {
 
   BuildDialog(world.Root());
   BuildBlocker(world.Root());
+  BuildPlatform(world, options.config);
 }
 
 }  // namespace app::layout
