@@ -22,6 +22,7 @@ TEST_F(FrameFlowTest, DrivesTheScreensThroughAutomation) {
   EXPECT_EQ(Field(app.Send("active SceneSelect"), "active"), "false");
   EXPECT_NE(app.Send("tap SceneSelect/GameStartButton").find("\"ok\":false"), std::string::npos)
       << "an inactive object cannot be tapped";
+  app.Send("step 10");  // advertising gets ready
   EXPECT_EQ(Field(app.Send("tap SceneTitle/TapToStart"), "ok"), "true");
   app.Send("step 60");  // the start label's fast blink
   EXPECT_EQ(Field(app.Send("active SceneGameNumbrook"), "active"), "true");

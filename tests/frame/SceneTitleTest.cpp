@@ -2,10 +2,13 @@
 
 #include "frame/AppFixture.h"
 #include "frame/scenes/SceneTitle.h"
+#include "services/GameSocial.h"
 
 namespace {
 
 using game::eSceneType;
+using gamelib::eSocialType;
+using Strings = std::vector<std::string>;
 
 class SceneTitleTest : public testing_support::AppFixture {
  protected:
@@ -53,7 +56,7 @@ TEST_F(SceneTitleTest, StartTapBlinksFastThenGoesToTheGameOnce) {
   EXPECT_EQ(Manager().CurrentScene, eSceneType::GAME);
   Step(60);
   EXPECT_EQ(Manager().PrevScene, eSceneType::TITLE) << "the game was entered once";
-  std::vector<std::string> sounds = TakeSounds();
+  Strings sounds = TakeSounds();
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "decision"), 1) << "one start sound for five taps";
 }
 
@@ -64,6 +67,54 @@ TEST_F(SceneTitleTest, ReturningToTheTitleAcceptsAStartTapAgain) {
   EXPECT_TRUE(LabelShown());
   TapAndStep("SceneTitle/TapToStart", 60);
   EXPECT_EQ(Manager().CurrentScene, eSceneType::GAME);
+}
+
+TEST_F(SceneTitleTest, WithAdvertisingNeverReadyTheTitleKeepsWaiting) {
+  MakeEngine();
+  app::layout::BuildApp(world(), {});
+  Obj("AdsController").SetActive(false);  // never starts, so never gets ready
+  Step(120);
+  EXPECT_EQ(Manager().CurrentScene, eSceneType::TITLE);
+  EXPECT_FALSE(Obj("AdBannerTop").ActiveSelf());
+  EXPECT_FALSE(Obj("AdBannerBottom").ActiveSelf());
+  EXPECT_EQ(game::GameSocial::CurrentSocial(), eSocialType::NONE);
+  EXPECT_FALSE(Obj("SceneTitle/TapToStart").ActiveSelf());
+  TapAndStep("SceneTitle/PrivacyPolicyButton", 60);
+  Tap(Obj("SceneTitle/TapToStart"));  // where it would be
+  Step(60);
+  EXPECT_EQ(Manager().CurrentScene, eSceneType::TITLE);
+  EXPECT_TRUE(eng->services().TakeOpenedUrls().empty());
+  EXPECT_TRUE(TakeSounds().empty());
+}
+
+TEST_F(SceneTitleTest, FirstVisitShowsTheBannersAndSelectsTheGamesServiceOnlyOnce) {
+  Step(60);  // the stand-in's banners take a few frames to load
+  EXPECT_TRUE(Obj("AdBannerTop").ActiveSelf());
+  EXPECT_TRUE(Obj("AdBannerBottom").ActiveSelf());
+  EXPECT_EQ(game::GameSocial::CurrentSocial(), eSocialType::GOOGLEPLAYGAMES);
+  game::GameSocial::SetCurrentSocial(eSocialType::NONE);
+  GoTo(eSceneType::CONFIG);
+  GoTo(eSceneType::TITLE);
+  EXPECT_EQ(game::GameSocial::CurrentSocial(), eSocialType::NONE);
+}
+
+TEST_F(SceneTitleTest, PrivacyClicksOpenThePageOncePerTwentyFramesAndOnlyBeforeTheStart) {
+  for (int visit = 0; visit < 3; ++visit) {  // no visit adds a listener
+    GoTo(eSceneType::SELECT);
+    GoTo(eSceneType::TITLE);
+  }
+  TapAndStep("SceneTitle/PrivacyPolicyButton", 1);
+  TapAndStep("SceneTitle/PrivacyPolicyButton", 1);
+  EXPECT_EQ(eng->services().TakeOpenedUrls().size(), 1u);
+  Step(20);
+  TapAndStep("SceneTitle/PrivacyPolicyButton", 1);
+  Strings urls = eng->services().TakeOpenedUrls();
+  ASSERT_EQ(urls.size(), 1u) << "a click after the throttle opens the page again";
+  EXPECT_EQ(urls[0].rfind("https://", 0), 0u) << urls[0];
+  Step(20);
+  TapAndStep("SceneTitle/TapToStart", 1);
+  TapAndStep("SceneTitle/PrivacyPolicyButton", 1);
+  EXPECT_TRUE(eng->services().TakeOpenedUrls().empty()) << "after the start tap";
 }
 
 }  // namespace

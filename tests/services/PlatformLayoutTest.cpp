@@ -35,6 +35,9 @@ class PlatformLayoutTest : public testing_support::EngineFixture {
 
 TEST_F(PlatformLayoutTest, BannersShowAsStripsAtTheTopAndBottom) {
   ASSERT_TRUE(Policy().IsInitialized());
+  EXPECT_TRUE(Shown("AdBannerTop")) << "the title asks for both on its first visit";
+  Policy().HideHeaderBanner();
+  Step();
   EXPECT_FALSE(Shown("AdBannerTop"));
   Policy().ShowHeaderBanner();
   Policy().ShowFotterBanner();

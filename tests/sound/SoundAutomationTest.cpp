@@ -19,7 +19,7 @@ class SoundAutomationTest : public ::testing::Test {
 
   // Walks from the title to the game screen, forgets the start tap's sound, and taps the back button.
   static void AskToExit(AutomationClient& app) {
-    app.Send("step 12");
+    app.Send("step 30");  // advertising gets ready
     app.Send("tap SceneTitle/TapToStart");
     app.Send("step 60");
     app.Send("sounds");

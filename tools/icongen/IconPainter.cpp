@@ -14,12 +14,12 @@ struct Button {
   float r, g, b;
 };
 
-// The palette of the game's screens: navy tile, the accent and button colours on the operator discs.
+// The palette of the game's screens: a navy tile, the operators' own colours on their discs.
 constexpr Button kButtons[] = {
-    {0.30f, 0.30f, 1.00f, 0.77f, 0.25f},  // plus: accent
-    {0.70f, 0.30f, 0.29f, 0.56f, 0.89f},  // minus: button blue
-    {0.30f, 0.70f, 0.31f, 0.78f, 0.47f},  // times: green
-    {0.70f, 0.70f, 0.91f, 0.31f, 0.31f},  // divide: red
+    {0.30f, 0.30f, 72 / 255.f, 196 / 255.f, 120 / 255.f},   // plus
+    {0.70f, 0.30f, 74 / 255.f, 144 / 255.f, 226 / 255.f},   // minus
+    {0.30f, 0.70f, 250 / 255.f, 146 / 255.f, 52 / 255.f},   // times
+    {0.70f, 0.70f, 168 / 255.f, 104 / 255.f, 230 / 255.f},  // divide
 };
 constexpr float kDiscRadius = 0.17f;
 constexpr float kBar = 0.028f;  // half thickness of a symbol's bar

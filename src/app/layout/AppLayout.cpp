@@ -67,7 +67,7 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   manager.m_scenes[1] = &BuildSelect(screens);
   PlaceholderScreen& game = BuildPlaceholder(screens, "SceneGameNumbrook", "Quiz", eSceneType::CONFIG);
   game.backButton =
-      &MakeButton(game.gameObject(), "BackButton", "Back", RectTransform::Box({0, 0}, {40, 40}, {240, 120}, {0, 0}),
+      &MakeButton(game.gameObject(), "BackButton", "Back", RectTransform::Box({0, 0}, {40, 180}, {240, 120}, {0, 0}),
                   style::kPanel, style::kBodySize);
   manager.m_scenes[2] = &game;
   manager.m_scenes[3] = &BuildConfig(screens);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/math/Color.h"
 
 namespace app::style {
@@ -16,6 +18,12 @@ inline constexpr engine::Color kSwitchOff = engine::Color::Rgb(92, 104, 136);
 inline constexpr engine::Color kMutedText = engine::Color::Rgb(160, 172, 204);
 inline constexpr engine::Color kGood = engine::Color::Rgb(80, 200, 120);
 inline constexpr engine::Color kBad = engine::Color::Rgb(232, 80, 80);
+
+// The operators' own colours (plus, minus, times, divide), wherever they appear: the quiz's buttons, the
+// title's emblem, the icon.
+inline constexpr std::array<engine::Color, 4> kOperatorColors{
+    engine::Color::Rgb(72, 196, 120), engine::Color::Rgb(74, 144, 226), engine::Color::Rgb(250, 146, 52),
+    engine::Color::Rgb(168, 104, 230)};
 
 inline constexpr float kTitleSize = 120;
 inline constexpr float kHeadingSize = 72;

@@ -16,24 +16,19 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-// The quiz's operator buttons as the emblem, in the colours of the icon.
+// The quiz's operator buttons as the emblem, in their colours.
 void BuildEmblem(GameObject& root) {
-  struct Disc {
-    const char* symbol;
-    engine::Color color;
-  };
-  const std::array<Disc, 4> discs{
-      {{"+", style::kAccent}, {"\u2212", style::kButton}, {"\u00d7", style::kGood}, {"\u00f7", style::kBad}}};
+  const std::array<const char*, 4> symbols{"+", "\u2212", "\u00d7", "\u00f7"};
   GameObject& emblem = root.AddChild("Emblem");
   emblem.rect = RectTransform::Box({0.5f, 0}, {0, 300}, {520, 520}, {0.5f, 0});
-  for (std::size_t i = 0; i < discs.size(); ++i) {
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
     float x = (i % 2 == 0) ? -135.f : 135.f, y = (i < 2) ? -135.f : 135.f;
     GameObject& disc = MakePanel(emblem, "Disc" + std::to_string(i),
-                                 RectTransform::Box({0.5f, 0.5f}, {x, y}, {240, 240}), discs[i].color);
+                                 RectTransform::Box({0.5f, 0.5f}, {x, y}, {240, 240}), style::kOperatorColors[i]);
     auto* image = disc.GetComponent<engine::Image>();
     image->shape = engine::Image::Shape::Circle;
     image->raycastTarget = false;
-    MakeLabel(disc, "Symbol", discs[i].symbol, RectTransform::Stretch(), 170, style::kText).style.bold = true;
+    MakeLabel(disc, "Symbol", symbols[i], RectTransform::Stretch(), 170, style::kText).style.bold = true;
   }
 }
 

@@ -2,8 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "frame/GameSharedInfo.h"
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "services/AdsController.h"
+#include "services/GameLibUtil.h"
+#include "services/GameSocial.h"
 #include "sound/SoundUtil.h"
 
 namespace game {
@@ -24,7 +28,16 @@ void SceneTitle::Awake() {
 
 engine::Routine SceneTitle::Begin() {
   m_canTitleTransition = true;
+  auto adsReady = [] {
+    auto* ads = InstanceHolder<concent::AdsController>::Instance();
+    return ads && ads->IsInitialized();
+  };
+  co_await engine::Until(adsReady);
+  auto* ads = InstanceHolder<concent::AdsController>::Instance();
+  ads->ShowFotterBanner();
+  ads->ShowHeaderBanner();
   if (m_firstLogin) {
+    GameSocial::SetCurrentSocial(gamelib::eSocialType::GOOGLEPLAYGAMES);
     m_firstLogin = false;
   }
   StopTitleAnim();
@@ -50,7 +63,8 @@ void SceneTitle::SubscribeButtons() {
     privacy->OnClickAsObservable()
         .ThrottleFirstFrames(kPrivacyThrottleFrames)
         .Subscribe([this](const engine::Unit&) {
-          if (!m_canTitleTransition) return;
+          auto* info = InstanceHolder<concent::GameSharedInfo>::Instance();
+          if (m_canTitleTransition && info) gamelib::GameLibUtil::OpenPrivacyPolicyPage(info->Lang());
         })
         .AddTo(Disposer());
   }
