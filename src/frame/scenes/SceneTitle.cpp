@@ -45,7 +45,6 @@ engine::Routine SceneTitle::Begin() {
   ShowLabel(true);
   if (engine::Button* start = m_tapToStart.Get()) start->gameObject().SetActive(true);
   SubscribeButtons();
-  co_return;
 }
 
 void SceneTitle::SubscribeButtons() {
