@@ -20,101 +20,101 @@ constexpr int kNarrowAlignment = 9;
 constexpr u128 kPow10Of19 = 10'000'000'000'000'000'000ULL;
 
 Decimal Fit(const UInt256& exact, int scale, bool negative) {
-    const auto fitted = RoundToFit(exact, scale, negative);
-    if (!fitted) throw OverflowError();
-    return *fitted;
+  const auto fitted = RoundToFit(exact, scale, negative);
+  if (!fitted) throw OverflowError();
+  return *fitted;
 }
 
 Decimal Fit(u128 exact, int scale, bool negative) {
-    if (exact < kCoefficientLimit) return Decimal::FromParts(exact, scale, negative);
-    return Fit(UInt256(exact), scale, negative);
+  if (exact < kCoefficientLimit) return Decimal::FromParts(exact, scale, negative);
+  return Fit(UInt256(exact), scale, negative);
 }
 
 // Sum of two magnitudes already aligned to one scale, each with its own sign.
 template <typename Magnitude>
 Decimal SignedSum(const Magnitude& x, bool xNegative, const Magnitude& y, bool yNegative, int scale) {
-    if (xNegative == yNegative) return Fit(x + y, scale, xNegative);
-    if (x < y) return Fit(y - x, scale, yNegative);
-    return Fit(x - y, scale, xNegative);
+  if (xNegative == yNegative) return Fit(x + y, scale, xNegative);
+  if (x < y) return Fit(y - x, scale, yNegative);
+  return Fit(x - y, scale, xNegative);
 }
 
 UInt256 AlignedWide(const Decimal& value, int scale) {
-    UInt256 aligned(value.Coefficient());
-    aligned.MultiplyPow10(scale - value.Scale());
-    return aligned;
+  UInt256 aligned(value.Coefficient());
+  aligned.MultiplyPow10(scale - value.Scale());
+  return aligned;
 }
 
 Decimal Add(const Decimal& left, const Decimal& right, bool rightNegative) {
-    const int scale = std::max(left.Scale(), right.Scale());
-    if (std::abs(left.Scale() - right.Scale()) <= kNarrowAlignment) {
-        return SignedSum(left.Coefficient() * Pow10(scale - left.Scale()), left.IsNegative(),
-                         right.Coefficient() * Pow10(scale - right.Scale()), rightNegative, scale);
-    }
-    return SignedSum(AlignedWide(left, scale), left.IsNegative(), AlignedWide(right, scale), rightNegative, scale);
+  const int scale = std::max(left.Scale(), right.Scale());
+  if (std::abs(left.Scale() - right.Scale()) <= kNarrowAlignment) {
+    return SignedSum(left.Coefficient() * Pow10(scale - left.Scale()), left.IsNegative(),
+                     right.Coefficient() * Pow10(scale - right.Scale()), rightNegative, scale);
+  }
+  return SignedSum(AlignedWide(left, scale), left.IsNegative(), AlignedWide(right, scale), rightNegative, scale);
 }
 
 std::weak_ordering CompareMagnitudes(const Decimal& left, const Decimal& right) {
-    const int scale = std::max(left.Scale(), right.Scale());
-    return AlignedWide(left, scale) <=> AlignedWide(right, scale);
+  const int scale = std::max(left.Scale(), right.Scale());
+  return AlignedWide(left, scale) <=> AlignedWide(right, scale);
 }
 
 void AppendDigits(std::string& text, std::uint64_t value, std::size_t minWidth) {
-    char digits[20];
-    std::size_t count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0 || count < minWidth);
-    while (count > 0) text.push_back(digits[--count]);
+  char digits[20];
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0 || count < minWidth);
+  while (count > 0) text.push_back(digits[--count]);
 }
 
 std::string CoefficientDigits(u128 coefficient) {
-    std::string text;
-    const auto [high, low] = DivMod(coefficient, kPow10Of19);
-    if (high != 0) {
-        AppendDigits(text, static_cast<std::uint64_t>(high), 0);
-        AppendDigits(text, static_cast<std::uint64_t>(low), 19);
-    } else {
-        AppendDigits(text, static_cast<std::uint64_t>(low), 0);
-    }
-    return text;
+  std::string text;
+  const auto [high, low] = DivMod(coefficient, kPow10Of19);
+  if (high != 0) {
+    AppendDigits(text, static_cast<std::uint64_t>(high), 0);
+    AppendDigits(text, static_cast<std::uint64_t>(low), 19);
+  } else {
+    AppendDigits(text, static_cast<std::uint64_t>(low), 0);
+  }
+  return text;
 }
 
 }  // namespace
 
 Decimal Decimal::FromParts(u128 coefficient, int scale, bool negative) {
-    assert(coefficient < kCoefficientLimit && scale >= 0 && scale <= kMaxScale);
-    Decimal value;
-    value.low_ = static_cast<std::uint64_t>(coefficient);
-    value.high_ = static_cast<std::uint32_t>(coefficient >> 64);
-    value.scale_ = static_cast<std::uint8_t>(scale);
-    value.negative_ = negative && coefficient != 0;
-    return value;
+  assert(coefficient < kCoefficientLimit && scale >= 0 && scale <= kMaxScale);
+  Decimal value;
+  value.low_ = static_cast<std::uint64_t>(coefficient);
+  value.high_ = static_cast<std::uint32_t>(coefficient >> 64);
+  value.scale_ = static_cast<std::uint8_t>(scale);
+  value.negative_ = negative && coefficient != 0;
+  return value;
 }
 
 std::optional<Decimal> Decimal::TryParse(std::string_view text) { return ParseDecimal(text); }
 
 Decimal Decimal::Parse(std::string_view text) {
-    const auto value = ParseDecimal(text);
-    if (!value) throw FormatError();
-    return *value;
+  const auto value = ParseDecimal(text);
+  if (!value) throw FormatError();
+  return *value;
 }
 
 std::string Decimal::ToString() const {
-    std::string digits = CoefficientDigits(Coefficient());
-    const auto scale = static_cast<std::size_t>(scale_);
-    if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
-    if (scale > 0) digits.insert(digits.size() - scale, 1, '.');
-    if (negative_) digits.insert(0, 1, '-');
-    return digits;
+  std::string digits = CoefficientDigits(Coefficient());
+  const auto scale = static_cast<std::size_t>(scale_);
+  if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
+  if (scale > 0) digits.insert(digits.size() - scale, 1, '.');
+  if (negative_) digits.insert(0, 1, '-');
+  return digits;
 }
 
 std::int32_t Decimal::ToInt32() const {
-    const u128 whole = DivMod(Coefficient(), Pow10(scale_)).quotient;
-    const u128 limit = negative_ ? u128{1} << 31 : std::numeric_limits<std::int32_t>::max();
-    if (whole > limit) throw OverflowError("value is outside the 32-bit integer range");
-    const auto magnitude = static_cast<std::int64_t>(whole);
-    return static_cast<std::int32_t>(negative_ ? -magnitude : magnitude);
+  const u128 whole = DivMod(Coefficient(), Pow10(scale_)).quotient;
+  const u128 limit = negative_ ? u128{1} << 31 : std::numeric_limits<std::int32_t>::max();
+  if (whole > limit) throw OverflowError("value is outside the 32-bit integer range");
+  const auto magnitude = static_cast<std::int64_t>(whole);
+  return static_cast<std::int32_t>(negative_ ? -magnitude : magnitude);
 }
 
 Decimal operator+(const Decimal& left, const Decimal& right) { return Add(left, right, right.IsNegative()); }
@@ -122,26 +122,26 @@ Decimal operator+(const Decimal& left, const Decimal& right) { return Add(left, 
 Decimal operator-(const Decimal& left, const Decimal& right) { return Add(left, right, !right.IsNegative()); }
 
 Decimal operator*(const Decimal& left, const Decimal& right) {
-    const bool negative = left.IsNegative() != right.IsNegative();
-    const int scale = left.Scale() + right.Scale();
-    const u128 a = left.Coefficient();
-    const u128 b = right.Coefficient();
-    if ((a >> 64) == 0 && (b >> 64) == 0) {
-        const u128 product = a * b;
-        if (product < kCoefficientLimit && scale <= kMaxScale) return Decimal::FromParts(product, scale, negative);
-        return Fit(UInt256(product), scale, negative);
-    }
-    return Fit(UInt256::Product(a, b), scale, negative);
+  const bool negative = left.IsNegative() != right.IsNegative();
+  const int scale = left.Scale() + right.Scale();
+  const u128 a = left.Coefficient();
+  const u128 b = right.Coefficient();
+  if ((a >> 64) == 0 && (b >> 64) == 0) {
+    const u128 product = a * b;
+    if (product < kCoefficientLimit && scale <= kMaxScale) return Decimal::FromParts(product, scale, negative);
+    return Fit(UInt256(product), scale, negative);
+  }
+  return Fit(UInt256::Product(a, b), scale, negative);
 }
 
 Decimal operator/(const Decimal& left, const Decimal& right) { return Divide(left, right); }
 
 std::weak_ordering operator<=>(const Decimal& left, const Decimal& right) {
-    if (left.IsNegative() != right.IsNegative()) {
-        return left.IsNegative() ? std::weak_ordering::less : std::weak_ordering::greater;
-    }
-    const std::weak_ordering magnitudes = CompareMagnitudes(left, right);
-    return left.IsNegative() ? 0 <=> magnitudes : magnitudes;
+  if (left.IsNegative() != right.IsNegative()) {
+    return left.IsNegative() ? std::weak_ordering::less : std::weak_ordering::greater;
+  }
+  const std::weak_ordering magnitudes = CompareMagnitudes(left, right);
+  return left.IsNegative() ? 0 <=> magnitudes : magnitudes;
 }
 
 }  // namespace dec

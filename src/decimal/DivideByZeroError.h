@@ -5,8 +5,8 @@
 namespace dec {
 
 class DivideByZeroError : public ArithmeticError {
-public:
-    DivideByZeroError() : ArithmeticError("division by zero") {}
+ public:
+  DivideByZeroError() : ArithmeticError("division by zero") {}
 };
 
 }  // namespace dec

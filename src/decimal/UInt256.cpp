@@ -13,87 +13,88 @@ std::uint64_t Pow10Limb(int exponent) { return static_cast<std::uint64_t>(Pow10(
 
 }  // namespace
 
-UInt256::UInt256(u128 value) : limbs_{static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(value >> 64), 0, 0} {}
+UInt256::UInt256(u128 value)
+    : limbs_{static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(value >> 64), 0, 0} {}
 
 UInt256 UInt256::Product(u128 left, u128 right) {
-    const std::array<std::uint64_t, 2> a{static_cast<std::uint64_t>(left), static_cast<std::uint64_t>(left >> 64)};
-    const std::array<std::uint64_t, 2> b{static_cast<std::uint64_t>(right), static_cast<std::uint64_t>(right >> 64)};
-    UInt256 result;
-    for (std::size_t i = 0; i < 2; ++i) {
-        std::uint64_t carry = 0;
-        for (std::size_t j = 0; j < 2; ++j) {
-            const u128 cell = static_cast<u128>(a[i]) * b[j] + result.limbs_[i + j] + carry;
-            result.limbs_[i + j] = static_cast<std::uint64_t>(cell);
-            carry = static_cast<std::uint64_t>(cell >> 64);
-        }
-        result.limbs_[i + 2] = carry;
+  const std::array<std::uint64_t, 2> a{static_cast<std::uint64_t>(left), static_cast<std::uint64_t>(left >> 64)};
+  const std::array<std::uint64_t, 2> b{static_cast<std::uint64_t>(right), static_cast<std::uint64_t>(right >> 64)};
+  UInt256 result;
+  for (std::size_t i = 0; i < 2; ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < 2; ++j) {
+      const u128 cell = static_cast<u128>(a[i]) * b[j] + result.limbs_[i + j] + carry;
+      result.limbs_[i + j] = static_cast<std::uint64_t>(cell);
+      carry = static_cast<std::uint64_t>(cell >> 64);
     }
-    return result;
+    result.limbs_[i + 2] = carry;
+  }
+  return result;
 }
 
 void UInt256::MultiplyAdd(std::uint64_t factor, std::uint64_t addend) {
-    std::uint64_t carry = addend;
-    for (auto& limb : limbs_) {
-        const u128 cell = static_cast<u128>(limb) * factor + carry;
-        limb = static_cast<std::uint64_t>(cell);
-        carry = static_cast<std::uint64_t>(cell >> 64);
-    }
+  std::uint64_t carry = addend;
+  for (auto& limb : limbs_) {
+    const u128 cell = static_cast<u128>(limb) * factor + carry;
+    limb = static_cast<std::uint64_t>(cell);
+    carry = static_cast<std::uint64_t>(cell >> 64);
+  }
 }
 
 void UInt256::MultiplyPow10(int exponent) {
-    for (; exponent > 0; exponent -= kLargestPow10InLimb) {
-        MultiplyAdd(Pow10Limb(std::min(exponent, kLargestPow10InLimb)), 0);
-    }
+  for (; exponent > 0; exponent -= kLargestPow10InLimb) {
+    MultiplyAdd(Pow10Limb(std::min(exponent, kLargestPow10InLimb)), 0);
+  }
 }
 
 std::uint64_t UInt256::DivideBy(std::uint64_t divisor) {
-    u128 remainder = 0;
-    for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb) {
-        const u128 cell = (remainder << 64) | *limb;
-        *limb = static_cast<std::uint64_t>(cell / divisor);
-        remainder = cell % divisor;
-    }
-    return static_cast<std::uint64_t>(remainder);
+  u128 remainder = 0;
+  for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb) {
+    const u128 cell = (remainder << 64) | *limb;
+    *limb = static_cast<std::uint64_t>(cell / divisor);
+    remainder = cell % divisor;
+  }
+  return static_cast<std::uint64_t>(remainder);
 }
 
 bool UInt256::DividePow10(int exponent) {
-    bool dropped = false;
-    for (; exponent > 0; exponent -= kLargestPow10InLimb) {
-        dropped |= DivideBy(Pow10Limb(std::min(exponent, kLargestPow10InLimb))) != 0;
-    }
-    return dropped;
+  bool dropped = false;
+  for (; exponent > 0; exponent -= kLargestPow10InLimb) {
+    dropped |= DivideBy(Pow10Limb(std::min(exponent, kLargestPow10InLimb))) != 0;
+  }
+  return dropped;
 }
 
 UInt256& UInt256::operator+=(const UInt256& other) {
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
-        const u128 cell = static_cast<u128>(limbs_[i]) + other.limbs_[i] + carry;
-        limbs_[i] = static_cast<std::uint64_t>(cell);
-        carry = static_cast<std::uint64_t>(cell >> 64);
-    }
-    return *this;
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    const u128 cell = static_cast<u128>(limbs_[i]) + other.limbs_[i] + carry;
+    limbs_[i] = static_cast<std::uint64_t>(cell);
+    carry = static_cast<std::uint64_t>(cell >> 64);
+  }
+  return *this;
 }
 
 UInt256& UInt256::operator-=(const UInt256& other) {
-    std::uint64_t borrow = 0;
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
-        const u128 cell = static_cast<u128>(limbs_[i]) - other.limbs_[i] - borrow;
-        limbs_[i] = static_cast<std::uint64_t>(cell);
-        borrow = (cell >> 64) != 0 ? 1 : 0;
-    }
-    return *this;
+  std::uint64_t borrow = 0;
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    const u128 cell = static_cast<u128>(limbs_[i]) - other.limbs_[i] - borrow;
+    limbs_[i] = static_cast<std::uint64_t>(cell);
+    borrow = (cell >> 64) != 0 ? 1 : 0;
+  }
+  return *this;
 }
 
 std::strong_ordering operator<=>(const UInt256& left, const UInt256& right) {
-    return std::lexicographical_compare_three_way(left.limbs_.rbegin(), left.limbs_.rend(), right.limbs_.rbegin(),
-                                                  right.limbs_.rend());
+  return std::lexicographical_compare_three_way(left.limbs_.rbegin(), left.limbs_.rend(), right.limbs_.rbegin(),
+                                                right.limbs_.rend());
 }
 
 int UInt256::BitLength() const {
-    for (std::size_t i = limbs_.size(); i-- > 0;) {
-        if (limbs_[i] != 0) return static_cast<int>(i * 64) + std::bit_width(limbs_[i]);
-    }
-    return 0;
+  for (std::size_t i = limbs_.size(); i-- > 0;) {
+    if (limbs_[i] != 0) return static_cast<int>(i * 64) + std::bit_width(limbs_[i]);
+  }
+  return 0;
 }
 
 }  // namespace dec

@@ -5,7 +5,7 @@
 namespace Rpn::App {
 
 void DivTermNode::Parse(Context& context) {
-    ParseLeftAssociative<FactorNode>(context, [](std::string_view token) { return token == "/"; });
+  ParseLeftAssociative<FactorNode>(context, [](std::string_view token) { return token == "/"; });
 }
 
 }  // namespace Rpn::App

@@ -10,10 +10,10 @@ namespace Rpn::App {
 dec::Decimal Expression::Calculate(std::string_view exp) { return RpnCalculator::Calculate(ConvertToRpn(exp)); }
 
 ReversePolishNotation Expression::ConvertToRpn(std::string_view exp) {
-    Context context(exp);
-    ExpressionNode().Parse(context);
-    if (!context.IsTerminate) throw SyntaxError();  // tokens left over
-    return std::move(context.Notation);
+  Context context(exp);
+  ExpressionNode().Parse(context);
+  if (!context.IsTerminate) throw SyntaxError();  // tokens left over
+  return std::move(context.Notation);
 }
 
 }  // namespace Rpn::App

@@ -6,8 +6,8 @@ namespace Rpn::App {
 
 // Term { ("+" | "-") Term }
 class ExpressionNode : public Node {
-public:
-    void Parse(Context& context) override;
+ public:
+  void Parse(Context& context) override;
 };
 
 }  // namespace Rpn::App

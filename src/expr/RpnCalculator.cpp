@@ -10,8 +10,8 @@ namespace {
 using Stack = SmallVector<dec::Decimal, 16>;
 
 dec::Decimal Pop(Stack& stack) {
-    if (stack.empty()) throw SyntaxError();
-    return stack.pop_back();
+  if (stack.empty()) throw SyntaxError();
+  return stack.pop_back();
 }
 
 }  // namespace
@@ -24,24 +24,24 @@ const std::array<std::pair<std::string_view, RpnCalculator::BinaryOperator>, 4> 
 }};
 
 RpnCalculator::BinaryOperator RpnCalculator::FindOperator(std::string_view token) {
-    for (const auto& [text, function] : binaryOperators) {
-        if (text == token) return function;
-    }
-    return nullptr;
+  for (const auto& [text, function] : binaryOperators) {
+    if (text == token) return function;
+  }
+  return nullptr;
 }
 
 dec::Decimal RpnCalculator::Calculate(const ReversePolishNotation& rpn) {
-    Stack stack;
-    for (const std::string& token : rpn.Tokens()) {
-        if (const BinaryOperator function = FindOperator(token)) {
-            const dec::Decimal right = Pop(stack);
-            const dec::Decimal left = Pop(stack);
-            stack.push_back(function(left, right));
-        } else {
-            stack.push_back(dec::Decimal::Parse(token));
-        }
+  Stack stack;
+  for (const std::string& token : rpn.Tokens()) {
+    if (const BinaryOperator function = FindOperator(token)) {
+      const dec::Decimal right = Pop(stack);
+      const dec::Decimal left = Pop(stack);
+      stack.push_back(function(left, right));
+    } else {
+      stack.push_back(dec::Decimal::Parse(token));
     }
-    return Pop(stack);
+  }
+  return Pop(stack);
 }
 
 }  // namespace Rpn::App

@@ -6,8 +6,8 @@ namespace Rpn::App {
 
 // [ "+" | "-" ] number, the sign joined to the number
 class SignedNumberNode : public Node {
-public:
-    void Parse(Context& context) override;
+ public:
+  void Parse(Context& context) override;
 };
 
 }  // namespace Rpn::App

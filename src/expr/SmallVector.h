@@ -12,42 +12,42 @@ namespace Rpn::App {
 // A vector whose first N elements live inline, so that a quiz-sized expression needs no heap.
 template <typename T, std::size_t N>
 class SmallVector {
-public:
-    bool empty() const { return size() == 0; }
-    std::size_t size() const { return onHeap_ ? heap_.size() : inlineSize_; }
+ public:
+  bool empty() const { return size() == 0; }
+  std::size_t size() const { return onHeap_ ? heap_.size() : inlineSize_; }
 
-    std::span<const T> items() const {
-        return onHeap_ ? std::span<const T>(heap_) : std::span<const T>(inline_.data(), inlineSize_);
+  std::span<const T> items() const {
+    return onHeap_ ? std::span<const T>(heap_) : std::span<const T>(inline_.data(), inlineSize_);
+  }
+
+  void push_back(T value) {
+    if (!onHeap_ && inlineSize_ == N) MoveToHeap();
+    if (onHeap_) {
+      heap_.push_back(std::move(value));
+    } else {
+      inline_[inlineSize_++] = std::move(value);
     }
+  }
 
-    void push_back(T value) {
-        if (!onHeap_ && inlineSize_ == N) MoveToHeap();
-        if (onHeap_) {
-            heap_.push_back(std::move(value));
-        } else {
-            inline_[inlineSize_++] = std::move(value);
-        }
-    }
+  // Requires !empty().
+  T pop_back() {
+    if (!onHeap_) return std::move(inline_[--inlineSize_]);
+    T value = std::move(heap_.back());
+    heap_.pop_back();
+    return value;
+  }
 
-    // Requires !empty().
-    T pop_back() {
-        if (!onHeap_) return std::move(inline_[--inlineSize_]);
-        T value = std::move(heap_.back());
-        heap_.pop_back();
-        return value;
-    }
+ private:
+  void MoveToHeap() {
+    heap_.reserve(2 * N);
+    std::move(inline_.begin(), inline_.end(), std::back_inserter(heap_));
+    onHeap_ = true;
+  }
 
-private:
-    void MoveToHeap() {
-        heap_.reserve(2 * N);
-        std::move(inline_.begin(), inline_.end(), std::back_inserter(heap_));
-        onHeap_ = true;
-    }
-
-    std::array<T, N> inline_{};
-    std::size_t inlineSize_ = 0;
-    std::vector<T> heap_;
-    bool onHeap_ = false;
+  std::array<T, N> inline_{};
+  std::size_t inlineSize_ = 0;
+  std::vector<T> heap_;
+  bool onHeap_ = false;
 };
 
 }  // namespace Rpn::App

@@ -6,56 +6,54 @@ namespace Rpn::App {
 
 Tokenizer::Tokenizer(std::string_view expression) : _expression(expression) { _char = NextChar(); }
 
-bool Tokenizer::IsSymbol(char c) {
-    return c == '(' || c == ')' || c == '*' || c == '+' || c == '-' || c == '/';
-}
+bool Tokenizer::IsSymbol(char c) { return c == '(' || c == ')' || c == '*' || c == '+' || c == '-' || c == '/'; }
 
 // Reading past the end moves the index beyond it, so that a NUL inside the text is not taken for the end.
 char Tokenizer::NextChar() {
-    const char c = _currentIndex < _expression.size() ? _expression[_currentIndex] : '\0';
-    if (!AtEnd()) ++_currentIndex;
-    return c;
+  const char c = _currentIndex < _expression.size() ? _expression[_currentIndex] : '\0';
+  if (!AtEnd()) ++_currentIndex;
+  return c;
 }
 
 bool Tokenizer::ContinuesNumber(char c) const { return (c >= '0' && c <= '9') || (c == '.' && !_numberHasPoint); }
 
 void Tokenizer::ExtendNumber() {
-    if (_numberLength++ == 0) _numberStart = _currentIndex - 1;
-    _numberHasPoint |= _char == '.';
-    _char = NextChar();
+  if (_numberLength++ == 0) _numberStart = _currentIndex - 1;
+  _numberHasPoint |= _char == '.';
+  _char = NextChar();
 }
 
 std::string_view Tokenizer::TakeNumber() {
-    const std::string_view number = _expression.substr(_numberStart, _numberLength);
-    _numberLength = 0;
-    _numberHasPoint = false;
-    return number;
+  const std::string_view number = _expression.substr(_numberStart, _numberLength);
+  _numberLength = 0;
+  _numberHasPoint = false;
+  return number;
 }
 
 bool Tokenizer::MoveNext() {
-    while (!AtEnd()) {
-        // A character that has just ended a number is not read as the start of another one ("1.2.3").
-        if (!_numberJustEnded && ContinuesNumber(_char)) {
-            ExtendNumber();
-            continue;
-        }
-        if (_numberLength > 0) {
-            _numberJustEnded = true;
-            _current = TakeNumber();
-            return true;
-        }
-        _numberJustEnded = false;
-        if (IsSymbol(_char)) {
-            _current = _expression.substr(_currentIndex - 1, 1);
-            _char = NextChar();
-            return true;
-        }
-        if (_char != ' ') throw SyntaxError();
-        _char = NextChar();
+  while (!AtEnd()) {
+    // A character that has just ended a number is not read as the start of another one ("1.2.3").
+    if (!_numberJustEnded && ContinuesNumber(_char)) {
+      ExtendNumber();
+      continue;
     }
-    if (_numberLength == 0) return false;
-    _current = TakeNumber();
-    return true;
+    if (_numberLength > 0) {
+      _numberJustEnded = true;
+      _current = TakeNumber();
+      return true;
+    }
+    _numberJustEnded = false;
+    if (IsSymbol(_char)) {
+      _current = _expression.substr(_currentIndex - 1, 1);
+      _char = NextChar();
+      return true;
+    }
+    if (_char != ' ') throw SyntaxError();
+    _char = NextChar();
+  }
+  if (_numberLength == 0) return false;
+  _current = TakeNumber();
+  return true;
 }
 
 }  // namespace Rpn::App

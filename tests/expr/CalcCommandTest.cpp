@@ -8,65 +8,65 @@
 namespace {
 
 struct CalcRun {
-    int exitCode;
-    std::string out;
-    std::string err;
+  int exitCode;
+  std::string out;
+  std::string err;
 };
 
 CalcRun Calc(const std::string& arg, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = Rpn::App::RunCalc(arg, in, out, err);
-    return {exitCode, out.str(), err.str()};
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int exitCode = Rpn::App::RunCalc(arg, in, out, err);
+  return {exitCode, out.str(), err.str()};
 }
 
 TEST(CalcCommand, PrintsTheValueOfOneExpression) {
-    const CalcRun run = Calc("6 * 2 / 3");
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "4.0000000000000000000000000002\n");
-    EXPECT_EQ(run.err, "");
+  const CalcRun run = Calc("6 * 2 / 3");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "4.0000000000000000000000000002\n");
+  EXPECT_EQ(run.err, "");
 }
 
 TEST(CalcCommand, PrintsTheErrorMessageOfOneExpressionOnErr) {
-    for (const auto& [arg, message] : std::vector<std::pair<std::string, std::string>>{
-             {"1 +", "正しい式ではありません\n"}, {"1 / 0", "division by zero\n"}, {"", "正しい式ではありません\n"}}) {
-        const CalcRun run = Calc(arg);
-        EXPECT_EQ(run.exitCode, 1) << arg;
-        EXPECT_EQ(run.out, "") << arg;
-        EXPECT_EQ(run.err, message) << arg;
-    }
+  for (const auto& [arg, message] : std::vector<std::pair<std::string, std::string>>{
+           {"1 +", "正しい式ではありません\n"}, {"1 / 0", "division by zero\n"}, {"", "正しい式ではありません\n"}}) {
+    const CalcRun run = Calc(arg);
+    EXPECT_EQ(run.exitCode, 1) << arg;
+    EXPECT_EQ(run.out, "") << arg;
+    EXPECT_EQ(run.err, message) << arg;
+  }
 }
 
 TEST(CalcCommand, AnswersEveryLineOfInputWithOneLine) {
-    std::string longSum = "1";
-    for (int i = 1; i < 50000; ++i) longSum += "+1";
-    longSum += ' ';  // 100 000 characters
-    const std::string deepGroups(100000, '(');
-    const std::string binary("1\0\x01\xff+2", 6);
-    const std::string invalidUtf8 = "\xc3\x28 + \xed\xa0\x80";
+  std::string longSum = "1";
+  for (int i = 1; i < 50000; ++i) longSum += "+1";
+  longSum += ' ';  // 100 000 characters
+  const std::string deepGroups(100000, '(');
+  const std::string binary("1\0\x01\xff+2", 6);
+  const std::string invalidUtf8 = "\xc3\x28 + \xed\xa0\x80";
 
-    const std::string input = "37 / 5\n\n1 / 0\n" + longSum + "\n" + deepGroups + "\n" + binary + "\n" +
-                              invalidUtf8 + "\n(1+2";
-    const CalcRun run = Calc("-", input);
+  const std::string input =
+      "37 / 5\n\n1 / 0\n" + longSum + "\n" + deepGroups + "\n" + binary + "\n" + invalidUtf8 + "\n(1+2";
+  const CalcRun run = Calc("-", input);
 
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              "7.4\n"
-              "error: 正しい式ではありません\n"
-              "error: division by zero\n"
-              "50000\n"
-              "error: 正しい式ではありません\n"
-              "error: 正しい式ではありません\n"
-              "error: 正しい式ではありません\n"
-              "3\n");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "7.4\n"
+            "error: 正しい式ではありません\n"
+            "error: division by zero\n"
+            "50000\n"
+            "error: 正しい式ではありません\n"
+            "error: 正しい式ではありません\n"
+            "error: 正しい式ではありません\n"
+            "3\n");
 }
 
 TEST(CalcCommand, AnswersNothingForEmptyInput) {
-    const CalcRun run = Calc("-");
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "");
+  const CalcRun run = Calc("-");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "");
 }
 
 }  // namespace

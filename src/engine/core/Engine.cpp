@@ -57,6 +57,7 @@ void Engine::Step() {
   queued_ = {};
   HandleEvents(events);
   input_.Process(events, world_);
+  physics_.Step();
   world_.UpdateComponents();
   update_.OnNext(Unit{});
   scheduler_.ResumeDue();

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/services/AppServices.h"
@@ -40,6 +41,7 @@ class Engine : public FrameSource {
   void SetTimeScale(double scale) { time_.timeScale = scale; }
   Scheduler& scheduler() { return scheduler_; }
   Input& input() { return input_; }
+  Physics& physics() { return physics_; }
   Resources& resources() { return resources_; }
   SettingsStore& settings() { return settings_; }
   AppServices& services() { return services_; }
@@ -74,6 +76,7 @@ class Engine : public FrameSource {
   Subject<Unit> update_;
   Subject<Unit> endOfFrame_;
   Input input_;
+  Physics physics_;
   Resources resources_;
   SettingsStore settings_;
   AppServices services_;

@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/layout/AppLayout.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/sdl/SdlAssetLoader.h"
+#include "frame/InstanceHolder.h"
+
+namespace {
+
+class Spinner : public engine::Component {
+ public:
+  float angle = 0;
+  void Update() override { angle += 1.0f; }
+};
+
+engine::Routine Forever() {
+  for (;;) co_await engine::NextFrame();
+}
+
+std::unique_ptr<engine::Engine> MakeEngine() {
+  engine::Log::SetStderr(false);
+  gamelib::InstanceRegistry::ResetAll();
+  engine::EngineOptions options;
+  options.assetRoot = NUMBROOK_TEST_ASSETS;
+  options.settingsPath = (std::filesystem::temp_directory_path() / "numbrook-bench-settings").string();
+  options.deviceLanguage = 10;
+  return std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(),
+                                          std::make_unique<engine::SdlAssetLoader>(), options);
+}
+
+// One headless frame of a scene with 1,000 objects, a component each, and 100 running routines.
+void BM_HeadlessFrame(benchmark::State& state) {
+  auto eng = MakeEngine();
+  engine::GameObject& root = eng->world().CreateObject("Root");
+  for (int i = 0; i < 1000; ++i) {
+    auto& spinner = root.AddChild("Object" + std::to_string(i)).AddComponent<Spinner>();
+    if (i < 100) spinner.StartRoutine(Forever());
+  }
+  eng->Step();
+  for (auto _ : state) eng->Step();
+  state.counters["routines"] = static_cast<double>(eng->scheduler().Count());
+}
+BENCHMARK(BM_HeadlessFrame);
+
+// From nothing to the first frame of the program: the engine, every object of every screen, one frame.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    auto eng = MakeEngine();
+    app::layout::BuildApp(eng->world(), {});
+    eng->Step();
+    benchmark::DoNotOptimize(eng->time().frameCount);
+  }
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

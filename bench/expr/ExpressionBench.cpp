@@ -1,0 +1,40 @@
+// Parse + evaluate of the same texts by our evaluator and by muparser.
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <string>
+
+#include "expr/Expression.h"
+
+namespace {
+
+constexpr const char* kQuizDivision = "37 / 5";
+constexpr const char* kQuizSubtraction = "3 - 50";
+constexpr const char* kLonger = "(12.5 + 7) * 3 / 4 - 100 / 8 * 2 + 0.25 * (6 - 2)";
+
+void BM_Calculate(benchmark::State& state, const char* text) {
+  const std::string expression(text);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Rpn::App::Expression::Calculate(expression));
+  }
+}
+
+// The parser object is made once, as our operator table is; each iteration sets the text again, which
+// makes muparser parse it anew on Eval.
+void BM_MuParser(benchmark::State& state, const char* text) {
+  const std::string expression(text);
+  mu::Parser parser;
+  for (auto _ : state) {
+    parser.SetExpr(expression);
+    benchmark::DoNotOptimize(parser.Eval());
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_Calculate, quiz_division, kQuizDivision);
+BENCHMARK_CAPTURE(BM_MuParser, quiz_division, kQuizDivision);
+BENCHMARK_CAPTURE(BM_Calculate, quiz_subtraction, kQuizSubtraction);
+BENCHMARK_CAPTURE(BM_MuParser, quiz_subtraction, kQuizSubtraction);
+BENCHMARK_CAPTURE(BM_Calculate, longer, kLonger);
+BENCHMARK_CAPTURE(BM_MuParser, longer, kLonger);

@@ -1,0 +1,99 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Collider;
+using engine::GameObject;
+
+// Records the tags of the objects it touched.
+class TagRecorder : public engine::Component {
+ public:
+  std::vector<std::string> touched;
+  bool destroyOtherOnTouch = false;
+  void OnTriggerEnter(Collider& other) override {
+    touched.push_back(other.gameObject().tag);
+    if (destroyOtherOnTouch) other.gameObject().Destroy();
+  }
+};
+
+class PhysicsTest : public testing_support::EngineFixture {
+ protected:
+  struct Body {
+    GameObject* object;
+    Collider* collider;
+    TagRecorder* recorder;
+  };
+  Body Make(const std::string& tag, engine::Vec3 at, Collider::Shape shape = Collider::Shape::Sphere) {
+    GameObject& o = world().CreateObject(tag);
+    o.tag = tag;
+    o.localPosition = at;
+    auto& c = o.AddComponent<Collider>();
+    c.shape = shape;
+    return {&o, &c, &o.AddComponent<TagRecorder>()};
+  }
+};
+
+TEST_F(PhysicsTest, OverlapByShape) {
+  using S = Collider::Shape;
+  struct Case {
+    S a, b;
+    engine::Vec3 offset;
+    bool touching;
+  } cases[] = {
+      {S::Sphere, S::Sphere, {0.99f, 0, 0}, true},   {S::Sphere, S::Sphere, {1.01f, 0, 0}, false},
+      {S::Box, S::Box, {0.99f, 0, 0.99f}, true},     {S::Box, S::Box, {0, 0, 1.01f}, false},
+      {S::Sphere, S::Box, {0.99f, 0, 0}, true},      {S::Sphere, S::Box, {0.9f, 0, 0.9f}, false},
+      {S::Box, S::Sphere, {0.9f, 0, 0.9f}, false},
+  };
+  for (const Case& c : cases) {
+    Body a = Make("A", {0, 0, 0}, c.a);
+    Body b = Make("B", c.offset, c.b);
+    EXPECT_EQ(a.collider->Overlaps(*b.collider), c.touching) << c.offset.x << "," << c.offset.z;
+    a.object->Destroy();
+    b.object->Destroy();
+    Step();
+  }
+}
+
+TEST_F(PhysicsTest, ContactIsReportedOnceToBothSidesAndAgainAfterSeparating) {
+  Body ship = Make("Player", {0, 0, 0});
+  Body enemy = Make("Enemy", {5, 0, 0});
+  Step();
+  EXPECT_TRUE(ship.recorder->touched.empty());
+
+  enemy.object->localPosition = {0.5f, 0, 0};
+  Step(3);
+  EXPECT_EQ(ship.recorder->touched, std::vector<std::string>{"Enemy"});
+  EXPECT_EQ(enemy.recorder->touched, std::vector<std::string>{"Player"});
+
+  enemy.object->localPosition = {5, 0, 0};
+  Step();
+  enemy.object->localPosition = {0, 0, 0};
+  Step();
+  EXPECT_EQ(ship.recorder->touched.size(), 2u);
+}
+
+TEST_F(PhysicsTest, SwitchedOffSameLayerAndDestroyedCollidersDoNotTouch) {
+  Body ship = Make("Player", {0, 0, 0});
+  Body shot = Make("PlayerShot", {0, 0, 0});
+  ship.collider->layer = shot.collider->layer = 3;
+  Body off = Make("Off", {0, 0, 0});
+  off.collider->SetEnabled(false);
+  Step();
+  EXPECT_TRUE(ship.recorder->touched.empty());
+
+  // The first side destroys the second in its handler: the second is not told.
+  Body enemy = Make("Enemy", {0.2f, 0, 0});
+  ship.recorder->destroyOtherOnTouch = true;
+  Step(2);
+  EXPECT_EQ(ship.recorder->touched, std::vector<std::string>{"Enemy"});
+  EXPECT_TRUE(enemy.recorder->touched.empty());
+  EXPECT_TRUE(shot.recorder->touched.empty());
+}
+
+}  // namespace
