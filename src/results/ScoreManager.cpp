@@ -52,10 +52,14 @@ void ScoreManager::Incorrect() {
 std::int32_t ScoreManager::PanelClearBonus() const {
   auto* info = InstanceHolder<GameSharedInfo>::Instance();
   switch (info ? info->CurrentBoardDifficulty : eGameDifficulty::RANDOM) {
-    case eGameDifficulty::EASY: return PANEL_BONUS_SCORE_EASY;
-    case eGameDifficulty::NORMAL: return PANEL_BONUS_SCORE_NORMAL;
-    case eGameDifficulty::HARD: return PANEL_BONUS_SCORE_HARD;
-    default: return 0;
+    case eGameDifficulty::EASY:
+      return PANEL_BONUS_SCORE_EASY;
+    case eGameDifficulty::NORMAL:
+      return PANEL_BONUS_SCORE_NORMAL;
+    case eGameDifficulty::HARD:
+      return PANEL_BONUS_SCORE_HARD;
+    default:
+      return 0;
   }
 }
 

@@ -24,7 +24,7 @@ TEST_F(FrameFlowTest, DrivesTheScreensThroughAutomation) {
       << "an inactive object cannot be tapped";
   EXPECT_EQ(Field(app.Send("tap SceneTitle/NextButton"), "ok"), "true");
   app.Send("step 3");
-  EXPECT_EQ(Field(app.Send("active SceneSelect"), "active"), "true");
+  EXPECT_EQ(Field(app.Send("active SceneGameNumbrook"), "active"), "true");
   EXPECT_EQ(Field(app.Send("active SceneTitle"), "active"), "false");
   EXPECT_EQ(Field(app.Send("unknown words"), "ok"), "false");
   EXPECT_EQ(Field(app.Send("step -4"), "ok"), "false");

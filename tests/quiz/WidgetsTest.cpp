@@ -17,7 +17,8 @@ class WidgetsTest : public testing_support::EngineFixture {
  protected:
   std::vector<Ref<Image>> MakeImages(engine::GameObject& parent, int count) {
     std::vector<Ref<Image>> images;
-    for (int i = 0; i < count; ++i) images.emplace_back(&parent.AddChild("Img" + std::to_string(i)).AddComponent<Image>());
+    for (int i = 0; i < count; ++i)
+      images.emplace_back(&parent.AddChild("Img" + std::to_string(i)).AddComponent<Image>());
     return images;
   }
   static std::string Shown(const std::vector<Ref<Image>>& images) {

@@ -47,9 +47,7 @@ class ScoreManagerTest : public testing_support::EngineFixture {
   int plays = 0;
 };
 
-TEST_F(ScoreManagerTest, RegistersItself) {
-  EXPECT_EQ(gamelib::InstanceHolder<ScoreManager>::Instance(), score);
-}
+TEST_F(ScoreManagerTest, RegistersItself) { EXPECT_EQ(gamelib::InstanceHolder<ScoreManager>::Instance(), score); }
 
 TEST_F(ScoreManagerTest, ChainsGrowTheBonusAndAMissBreaksThem) {
   score->Correct({10, 20, 30});

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "app/layout/OverlayLayout.h"
 #include "app/layout/PlaceholderScreen.h"
+#include "app/layout/QuizLayout.h"
+#include "app/layout/ResultLayout.h"
 #include "app/layout/Style.h"
 #include "app/layout/Widgets.h"
 #include "engine/core/World.h"
@@ -11,6 +14,8 @@
 #include "frame/GameSharedInfo.h"
 #include "frame/SceneManager.h"
 #include "frame/TouchBlockFilter.h"
+#include "quiz/SceneGameNumbrook.h"
+#include "results/HistoryManager.h"
 
 namespace app::layout {
 
@@ -46,15 +51,18 @@ void BuildBlocker(GameObject& root) {
 void BuildApp(engine::World& world, const AppOptions&) {
   GameObject& services = world.CreateObject("Services");
   services.AddComponent<concent::GameSharedInfo>();
+  services.AddComponent<concent::HistoryManager>();
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
 
   GameObject& screens = world.CreateObject("Screens");
-  manager.m_scenes[0] = &BuildPlaceholder(screens, "SceneTitle", "Numbrook", eSceneType::SELECT);
+  manager.m_scenes[0] = &BuildPlaceholder(screens, "SceneTitle", "Numbrook", eSceneType::GAME);
   manager.m_scenes[1] = &BuildPlaceholder(screens, "SceneSelect", "Mode select", eSceneType::GAME);
-  manager.m_scenes[2] = &BuildPlaceholder(screens, "SceneGameNumbrook", "Quiz", eSceneType::CONFIG);
+  manager.m_scenes[2] = &BuildQuiz(screens);
   manager.m_scenes[3] = &BuildPlaceholder(screens, "SceneConfig", "Settings", eSceneType::TITLE);
   manager.m_firstScene = eSceneType::TITLE;
 
+  BuildScoreManager(world.Root());
+  BuildOverlay(world.Root());
   BuildBlocker(world.Root());
 }
 

@@ -1,0 +1,51 @@
+#include "app/layout/OverlayLayout.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/layout/Style.h"
+#include "app/layout/Widgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/ui/OverlayUI.h"
+#include "frame/ui/UIFotter.h"
+
+namespace app::layout {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+
+constexpr float kFooterHeight = 190;
+// In footer-index order: title, mode select, leaderboard, settings.
+constexpr std::array<const char*, 4> kFooterLabels{"\u2302\nTITLE", "\u2630\nMODE", "\u265b\nRANK", "\u2699\nCONFIG"};
+
+game::UIFotter& BuildFooter(GameObject& overlay) {
+  GameObject& bar = MakePanel(overlay, "UIFotter",
+                              RectTransform::Box({0.5f, 1}, {0, 0}, {1080, kFooterHeight}, {0.5f, 1}), Color::White());
+  std::vector<engine::Ref<engine::Button>> buttons;
+  for (size_t i = 0; i < kFooterLabels.size(); ++i) {
+    const float x = -405.f + 270.f * static_cast<float>(i);
+    engine::Button& b =
+        MakeButton(bar, "Buttons" + std::to_string(i), kFooterLabels[i],
+                   RectTransform::Box({0.5f, 0.5f}, {x, 0}, {240, 150}), style::kBackground.WithAlpha(0.88f), 34);
+    buttons.emplace_back(&b);
+  }
+  return bar.AddComponent<game::UIFotter>(bar.GetComponent<engine::Image>(), std::move(buttons));
+}
+
+}  // namespace
+
+game::OverlayUI& BuildOverlay(GameObject& root) {
+  GameObject& overlay = root.AddChild("OverlayUI");
+  engine::Button& back = MakeButton(overlay, "BackButton", "\u25c0",
+                                    RectTransform::Box({0, 0}, {40, 40}, {160, 110}, {0, 0}), style::kPanel, 56);
+  game::UIFotter& footer = BuildFooter(overlay);
+  return overlay.AddComponent<game::OverlayUI>(&back, &footer);
+}
+
+}  // namespace app::layout

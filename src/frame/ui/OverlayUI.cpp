@@ -1,0 +1,43 @@
+#include "frame/ui/OverlayUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "frame/InstanceHolder.h"
+#include "frame/ui/UIFotter.h"
+
+namespace game {
+
+void OverlayUI::Awake() {
+  gamelib::InstanceHolder<OverlayUI>::SetInstance(this);
+  SetBackButtonVisible(false);
+}
+
+void OverlayUI::Start() {
+  if (auto* button = backButton.Get())
+    button->OnClickAsObservable().Subscribe([this](const engine::Unit&) { OnBackButton(); }).AddTo(Owned());
+}
+
+void OverlayUI::OnBackButton() {
+  if (!BackButtonAction) return;
+  // Copied: the action may install another one while it runs.
+  auto action = BackButtonAction;
+  action();
+}
+
+void OverlayUI::PressBackButton() {
+  if (auto* button = backButton.Get()) button->Click();
+}
+
+void OverlayUI::SetBackButtonVisible(bool visible) {
+  if (auto* button = backButton.Get()) button->gameObject().SetActive(visible);
+}
+
+void OverlayUI::OpenFotter() {
+  if (auto* f = fotter.Get()) f->Open();
+}
+
+void OverlayUI::CloseFotter() {
+  if (auto* f = fotter.Get()) f->Close();
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/backend/InputEvents.h"
+#include "engine/core/Component.h"
+#include "engine/streams/Subscription.h"
+
+namespace numbrook {
+
+class SceneGameNumbrook;
+
+// Desktop keys for the quiz while its screen is shown: + - * / press the operator buttons (so taps and keys
+// take the same path), Escape presses the back button, P toggles the pause overlay during a round.
+class QuizKeyboard : public engine::Component {
+ public:
+  explicit QuizKeyboard(SceneGameNumbrook& scene) : scene_(scene) {}
+
+  void OnEnable() override;
+  void OnDisable() override { keys_.Dispose(); }
+
+ private:
+  void OnKey(engine::Key key);
+
+  SceneGameNumbrook& scene_;
+  engine::Subscription keys_;
+};
+
+}  // namespace numbrook
