@@ -21,12 +21,15 @@ using engine::GameObject;
 using engine::RectTransform;
 
 constexpr float kFooterHeight = 190;
+// Room for the banner ads at the top and bottom of the screen.
+constexpr float kBannerBand = 150;
 // In footer-index order: title, mode select, leaderboard, settings.
-constexpr std::array<const char*, 4> kFooterLabels{"\u2302\nTITLE", "\u2630\nMODE", "\u265b\nRANK", "\u2699\nCONFIG"};
+constexpr std::array<const char*, 4> kFooterLabels{"\u25c6\nTITLE", "\u2261\nMODE", "\u2605\nRANK", "\u25ce\nCONFIG"};
 
 game::UIFotter& BuildFooter(GameObject& overlay) {
-  GameObject& bar = MakePanel(overlay, "UIFotter",
-                              RectTransform::Box({0.5f, 1}, {0, 0}, {1080, kFooterHeight}, {0.5f, 1}), Color::White());
+  GameObject& bar =
+      MakePanel(overlay, "UIFotter", RectTransform::Box({0.5f, 1}, {0, -kBannerBand}, {1080, kFooterHeight}, {0.5f, 1}),
+                Color::White());
   std::vector<engine::Ref<engine::Button>> buttons;
   for (size_t i = 0; i < kFooterLabels.size(); ++i) {
     const float x = -405.f + 270.f * static_cast<float>(i);
@@ -42,8 +45,9 @@ game::UIFotter& BuildFooter(GameObject& overlay) {
 
 game::OverlayUI& BuildOverlay(GameObject& root) {
   GameObject& overlay = root.AddChild("OverlayUI");
-  engine::Button& back = MakeButton(overlay, "BackButton", "\u25c0",
-                                    RectTransform::Box({0, 0}, {40, 40}, {160, 110}, {0, 0}), style::kPanel, 56);
+  engine::Button& back =
+      MakeButton(overlay, "BackButton", "\u25c0",
+                 RectTransform::Box({0, 0}, {30, kBannerBand + 20}, {140, 200}, {0, 0}), style::kPanel, 56);
   game::UIFotter& footer = BuildFooter(overlay);
   return overlay.AddComponent<game::OverlayUI>(&back, &footer);
 }

@@ -40,8 +40,11 @@ constexpr std::array<OperatorLook, 4> kOperators{{{"+", Color::Rgb(72, 196, 120)
                                                   {"\u00f7", Color::Rgb(168, 104, 230)}}};
 
 constexpr float kNumberSize = 150;
-constexpr float kCardTop = 470;
-constexpr float kCardHeight = 440;
+// The top 150 and bottom 150 pixels stay free for the banner ads.
+constexpr float kHudTop = 170;
+constexpr float kCardTop = 410;
+constexpr float kCardHeight = 420;
+constexpr float kButtonsTop = 1060;
 
 engine::Text& BoldLabel(GameObject& parent, const std::string& name, const std::string& text, const RectTransform& rect,
                         float size, Color color) {
@@ -55,7 +58,7 @@ engine::Text& BoldLabel(GameObject& parent, const std::string& name, const std::
 engine::Text& HudBox(GameObject& root, const std::string& name, Vec2 anchor, Vec2 pivot, const std::string& caption,
                      const std::string& valueName, engine::Text** captionLabel) {
   GameObject& box =
-      MakePanel(root, name, RectTransform::Box(anchor, {anchor.x == 0 ? 50.f : -50.f, 170}, {470, 210}, pivot),
+      MakePanel(root, name, RectTransform::Box(anchor, {anchor.x == 0 ? 190.f : -30.f, kHudTop}, {420, 200}, pivot),
                 style::kPanel, style::kCorner);
   *captionLabel = &BoldLabel(box, name + "Caption", caption, RectTransform::Box({0.5f, 0}, {0, 50}, {440, 60}),
                              style::kSmallSize, Color::White());
@@ -108,9 +111,9 @@ void BuildQuestion(GameObject& root, SceneGameNumbrook& scene) {
 engine::Ref<engine::Button> BuildOperatorButton(GameObject& parent, const std::string& name, int index) {
   const OperatorLook& look = kOperators[static_cast<size_t>(index)];
   const float x = index % 2 == 0 ? -250.f : 250.f;
-  const float y = index < 2 ? -560.f : -230.f;
+  const float y = kButtonsTop + (index < 2 ? 145.f : 455.f);
   engine::Button& button =
-      MakeButton(parent, name, look.symbol, RectTransform::Box({0.5f, 1}, {x, y}, {470, 300}), look.color, 210);
+      MakeButton(parent, name, look.symbol, RectTransform::Box({0.5f, 0}, {x, y}, {470, 290}), look.color, 210);
   return &button;
 }
 
@@ -163,9 +166,10 @@ void BuildBanners(GameObject& root, SceneGameNumbrook& scene) {
   start.SetActive(false);
   scene.m_startObj = &start;
 
-  GameObject& go = AnimatedObject(root, "EffectStartObj",
-                                  RectTransform::Box({0.5f, 0}, {0, kCardTop + kCardHeight / 2}, {1000, 300}), 1.0,
-                                  PopClip(2.2f, 1.0f, 0.0f));
+  GameObject& go =
+      AnimatedObject(root, "EffectStartObj",
+                     RectTransform::Box({0.5f, 0}, {0, (kCardTop + kCardHeight + kButtonsTop) / 2}, {1000, 220}), 1.0,
+                     PopClip(2.2f, 1.0f, 0.0f));
   BoldLabel(go, "Label", "START!", RectTransform::Stretch(), 200, style::kAccent);
   scene.m_effectStartObj = &go;
 
@@ -184,8 +188,9 @@ void BuildBanners(GameObject& root, SceneGameNumbrook& scene) {
 }
 
 void BuildPause(GameObject& root, SceneGameNumbrook& scene) {
-  engine::Button& pause = MakeButton(root, "PauseButton", "", RectTransform::Box({0.5f, 0}, {0, 275}, {150, 150}),
-                                     style::kPanel, style::kBodySize);
+  engine::Button& pause =
+      MakeButton(root, "PauseButton", "", RectTransform::Box({0.5f, 0}, {0, kCardTop + kCardHeight + 80}, {150, 150}),
+                 style::kPanel, style::kBodySize);
   pause.OnClick().Subscribe([&scene](const engine::Unit&) { scene.OnPauseButton(); }).AddTo(pause.Owned());
   scene.m_pauseButton.button = &pause;
   scene.m_pauseButton.on =

@@ -30,15 +30,15 @@ engine::Text& PanelLabel(GameObject& parent, const std::string& name, const std:
 // "23 / 30": the correct answers, large, over the questions asked.
 void BuildRoundCount(GameObject& panel, concent::SceneResult& result) {
   GameObject& count = panel.AddChild("CorrectNumObj");
-  count.rect = RectTransform::Box({0.5f, 0}, {0, 60}, {900, 340}, {0.5f, 0});
+  count.rect = RectTransform::Box({0.5f, 0}, {0, 20}, {900, 330}, {0.5f, 0});
   result.m_correctNumText =
       &PanelLabel(count, "CorrectNumText", "CORRECT", RectTransform::Box({0.5f, 0}, {0, 40}, {900, 70}),
                   style::kSmallSize + 8, style::kMutedText);
-  result.m_correctNumL = &PanelLabel(count, "CorrectNumL", "0", RectTransform::Box({0.5f, 0}, {-70, 200}, {420, 240}),
+  result.m_correctNumL = &PanelLabel(count, "CorrectNumL", "0", RectTransform::Box({0.5f, 0}, {-160, 200}, {300, 240}),
                                      230, style::kAccent);
   result.m_correctNumL->style.align = engine::TextAlign::Right;
   result.m_correctNumR =
-      &PanelLabel(count, "CorrectNumR", "0", RectTransform::Box({0.5f, 0}, {230, 225}, {300, 160}), 120, style::kText);
+      &PanelLabel(count, "CorrectNumR", "0", RectTransform::Box({0.5f, 0}, {240, 225}, {300, 160}), 120, style::kText);
   result.m_correctNumR->style.align = engine::TextAlign::Left;
   PanelLabel(count, "Slash", "/", RectTransform::Box({0.5f, 0}, {40, 225}, {80, 160}), 120, style::kMutedText);
   GameObject& effect = count.AddChild("CorrectEffect");
@@ -50,18 +50,18 @@ void BuildRoundCount(GameObject& panel, concent::SceneResult& result) {
 engine::Ref<engine::Button> ShareButton(GameObject& panel, const std::string& name, const std::string& label, int slot,
                                         Color color) {
   const float x = -345.f + 230.f * static_cast<float>(slot);
-  return &MakeButton(panel, name, label, RectTransform::Box({0.5f, 0}, {x, 660}, {210, 130}), color, 34);
+  return &MakeButton(panel, name, label, RectTransform::Box({0.5f, 0}, {x, 600}, {210, 120}), color, 34);
 }
 
 void BuildButtons(GameObject& panel, concent::SceneResult& result) {
-  result.m_retryButton = &MakeButton(panel, "RetryButton", "Retry", RectTransform::Box({0.5f, 0}, {0, 480}, {800, 170}),
+  result.m_retryButton = &MakeButton(panel, "RetryButton", "Retry", RectTransform::Box({0.5f, 0}, {0, 440}, {800, 150}),
                                      style::kGood, style::kHeadingSize);
   result.m_twitterButton = ShareButton(panel, "TwitterButton", "Twitter", 0, Color::Rgb(29, 161, 242));
   result.m_facebookButton = ShareButton(panel, "FacebookButton", "Facebook", 1, Color::Rgb(24, 119, 242));
   result.m_lineButton = ShareButton(panel, "LineButton", "LINE", 2, Color::Rgb(6, 199, 85));
   result.m_instagramButton = ShareButton(panel, "InstagramButton", "Instagram", 3, Color::Rgb(214, 41, 118));
   result.m_reviewButton = &MakeButton(panel, "ReviewButton", "\u2605 Review",
-                                      RectTransform::Box({0.5f, 0}, {0, 835}, {520, 120}), style::kButton, 44);
+                                      RectTransform::Box({0.5f, 0}, {0, 740}, {520, 100}), style::kButton, 44);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ concent::SceneResult& BuildResult(GameObject& parent) {
   GameObject& root = MakePanel(parent, "SceneResult", RectTransform::Stretch(), style::kBackground.WithAlpha(0.72f));
   auto& result = root.AddComponent<concent::SceneResult>();
   GameObject& panel =
-      MakePanel(root, "Panel", RectTransform::Box({0.5f, 0}, {0, 740}, {960, 940}, {0.5f, 0}), style::kPanel, 56);
+      MakePanel(root, "Panel", RectTransform::Box({0.5f, 0}, {0, 740}, {960, 820}, {0.5f, 0}), style::kPanel, 56);
   BuildRoundCount(panel, result);
   BuildButtons(panel, result);
   root.SetActive(false);

@@ -1,0 +1,86 @@
+#include "app/layout/AppLayout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "frame/InstanceHolder.h"
+#include "frame/SceneManager.h"
+#include "frame/ui/OverlayUI.h"
+#include "frame/ui/UIFotter.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using game::eSceneType;
+using gamelib::InstanceHolder;
+
+// The program's layout, on the title screen.
+class OverlayUITest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    app::layout::BuildApp(world(), {});
+    Step(2);
+    overlay = InstanceHolder<game::OverlayUI>::Instance();
+    footer = InstanceHolder<game::UIFotter>::Instance();
+    manager = InstanceHolder<game::SceneManager>::Instance();
+  }
+  engine::GameObject& Find(const std::string& query) { return *world().Find(query); }
+
+  game::OverlayUI* overlay = nullptr;
+  game::UIFotter* footer = nullptr;
+  game::SceneManager* manager = nullptr;
+};
+
+TEST_F(OverlayUITest, TheBackButtonRunsTheActionTheScreenInstalled) {
+  ASSERT_EQ(manager->CurrentScene, eSceneType::TITLE);
+  int calls = 0;
+  overlay->BackButtonAction = [&] { ++calls; };
+  overlay->SetBackButtonVisible(true);
+  Tap(Find("BackButton"));
+  Step();
+  EXPECT_EQ(calls, 1);
+
+  overlay->BackButtonAction = nullptr;
+  Tap(Find("BackButton"));
+  Step();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(OverlayUITest, FooterButtonsChangeToTheirScreenOnlyWhenItIsNotShown) {
+  struct Case {
+    int button;
+    eSceneType target;
+  };
+  for (Case c : {Case{1, eSceneType::SELECT}, Case{3, eSceneType::CONFIG}, Case{0, eSceneType::TITLE}}) {
+    Tap(Find("UIFotter/Buttons" + std::to_string(c.button)));
+    Step(2);
+    EXPECT_EQ(manager->CurrentScene, c.target) << c.button;
+  }
+  const eSceneType before = manager->PrevScene;
+  Tap(Find("UIFotter/Buttons0"));
+  Step(2);
+  EXPECT_EQ(manager->CurrentScene, eSceneType::TITLE);
+  EXPECT_EQ(manager->PrevScene, before) << "the title screen was not entered again";
+}
+
+TEST_F(OverlayUITest, TheFooterHueStepsEvery16FramesAndWrapsAfterTheEnd) {
+  auto* base = Find("UIFotter").GetComponent<engine::Image>();
+  const float start = footer->colorH;
+  Step(16);
+  EXPECT_FLOAT_EQ(footer->colorH, start + 1.0f / 255);
+  EXPECT_EQ(base->color, engine::Color::FromHsv(footer->colorH, 1, 1, 1));
+
+  footer->colorH = 0;
+  for (int i = 0; i < 255; ++i) Step(16);
+  EXPECT_EQ(footer->colorH, 1.0f) << "the end itself is still in the cycle";
+  Step(16);
+  EXPECT_EQ(footer->colorH, 0.0f);
+}
+
+TEST_F(OverlayUITest, OpenAndCloseShowAndHideTheFooter) {
+  overlay->CloseFotter();
+  EXPECT_FALSE(Find("UIFotter").ActiveSelf());
+  overlay->OpenFotter();
+  EXPECT_TRUE(Find("UIFotter").ActiveSelf());
+}
+
+}  // namespace
