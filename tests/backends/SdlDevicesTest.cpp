@@ -32,8 +32,7 @@ AudioClipPtr Clip(double seconds) {
   return clip;
 }
 
-TEST(SdlBackend, WithoutADisplaySaysSoAndPointsToHeadless) {
-  Drivers none("no-such-display");
+void ExpectNoDisplay() {
   try {
     SdlBackend backend;
     FAIL() << "a window opened without a display";
@@ -42,6 +41,20 @@ TEST(SdlBackend, WithoutADisplaySaysSoAndPointsToHeadless) {
     EXPECT_NE(message.find("display"), std::string::npos) << message;
     EXPECT_NE(message.find("--headless"), std::string::npos) << message;
   }
+}
+
+TEST(SdlBackend, WithoutADisplaySaysSoAndPointsToHeadless) {
+  {
+    Drivers none("no-such-display");
+    ExpectNoDisplay();
+  }
+  // Left to itself SDL falls back to a driver that draws nowhere: that is no display either.
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  ExpectNoDisplay();
+  if (display) setenv("DISPLAY", saved.c_str(), 1);
 }
 
 TEST(SdlBackend, DrawsScreenshotsAtWindowSizeAndClampsLongFrames) {

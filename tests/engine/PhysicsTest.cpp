@@ -10,16 +10,18 @@ namespace {
 using engine::Collider;
 using engine::GameObject;
 
-// Records the tags of the objects it touched.
+// Writes "self<other" by tag for each contact, into a log that outlives the objects.
 class TagRecorder : public engine::Component {
  public:
-  std::vector<std::string> touched;
+  std::vector<std::string>* contacts = nullptr;
   bool destroyOtherOnTouch = false;
   void OnTriggerEnter(Collider& other) override {
-    touched.push_back(other.gameObject().tag);
+    contacts->push_back(gameObject().tag + "<" + other.gameObject().tag);
     if (destroyOtherOnTouch) other.gameObject().Destroy();
   }
 };
+
+using Contacts = std::vector<std::string>;
 
 class PhysicsTest : public testing_support::EngineFixture {
  protected:
@@ -34,8 +36,11 @@ class PhysicsTest : public testing_support::EngineFixture {
     o.localPosition = at;
     auto& c = o.AddComponent<Collider>();
     c.shape = shape;
-    return {&o, &c, &o.AddComponent<TagRecorder>()};
+    auto& recorder = o.AddComponent<TagRecorder>();
+    recorder.contacts = &contacts;
+    return {&o, &c, &recorder};
   }
+  Contacts contacts;
 };
 
 TEST_F(PhysicsTest, OverlapByShape) {
@@ -61,21 +66,20 @@ TEST_F(PhysicsTest, OverlapByShape) {
 }
 
 TEST_F(PhysicsTest, ContactIsReportedOnceToBothSidesAndAgainAfterSeparating) {
-  Body ship = Make("Player", {0, 0, 0});
+  Make("Player", {0, 0, 0});
   Body enemy = Make("Enemy", {5, 0, 0});
   Step();
-  EXPECT_TRUE(ship.recorder->touched.empty());
+  EXPECT_TRUE(contacts.empty());
 
   enemy.object->localPosition = {0.5f, 0, 0};
   Step(3);
-  EXPECT_EQ(ship.recorder->touched, std::vector<std::string>{"Enemy"});
-  EXPECT_EQ(enemy.recorder->touched, std::vector<std::string>{"Player"});
+  EXPECT_EQ(contacts, (Contacts{"Player<Enemy", "Enemy<Player"}));
 
   enemy.object->localPosition = {5, 0, 0};
   Step();
   enemy.object->localPosition = {0, 0, 0};
   Step();
-  EXPECT_EQ(ship.recorder->touched.size(), 2u);
+  EXPECT_EQ(contacts.size(), 4u);
 }
 
 TEST_F(PhysicsTest, SwitchedOffSameLayerAndDestroyedCollidersDoNotTouch) {
@@ -85,15 +89,13 @@ TEST_F(PhysicsTest, SwitchedOffSameLayerAndDestroyedCollidersDoNotTouch) {
   Body off = Make("Off", {0, 0, 0});
   off.collider->SetEnabled(false);
   Step();
-  EXPECT_TRUE(ship.recorder->touched.empty());
+  EXPECT_TRUE(contacts.empty());
 
-  // The first side destroys the second in its handler: the second is not told.
-  Body enemy = Make("Enemy", {0.2f, 0, 0});
+  // The first side destroys the second in its handler: the second is not told, nor is anyone else.
+  Make("Enemy", {0.2f, 0, 0});
   ship.recorder->destroyOtherOnTouch = true;
   Step(2);
-  EXPECT_EQ(ship.recorder->touched, std::vector<std::string>{"Enemy"});
-  EXPECT_TRUE(enemy.recorder->touched.empty());
-  EXPECT_TRUE(shot.recorder->touched.empty());
+  EXPECT_EQ(contacts, Contacts{"Player<Enemy"});
 }
 
 }  // namespace

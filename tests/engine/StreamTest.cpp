@@ -26,6 +26,18 @@ TEST_F(StreamTest, ADisposedCollectionDisposesWhatIsAddedLater) {
   EXPECT_FALSE(source.HasObservers());
 }
 
+TEST_F(StreamTest, ASubscriptionAddedToAComponentEndsWithIt) {
+  Subject<int> source;
+  engine::GameObject& object = world().CreateObject("Holder");
+  struct Holder : engine::Component {};
+  auto& holder = object.AddComponent<Holder>();
+  source.Subscribe([](const int&) {}).AddTo(holder);
+  EXPECT_TRUE(source.HasObservers());
+  object.Destroy();
+  Step();
+  EXPECT_FALSE(source.HasObservers());
+}
+
 TEST_F(StreamTest, ASubscriberMayLeaveWhileTheSubjectFires) {
   Subject<int> source;
   std::vector<int> seen;

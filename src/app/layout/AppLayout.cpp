@@ -16,6 +16,7 @@
 #include "frame/TouchBlockFilter.h"
 #include "quiz/SceneGameNumbrook.h"
 #include "results/HistoryManager.h"
+#include "text/TextDatabase.h"
 
 namespace app::layout {
 
@@ -52,6 +53,7 @@ void BuildApp(engine::World& world, const AppOptions&) {
   GameObject& services = world.CreateObject("Services");
   services.AddComponent<concent::GameSharedInfo>();
   services.AddComponent<concent::HistoryManager>();
+  services.AddComponent<concent::TextDatabase>();
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
 
   GameObject& screens = world.CreateObject("Screens");

@@ -11,8 +11,9 @@ namespace engine {
 // The Japanese-capable system font, opened once per pixel size and weight that is drawn.
 class FontLibrary {
  public:
-  // `pattern` is a fontconfig pattern; the default finds a font that covers Japanese.
-  explicit FontLibrary(const std::string& pattern = ":lang=ja");
+  // `pattern` is a fontconfig pattern. The default prefers the proportional IPA P Gothic (its monospaced
+  // sibling spaces Latin text too widely) and otherwise takes any font that covers Japanese.
+  explicit FontLibrary(const std::string& pattern = "IPAPGothic:lang=ja");
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;

@@ -19,10 +19,23 @@ constexpr double kMaxFrameSeconds = 0.1;
                            "); use --headless to run without a window");
 }
 
+// With no display SDL falls back to a driver that draws nowhere; a window nobody can see is no desktop
+// program. Those drivers are kept for whoever asks for them by name.
+bool DrawsNowhere() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const bool invisible = driver == "offscreen" || driver == "dummy";
+  return invisible && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(const SdlWindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoDisplay();
+  if (DrawsNowhere()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("no display is available");
+    NoDisplay();
+  }
   try {
     OpenWindow(options);
   } catch (...) {

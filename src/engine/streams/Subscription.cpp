@@ -1,5 +1,6 @@
 #include "engine/streams/Subscription.h"
 
+#include "engine/core/Component.h"
 #include "engine/streams/SubscriptionCollection.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ void Subscription::Dispose() {
 }
 
 void Subscription::AddTo(SubscriptionCollection& collection) { collection.Add(std::move(*this)); }
+
+void Subscription::AddTo(Component& owner) { owner.Owned().Add(std::move(*this)); }
 
 void SubscriptionCollection::Add(Subscription subscription) {
   if (disposed_) {
