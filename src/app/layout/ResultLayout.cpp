@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
+#include "text/UILocalizeText.h"
 
 namespace app::layout {
 
@@ -56,6 +57,8 @@ engine::Ref<engine::Button> ShareButton(GameObject& panel, const std::string& na
 void BuildButtons(GameObject& panel, concent::SceneResult& result) {
   result.m_retryButton = &MakeButton(panel, "RetryButton", "Retry", RectTransform::Box({0.5f, 0}, {0, 440}, {800, 150}),
                                      style::kGood, style::kHeadingSize);
+  result.m_retryButton->gameObject().FindDescendant("Label")->AddComponent<concent::UILocalizeText>().key =
+      "RESULT_RETRY";
   result.m_twitterButton = ShareButton(panel, "TwitterButton", "Twitter", 0, Color::Rgb(29, 161, 242));
   result.m_facebookButton = ShareButton(panel, "FacebookButton", "Facebook", 1, Color::Rgb(24, 119, 242));
   result.m_lineButton = ShareButton(panel, "LineButton", "LINE", 2, Color::Rgb(6, 199, 85));

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "e2e/AutomationClient.h"
+
+namespace {
+
+using testing_support::AutomationClient;
+using testing_support::Field;
+
+const char* const kButtons[] = {"ButtonPlus", "ButtonMinus", "ButtonMul", "ButtonDiv"};
+
+// Plays rounds through the automation protocol, reading each question from the game's own log line.
+class QuizRoundTest : public ::testing::Test {
+ protected:
+  std::string prefs =
+      (std::filesystem::temp_directory_path() / ("numbrook-quiz-e2e-" + std::to_string(getpid()))).string();
+  void TearDown() override { std::filesystem::remove(prefs); }
+
+  // The operator index of the newest question in the log since the last read, or -1.
+  static int NewestOperator(const std::string& logAnswer) {
+    static const std::regex exp(R"(exp:\d+ ([-+*/]) \d+ ans:-?\d+)");
+    int op = -1;
+    for (auto it = std::sregex_iterator(logAnswer.begin(), logAnswer.end(), exp); it != std::sregex_iterator(); ++it)
+      op = static_cast<int>(std::string("+-*/").find((*it)[1].str()));
+    return op;
+  }
+
+  // Answers every question until the result panel is up; returns the number of questions answered.
+  static int PlayRound(AutomationClient& app, bool right) {
+    int answered = 0;
+    for (int guard = 0; guard < 200 && Field(app.Send("active SceneResult"), "active") != "true"; ++guard) {
+      int op = NewestOperator(app.Send("log"));
+      if (op >= 0 && Field(app.Send("active QuestionRootObj"), "active") == "true") {
+        app.Send(std::string("tap ") + kButtons[right ? op : (op + 1) % 4]);
+        ++answered;
+      }
+      app.Send("step 61");
+    }
+    return answered;
+  }
+};
+
+TEST_F(QuizRoundTest, AWholeRoundAnsweredRightThenAWholeRoundAnsweredWrong) {
+  AutomationClient app({"--prefs", prefs, "--seed", "5"});
+  app.Send("step 2");
+  ASSERT_EQ(Field(app.Send("tap SceneTitle/NextButton"), "ok"), "true");
+  app.Send("step 1");
+  ASSERT_EQ(Field(app.Send("active SceneGameNumbrook"), "active"), "true");
+
+  const int right = PlayRound(app, true);
+  EXPECT_GT(right, 50) << "about one question a second for 60 seconds";
+  char expected[16];
+  std::snprintf(expected, sizeof expected, "%02d/%02d", right, right);
+  EXPECT_EQ(Field(app.Send("text ScoreCount"), "text"), expected);
+  EXPECT_EQ(Field(app.Send("text TimeCount"), "text"), "00:00:000");
+  EXPECT_EQ(Field(app.Send("text SceneResult/CorrectNumL"), "text"), std::to_string(right));
+  EXPECT_EQ(Field(app.Send("text SceneResult/CorrectNumR"), "text"), std::to_string(right));
+  EXPECT_EQ(Field(app.Send("active UIFotter"), "active"), "true");
+  EXPECT_EQ(Field(app.Send("active BackButton"), "active"), "false");
+
+  app.Send("step 60");
+  ASSERT_EQ(Field(app.Send("tap RetryButton"), "ok"), "true");
+  app.Send("step 1");
+  EXPECT_EQ(Field(app.Send("text ScoreCount"), "text"), "00/01");
+  const int wrong = PlayRound(app, false);
+  std::snprintf(expected, sizeof expected, "00/%02d", wrong);
+  EXPECT_EQ(Field(app.Send("text ScoreCount"), "text"), expected);
+  EXPECT_EQ(Field(app.Send("text SceneResult/CorrectNumL"), "text"), "0");
+
+  EXPECT_EQ(app.Send("quit"), R"({"ok":true})");
+  EXPECT_EQ(app.Finish(), 0);
+}
+
+}  // namespace
