@@ -39,12 +39,12 @@ constexpr std::array<OperatorLook, 4> kOperators{{{"+", Color::Rgb(72, 196, 120)
                                                   {"\u00d7", Color::Rgb(250, 146, 52)},
                                                   {"\u00f7", Color::Rgb(168, 104, 230)}}};
 
-constexpr float kNumberSize = 150;
+constexpr float kNumberSize = 136;
 // The top 150 and bottom 150 pixels stay free for the banner ads.
 constexpr float kHudTop = 170;
-constexpr float kCardTop = 410;
-constexpr float kCardHeight = 420;
-constexpr float kButtonsTop = 1060;
+constexpr float kCardTop = 400;
+constexpr float kCardHeight = 460;
+constexpr float kButtonsTop = 1000;
 
 engine::Text& BoldLabel(GameObject& parent, const std::string& name, const std::string& text, const RectTransform& rect,
                         float size, Color color) {
@@ -83,7 +83,7 @@ GameObject& BuildOperatorImage(GameObject& parent, int index, const OperatorLook
 }
 
 numbrook::NumbrookOperator& BuildOperatorSlot(GameObject& card) {
-  GameObject& slot = MakePanel(card, "OperatorDrawer", RectTransform::Box({0, 0.5f}, {335, 0}, {180, 180}),
+  GameObject& slot = MakePanel(card, "OperatorDrawer", RectTransform::Box({0, 0.5f}, {315, 0}, {170, 170}),
                                style::kBackground, style::kCorner);
   BoldLabel(slot, "Blank", "?", RectTransform::Stretch(), 120, style::kMutedText);
   std::vector<engine::Ref<engine::Image>> images;
@@ -99,11 +99,11 @@ void BuildQuestion(GameObject& root, SceneGameNumbrook& scene) {
   auto number = [&](const std::string& name, float x, float w) {
     return &BoldLabel(card, name, "", RectTransform::Box({0, 0.5f}, {x, 0}, {w, 220}), kNumberSize, style::kText);
   };
-  scene.m_numberDrawerL = number("NumberDrawerL", 135, 230);
+  scene.m_numberDrawerL = number("NumberDrawerL", 120, 220);
   scene.m_operatorDrawer = &BuildOperatorSlot(card);
-  scene.m_numberDrawerR = number("NumberDrawerR", 535, 230);
-  BoldLabel(card, "Equals", "=", RectTransform::Box({0, 0.5f}, {690, 0}, {90, 220}), kNumberSize, style::kMutedText);
-  scene.m_numberDrawerA = number("NumberDrawerA", 860, 300);
+  scene.m_numberDrawerR = number("NumberDrawerR", 510, 220);
+  BoldLabel(card, "Equals", "=", RectTransform::Box({0, 0.5f}, {665, 0}, {70, 220}), kNumberSize, style::kMutedText);
+  scene.m_numberDrawerA = number("NumberDrawerA", 850, 290);
   scene.m_numberDrawerA->color = style::kAccent;
   scene.m_questionRootObj = &card;
 }
@@ -111,9 +111,9 @@ void BuildQuestion(GameObject& root, SceneGameNumbrook& scene) {
 engine::Ref<engine::Button> BuildOperatorButton(GameObject& parent, const std::string& name, int index) {
   const OperatorLook& look = kOperators[static_cast<size_t>(index)];
   const float x = index % 2 == 0 ? -250.f : 250.f;
-  const float y = kButtonsTop + (index < 2 ? 145.f : 455.f);
+  const float y = kButtonsTop + (index < 2 ? 150.f : 480.f);
   engine::Button& button =
-      MakeButton(parent, name, look.symbol, RectTransform::Box({0.5f, 0}, {x, y}, {470, 290}), look.color, 210);
+      MakeButton(parent, name, look.symbol, RectTransform::Box({0.5f, 0}, {x, y}, {470, 300}), look.color, 210);
   return &button;
 }
 
@@ -147,14 +147,11 @@ GameObject& AnimatedObject(GameObject& parent, const std::string& name, const Re
 
 // A ring for a right answer, a cross for a wrong one, popping up over the question card.
 void BuildAnswerEffects(GameObject& root, SceneGameNumbrook& scene) {
-  const RectTransform over = RectTransform::Box({0.5f, 0}, {0, kCardTop + kCardHeight / 2}, {420, 420});
-  GameObject& correct = AnimatedObject(root, "CorrectEffectObj", over, 0.25, PopClip(0.5f, 0.4f, 0.9f));
-  MakePanel(correct, "Ring", RectTransform::Stretch(), style::kGood).GetComponent<engine::Image>()->shape =
-      engine::Image::Shape::Circle;
-  MakePanel(correct, "Hole", RectTransform::Stretch(48), style::kPanel).GetComponent<engine::Image>()->shape =
-      engine::Image::Shape::Circle;
+  const RectTransform over = RectTransform::Box({0.5f, 0}, {0, kCardTop + kCardHeight / 2}, {560, 560});
+  GameObject& correct = AnimatedObject(root, "CorrectEffectObj", over, 0.25, PopClip(0.5f, 0.3f, 0.8f));
+  MakeLabel(correct, "Ring", "\u25cb", RectTransform::Stretch(), 500, style::kGood).style.wrap = false;
   scene.m_correctEffectObj = &correct;
-  GameObject& incorrect = AnimatedObject(root, "IncorrectEffectObj", over, 0.25, PopClip(1.6f, 0.4f, 0.9f));
+  GameObject& incorrect = AnimatedObject(root, "IncorrectEffectObj", over, 0.25, PopClip(1.6f, 0.3f, 0.8f));
   BoldLabel(incorrect, "Cross", "\u00d7", RectTransform::Stretch(), 520, style::kBad);
   scene.m_incorrectEffectObj = &incorrect;
 }
