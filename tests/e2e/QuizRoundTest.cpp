@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "e2e/AutomationClient.h"
@@ -22,11 +22,13 @@ class QuizRoundTest : public ::testing::Test {
 
   // The operator index of the newest question in the log since the last read, or -1.
   static int NewestOperator(const std::string& logAnswer) {
-    static const std::regex exp(R"(exp:\d+ ([-+*/]) \d+ ans:-?\d+)");
-    int op = -1;
-    for (auto it = std::sregex_iterator(logAnswer.begin(), logAnswer.end(), exp); it != std::sregex_iterator(); ++it)
-      op = static_cast<int>(std::string("+-*/").find((*it)[1].str()));
-    return op;
+    size_t at = logAnswer.rfind("\"exp:");
+    int left = 0, right = 0, answer = 0;
+    char op = 0;
+    if (at == std::string::npos ||
+        std::sscanf(logAnswer.c_str() + at, "\"exp:%d %c %d ans:%d", &left, &op, &right, &answer) != 4)
+      return -1;
+    return static_cast<int>(std::string("+-*/").find(op));
   }
 
   // Answers every question until the result panel is up; returns the number of questions answered.
