@@ -48,6 +48,15 @@ TEST_F(SceneResultTest, ATapInTheFirstSecondSkipsTheAnimation) {
   EXPECT_TRUE(Shown("RetryButton"));
 }
 
+TEST_F(SceneResultTest, ATapOnThePanelLaterStillSkips) {
+  Step(60);
+  ASSERT_FALSE(result->IsSkipAnim());
+  Tap(Find("SceneResult/Panel/CorrectNumObj"));
+  Step();
+  EXPECT_TRUE(result->IsSkipAnim());
+  EXPECT_TRUE(Shown("SceneResult"));
+}
+
 TEST_F(SceneResultTest, RetryPlaysAFreshRound) {
   Step(60);
   const int asked = QuestionLines();

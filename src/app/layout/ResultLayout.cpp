@@ -72,6 +72,10 @@ void BuildButtons(GameObject& panel, concent::SceneResult& result) {
 concent::SceneResult& BuildResult(GameObject& parent) {
   GameObject& root = MakePanel(parent, "SceneResult", RectTransform::Stretch(), style::kBackground.WithAlpha(0.72f));
   auto& result = root.AddComponent<concent::SceneResult>();
+  // A tap on the panel itself, outside its buttons, skips the entry animation.
+  auto& view = root.AddComponent<engine::Button>();
+  view.pressedTint = Color::White();
+  view.OnClick().Subscribe([&result](const engine::Unit&) { result.OnClickView(); }).AddTo(view);
   GameObject& panel =
       MakePanel(root, "Panel", RectTransform::Box({0.5f, 0}, {0, 740}, {960, 820}, {0.5f, 0}), style::kPanel, 56);
   BuildRoundCount(panel, result);
