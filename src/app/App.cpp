@@ -13,6 +13,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlAssetLoader.h"
 #include "engine/sdl/SdlBackend.h"
+#include "sound/Sound.h"
 
 #ifndef NUMBROOK_ASSET_DIR
 #define NUMBROOK_ASSET_DIR "assets"
@@ -41,6 +42,13 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
 
 int RunAutomation(engine::Engine& engine) {
   Automation automation(engine);
+  if (auto* sound = gamelib::Sound::GetInstance()) sound->Journal().Enable();
+  automation.SetSoundSource([] {
+    std::vector<Automation::SoundStart> starts;
+    if (auto* sound = gamelib::Sound::GetInstance())
+      for (auto& entry : sound->Journal().Take()) starts.push_back({entry.key, entry.volume});
+    return starts;
+  });
   std::string command;
   while (!automation.QuitRequested() && std::getline(std::cin, command)) {
     std::cout << automation.Execute(command) << std::endl;

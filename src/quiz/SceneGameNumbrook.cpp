@@ -6,13 +6,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "expr/Expression.h"
 #include "frame/InstanceHolder.h"
+#include "frame/SceneManager.h"
+#include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
 #include "quiz/NumbrookOperator.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
+#include "sound/GameSound.h"
+#include "text/TextDatabase.h"
 
 namespace numbrook {
 
@@ -81,6 +86,7 @@ engine::Routine SceneGameNumbrook::Begin() {
   SetShown(m_pauseButton.on, true);
   SetShown(m_pauseButton.off, false);
   SubscribeOperatorButtons();
+  game::GameSound::PlayStart();
   SetPauseButtonShown(false);
   SetShown(m_startObj, false);
   Replay(m_effectStartObj);
@@ -96,7 +102,10 @@ void SceneGameNumbrook::SubscribeOperatorButtons() {
     if (!button) continue;
     button->OnClickAsObservable()
         .Where([this](const engine::Unit&) { return m_mainLogicState == EMainLogicState::Question; })
-        .Subscribe([this, index](const engine::Unit&) { CheckAnswer(index); })
+        .Subscribe([this, index](const engine::Unit&) {
+          game::GameSound::PlayOK();
+          CheckAnswer(index);
+        })
         .AddTo(*m_disposer);
   }
 }
@@ -153,6 +162,7 @@ engine::Routine SceneGameNumbrook::DoGameFinish() {
   SetPauseButtonShown(false);
   OnRoundFinishing();
   Replay(m_finishObj);
+  game::GameSound::PlayFinish();
   co_await engine::Seconds(kFinishBannerSeconds);
   OnFooterBack();
   if (auto* banner = m_finishObj.Get()) banner->localPosition = {0, 180, 0};
@@ -180,6 +190,7 @@ void SceneGameNumbrook::UpdatePlayTime() {
     SetClockColor(true);
     const auto whole = static_cast<std::int32_t>(remaining);
     if (whole != m_prevTime) {
+      game::GameSound::PlayCoutDown();
       m_prevTime = whole;
     }
   }
@@ -274,6 +285,9 @@ void SceneGameNumbrook::OnCountsChanged() {
 
 void SceneGameNumbrook::OnRoundFinishing() {
   if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->SetBackButtonVisible(false);
+  // An exit question still open goes away without its NO action.
+  auto* dialog = InstanceHolder<game::Dialog>::Instance();
+  if (dialog && dialog->window && dialog->window->gameObject().ActiveSelf()) dialog->Close();
 }
 
 void SceneGameNumbrook::OnFooterBack() {
@@ -297,6 +311,16 @@ engine::Routine SceneGameNumbrook::OnLeaving() {
 
 void SceneGameNumbrook::ExitQuestion() {
   if (IsPlaying()) PauseOn();
+  auto* dialog = InstanceHolder<game::Dialog>::Instance();
+  if (!dialog) return;
+  auto* texts = InstanceHolder<concent::TextDatabase>::Instance();
+  dialog->Open(game::Dialog::Type::YESNO, texts ? texts->GetText("GAME_EXIT") : std::string());
+  dialog->ActionYES = [] {
+    if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::TITLE);
+  };
+  dialog->ActionNO = [this] {
+    if (m_gameState == EGameState::PAUSE) PauseOff();
+  };
 }
 
 void SceneGameNumbrook::SendScore() {}

@@ -9,6 +9,7 @@
 #include "frame/TouchBlockFilter.h"
 #include "frame/ui/OverlayUI.h"
 #include "results/ScoreManager.h"
+#include "sound/GameSound.h"
 
 namespace concent {
 
@@ -45,7 +46,10 @@ void SceneResult::SubscribeButton(const engine::Ref<engine::Button>& button, voi
   if (auto* b = button.Get())
     b->OnClickAsObservable()
         .ThrottleFirstFrames(kButtonThrottleFrames)
-        .Subscribe([this, action](const engine::Unit&) { (this->*action)(); })
+        .Subscribe([this, action](const engine::Unit&) {
+          game::GameSound::PlayOK();
+          (this->*action)();
+        })
         .AddTo(Owned());
 }
 
@@ -131,6 +135,7 @@ engine::Routine SceneResult::DoScoreAnim(engine::Ref<engine::GameObject> obj, en
   line->SetActive(true);
   SetShown(effectObj, true);
   placeEffect();
+  game::GameSound::PlaySelect();
   t = 0;
   while (t < duration) {
     const double progress = t / duration;

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "app/layout/AppLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -5,6 +8,7 @@
 #include "frame/SceneManager.h"
 #include "frame/ui/OverlayUI.h"
 #include "frame/ui/UIFotter.h"
+#include "sound/Sound.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -18,12 +22,18 @@ class OverlayUITest : public testing_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     app::layout::BuildApp(world(), {});
+    gamelib::Sound::GetInstance()->Journal().Enable();
     Step(2);
     overlay = InstanceHolder<game::OverlayUI>::Instance();
     footer = InstanceHolder<game::UIFotter>::Instance();
     manager = InstanceHolder<game::SceneManager>::Instance();
   }
   engine::GameObject& Find(const std::string& query) { return *world().Find(query); }
+  std::vector<std::string> Sounds() {
+    std::vector<std::string> keys;
+    for (auto& e : gamelib::Sound::GetInstance()->Journal().Take()) keys.push_back(e.key);
+    return keys;
+  }
 
   game::OverlayUI* overlay = nullptr;
   game::UIFotter* footer = nullptr;
@@ -38,11 +48,13 @@ TEST_F(OverlayUITest, TheBackButtonRunsTheActionTheScreenInstalled) {
   Tap(Find("BackButton"));
   Step();
   EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"cancel"}));
 
   overlay->BackButtonAction = nullptr;
   Tap(Find("BackButton"));
   Step();
   EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Sounds().empty()) << "a back button without an action is silent";
 }
 
 TEST_F(OverlayUITest, FooterButtonsChangeToTheirScreenOnlyWhenItIsNotShown) {
@@ -56,8 +68,10 @@ TEST_F(OverlayUITest, FooterButtonsChangeToTheirScreenOnlyWhenItIsNotShown) {
     EXPECT_EQ(manager->CurrentScene, c.target) << c.button;
   }
   const eSceneType before = manager->PrevScene;
+  Sounds();
   Tap(Find("UIFotter/Buttons0"));
   Step(2);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"decision"}));
   EXPECT_EQ(manager->CurrentScene, eSceneType::TITLE);
   EXPECT_EQ(manager->PrevScene, before) << "the title screen was not entered again";
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/layout/AppLayout.h"
 #include "engine/core/World.h"
@@ -11,6 +12,7 @@
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "quiz/SceneGameNumbrook.h"
+#include "sound/Sound.h"
 #include "support/EngineFixture.h"
 
 namespace testing_support {
@@ -31,6 +33,7 @@ class QuizFixture : public EngineFixture {
     manager = gamelib::InstanceHolder<game::SceneManager>::Instance();
     manager->m_firstScene = game::eSceneType::GAME;
     scene = gamelib::InstanceHolder<numbrook::SceneGameNumbrook>::Instance();
+    gamelib::Sound::GetInstance()->Journal().Enable();
     Step(2);  // start-up waits one frame, then the round begins
   }
 
@@ -61,6 +64,12 @@ class QuizFixture : public EngineFixture {
     int n = 0;
     for (auto& l : logLines) n += l.text.rfind("exp:", 0) == 0;
     return n;
+  }
+  // The effects and music started since the last call, by key.
+  std::vector<std::string> Sounds() {
+    std::vector<std::string> keys;
+    for (auto& e : gamelib::Sound::GetInstance()->Journal().Take()) keys.push_back(e.key);
+    return keys;
   }
   void TapOperator(int op) { Tap(Find(kButtons[static_cast<size_t>(op)])); }
   int WrongOperator() const { return (LastQuestion().op + 1) % 4; }

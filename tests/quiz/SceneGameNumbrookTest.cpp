@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "frame/InstanceHolder.h"
+#include "frame/SceneManager.h"
+#include "frame/ui/Dialog.h"
 #include "quiz/NumbrookOperator.h"
 #include "quiz/QuizFixture.h"
 #include "results/ScoreManager.h"
@@ -34,6 +38,37 @@ TEST_F(SceneGameNumbrookTest, FirstQuestionIsShownInTheFrameTheRoundBegins) {
   EXPECT_FALSE(Shown("UIFotter"));
   EXPECT_TRUE(Shown("BackButton"));
   EXPECT_FALSE(Shown("PauseButton"));
+}
+
+TEST_F(SceneGameNumbrookTest, TheRoundSoundsItsStartEachAcceptedTapAndItsFinish) {
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"gamestart"}));
+  TapOperator(LastQuestion().op);
+  Step();
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"decision"}));
+  TapOperator(0);  // during the feedback second: ignored, silently
+  Step();
+  EXPECT_TRUE(Sounds().empty());
+  StepUntil([&] { return Shown("FinishObj"); });
+  std::vector<std::string> rest = Sounds();
+  EXPECT_EQ(std::count(rest.begin(), rest.end(), "gamefinish"), 1);
+}
+
+TEST_F(SceneGameNumbrookTest, TheCountdownBeepsAtEveryWholeSecondOfTheLastTen) {
+  std::vector<int> secondsLeft;  // whole seconds left at each beep
+  double firstBeepAt = -1;
+  while (!scene->IsTimeup()) {
+    Step();
+    for (auto& key : Sounds())
+      if (key == "select") {
+        if (secondsLeft.empty()) firstBeepAt = scene->PlayTime();
+        secondsLeft.push_back(static_cast<int>(60.0 - scene->PlayTime()));
+      }
+  }
+  // The float clock passes 50 s a hair late, so the first beep already reads 9 seconds left.
+  EXPECT_EQ(secondsLeft, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+  EXPECT_NEAR(firstBeepAt, 50.0, kDt);
+  Step(200);
+  for (auto& key : Sounds()) EXPECT_NE(key, "select") << "no beep once the clock stands at zero";
 }
 
 TEST_F(SceneGameNumbrookTest, QuestionsFollowTheirOwnRules) {
@@ -234,6 +269,76 @@ TEST_F(SceneGameNumbrookTest, TheFinishShowsTheBannerThenTheResultWithTheFooter)
   EXPECT_EQ(Find("FinishObj").localPosition, (engine::Vec3{0, 180, 0}));
   EXPECT_EQ(TextOf("SceneResult/CorrectNumL"), "0");
   EXPECT_EQ(TextOf("SceneResult/CorrectNumR"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+class ExitQuestionTest : public SceneGameNumbrookTest {
+ protected:
+  void AskToExit() {
+    Tap(Find("BackButton"));
+    Step(20);
+  }
+  bool DialogShown() { return Shown("Dialog/Window"); }
+};
+
+TEST_F(ExitQuestionTest, TheBackButtonPausesAndAsks) {
+  TapOperator(LastQuestion().op);
+  Step();
+  Sounds();
+  AskToExit();
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"cancel"}));
+  EXPECT_TRUE(DialogShown());
+  EXPECT_EQ(TextOf("Dialog/Message"), "Do you want to exit a game?");
+  EXPECT_EQ(scene->GameState(), EGameState::PAUSE);
+  EXPECT_TRUE(Shown("PauseObj"));
+}
+
+TEST_F(ExitQuestionTest, YesLeavesForTheTitleWithoutBannerOrResultAndKeepsTheCounts) {
+  TapOperator(LastQuestion().op);
+  Step(61);
+  AskToExit();
+  Tap(Find("Dialog/ButtonYES"));
+  Step(30);
+  EXPECT_EQ(manager->CurrentScene, game::eSceneType::TITLE);
+  EXPECT_FALSE(Shown("SceneGameNumbrook"));
+  EXPECT_FALSE(Find("FinishObj").ActiveSelf());
+  EXPECT_FALSE(Find("SceneResult").ActiveSelf());
+  EXPECT_TRUE(Shown("UIFotter"));
+  auto* score = gamelib::InstanceHolder<concent::ScoreManager>::Instance();
+  EXPECT_EQ(score->CorrectCount, 1);
+  EXPECT_EQ(score->QuestionCount, 2);
+}
+
+TEST_F(ExitQuestionTest, NoResumesTheRound) {
+  AskToExit();
+  const float frozen = scene->PlayTime();
+  Tap(Find("Dialog/ButtonNO"));
+  Step();
+  EXPECT_EQ(scene->GameState(), EGameState::PLAY);
+  EXPECT_FALSE(Shown("PauseObj"));
+  EXPECT_EQ(scene->PlayTime(), frozen);
+  Step(20);
+  EXPECT_FALSE(DialogShown());
+  EXPECT_GT(scene->PlayTime(), frozen);
+}
+
+TEST_F(ExitQuestionTest, TheFinishClosesAnOpenQuestionWithoutItsNoAction) {
+  StepUntil([&] { return scene->PlayTime() >= 59.5f; });
+  // The question comes up after a pause the player ended with the pause overlay's button.
+  scene->PauseOn();
+  scene->PauseOff();
+  auto* dialog = gamelib::InstanceHolder<game::Dialog>::Instance();
+  dialog->Open(game::Dialog::Type::YESNO, "open");
+  bool noRan = false;
+  dialog->ActionNO = [&] { noRan = true; };
+  StepUntil([&] { return scene->GameState() == EGameState::FINISH; });
+  Step(20);
+  EXPECT_FALSE(DialogShown());
+  EXPECT_FALSE(noRan);
+  EXPECT_EQ(scene->GameState(), EGameState::FINISH);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/layout/DialogLayout.h"
 #include "app/layout/OverlayLayout.h"
 #include "app/layout/PlaceholderScreen.h"
 #include "app/layout/QuizLayout.h"
@@ -17,6 +18,8 @@
 #include "quiz/SceneGameNumbrook.h"
 #include "results/HistoryManager.h"
 #include "text/TextDatabase.h"
+#include "sound/GameSound.h"
+#include "sound/Sound.h"
 
 namespace app::layout {
 
@@ -26,8 +29,8 @@ using engine::GameObject;
 using engine::RectTransform;
 using game::eSceneType;
 
-game::Scene& BuildPlaceholder(GameObject& screens, const std::string& className, const std::string& title,
-                              eSceneType next) {
+PlaceholderScreen& BuildPlaceholder(GameObject& screens, const std::string& className, const std::string& title,
+                                    eSceneType next) {
   GameObject& root = MakePanel(screens, className, RectTransform::Stretch(), style::kBackground);
   MakeLabel(root, "Title", title, RectTransform::Box({0.5f, 0.35f}, {0, 0}, {1000, 200}), style::kTitleSize,
             style::kText);
@@ -54,7 +57,9 @@ void BuildApp(engine::World& world, const AppOptions&) {
   services.AddComponent<concent::GameSharedInfo>();
   services.AddComponent<concent::HistoryManager>();
   services.AddComponent<concent::TextDatabase>();
+  world.CreateObject("Sound").AddComponent<gamelib::Sound>();
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
+  manager.soundSetup = [] { game::GameSound::Init(); };
 
   GameObject& screens = world.CreateObject("Screens");
   manager.m_scenes[0] = &BuildPlaceholder(screens, "SceneTitle", "Numbrook", eSceneType::GAME);
@@ -65,6 +70,7 @@ void BuildApp(engine::World& world, const AppOptions&) {
 
   BuildScoreManager(world.Root());
   BuildOverlay(world.Root());
+  BuildDialog(world.Root());
   BuildBlocker(world.Root());
 }
 

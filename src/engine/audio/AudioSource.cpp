@@ -41,9 +41,11 @@ void AudioSource::SetVolume(float volume) {
   for (auto& s : shots_) mixer().SetVolume(s.voice, volume * s.scale);
 }
 
+// Like the volume, the pitch is the channel's: it bends the one-shots still sounding on it too.
 void AudioSource::SetPitch(float pitch) {
   pitch_ = pitch;
   if (main_) mixer().SetPitch(main_, pitch);
+  for (auto& s : shots_) mixer().SetPitch(s.voice, pitch);
 }
 
 void AudioSource::SetLoop(bool loop) {

@@ -49,7 +49,7 @@ PicturePtr Resources::LoadPicture(const std::string& path) {
 AudioClipPtr Resources::LoadClip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end())
     if (auto c = it->second.lock()) return c;
-  auto file = Locate(path, {".wav", ".ogg"});
+  auto file = Locate(path, kClipExtensions);
   AudioClipPtr clip = file && loader_ ? loader_->LoadClip(*file) : nullptr;
   if (!clip) {
     ReportMissing(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,6 +18,8 @@ class Resources {
 
   PicturePtr LoadPicture(const std::string& path);
   AudioClipPtr LoadClip(const std::string& path);
+  // Whether a sound file is there at all, so a caller can tell a missing clip from one that failed to load.
+  bool HasClip(const std::string& path) { return Locate(path, kClipExtensions).has_value(); }
   // A text asset (.lua or .txt); nullopt when missing.
   std::optional<std::string> LoadText(const std::string& path);
   // Pictures made by code, found by path like loaded ones; held until replaced.
@@ -26,6 +29,7 @@ class Resources {
   size_t CachedCount() const { return pictures_.size() + clips_.size(); }
 
  private:
+  static constexpr std::initializer_list<const char*> kClipExtensions = {".wav", ".ogg"};
   std::optional<std::string> Locate(const std::string& path, std::initializer_list<const char*> extensions);
   void ReportMissing(const std::string& path);
 

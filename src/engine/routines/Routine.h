@@ -96,6 +96,9 @@ Wait NextFrame();
 Wait Frames(int n);
 Wait Seconds(double s);
 Wait RealSeconds(double s);
+// GCC 12 destroys a temporary lambda written inside a co_await expression twice: with captures that own
+// something (a string, a shared pointer) that is a use after free. Name the condition first:
+//   auto ready = [this] { return ...; };  co_await Until(ready);
 Wait Until(std::function<bool()> condition);
 Wait EndOfFrame();
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -65,7 +66,7 @@ AudioClipPtr SdlAssetLoader::LoadClip(const std::string& file) {
     return nullptr;
   }
   auto clip = std::make_shared<AudioClip>();
-  clip->name = file;
+  clip->name = std::filesystem::path(file).stem().string();  // "decision", as the game names its sounds
   clip->sampleRate = spec.freq;
   clip->channels = spec.channels;
   clip->samples = ToFloat(file, spec, data, length);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/LineBreaker.h"
 #include "engine/sdl/SdlColor.h"
 
 namespace engine {
@@ -14,18 +16,36 @@ namespace {
 constexpr std::uint64_t kMaxIdleFrames = 180;
 constexpr std::size_t kMaxBytes = 64u << 20;
 
-int WrappedAlign(TextAlign align) {
-  switch (align) {
-    case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-  }
-  return TTF_WRAPPED_ALIGN_LEFT;
-}
-
 // How much of the room left in the box goes before the text.
 float Fraction(TextAlign align) { return align == TextAlign::Left ? 0.0f : align == TextAlign::Center ? 0.5f : 1.0f; }
 float Fraction(TextVAlign align) { return align == TextVAlign::Top ? 0.0f : align == TextVAlign::Middle ? 0.5f : 1.0f; }
+
+// Renders the lines white, one below the other, each aligned in the widest line's width.
+SDL_Surface* RenderLines(TTF_Font* font, const std::vector<std::string>& lines, TextAlign align) {
+  std::vector<SDL_Surface*> rendered;
+  int width = 0;
+  for (const std::string& line : lines) {
+    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (s) width = std::max(width, s->w);
+    rendered.push_back(s);
+  }
+  const int skip = TTF_FontLineSkip(font);
+  SDL_Surface* out = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, skip * static_cast<int>(lines.size()), 32,
+                                                                SDL_PIXELFORMAT_ARGB8888)
+                               : nullptr;
+  for (std::size_t i = 0; i < rendered.size(); ++i) {
+    SDL_Surface* s = rendered[i];
+    if (!s) continue;
+    if (out) {
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_Rect at{static_cast<int>(std::lround((width - s->w) * Fraction(align))), skip * static_cast<int>(i), s->w,
+                  s->h};
+      SDL_BlitSurface(s, nullptr, out, &at);
+    }
+    SDL_FreeSurface(s);
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -55,10 +75,10 @@ TextPainter::Cache::Entry TextPainter::Render(const Key& key) {
   Cache::Entry entry;
   TTF_Font* font = fonts_->Get(key.pixelSize, key.bold);
   if (!font) return entry;
-  TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
   // Rendered white; the colour is applied when drawing, so one texture serves every colour.
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, key.wrapWidth);
+  const std::vector<std::string> lines = LineBreaker::Break(font, key.text, key.wrapWidth);
+  if (std::ranges::all_of(lines, [](const std::string& l) { return l.empty(); })) return entry;
+  SDL_Surface* surface = RenderLines(font, lines, key.align);
   if (!surface) {
     Log::WarningFormat("text: cannot render \"{0}\": {1}", key.text, TTF_GetError());
     return entry;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "frame/InstanceHolder.h"
 #include "frame/ui/UIFotter.h"
+#include "sound/GameSound.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void OverlayUI::Start() {
 
 void OverlayUI::OnBackButton() {
   if (!BackButtonAction) return;
+  GameSound::PlayNG();
   // Copied: the action may install another one while it runs.
   auto action = BackButtonAction;
   action();

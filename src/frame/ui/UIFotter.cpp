@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "sound/GameSound.h"
 
 namespace game {
 
@@ -38,7 +39,10 @@ void UIFotter::Start() {
     if (!button) continue;
     int index = static_cast<int>(i);
     button->OnClickAsObservable()
-        .Subscribe([this, index](const engine::Unit&) { OnFooterButton(index); })
+        .Subscribe([this, index](const engine::Unit&) {
+          GameSound::PlayOK();
+          OnFooterButton(index);
+        })
         .AddTo(Owned());
   }
   SetupUpdateColor();
