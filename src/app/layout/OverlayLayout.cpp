@@ -24,20 +24,33 @@ constexpr float kFooterHeight = 190;
 // Room for the banner ads at the top and bottom of the screen.
 constexpr float kBannerBand = 150;
 // In footer-index order: title, mode select, leaderboard, settings.
-constexpr std::array<const char*, 4> kFooterLabels{"\u25c6\nTITLE", "\u2261\nMODE", "\u2605\nRANK", "\u25ce\nCONFIG"};
+struct FooterLook {
+  const char* icon;
+  const char* caption;
+};
+constexpr std::array<FooterLook, 4> kFooterLooks{
+    {{"\u25c6", "TITLE"}, {"\u2261", "MODE"}, {"\u2605", "RANK"}, {"\u25ce", "CONFIG"}}};
+
+// An icon over a caption.
+engine::Button& FooterButton(GameObject& bar, size_t index) {
+  const float x = -405.f + 270.f * static_cast<float>(index);
+  engine::Button& b =
+      MakeButton(bar, "Buttons" + std::to_string(index), "", RectTransform::Box({0.5f, 0.5f}, {x, 0}, {240, 150}),
+                 style::kBackground.WithAlpha(0.88f), 34);
+  MakeLabel(b.gameObject(), "Icon", kFooterLooks[index].icon, RectTransform::Box({0.5f, 0}, {0, 55}, {200, 80}), 64,
+            style::kText);
+  MakeLabel(b.gameObject(), "Caption", kFooterLooks[index].caption, RectTransform::Box({0.5f, 1}, {0, -32}, {220, 44}),
+            30, style::kMutedText)
+      .style.bold = true;
+  return b;
+}
 
 game::UIFotter& BuildFooter(GameObject& overlay) {
   GameObject& bar =
       MakePanel(overlay, "UIFotter", RectTransform::Box({0.5f, 1}, {0, -kBannerBand}, {1080, kFooterHeight}, {0.5f, 1}),
                 Color::White());
   std::vector<engine::Ref<engine::Button>> buttons;
-  for (size_t i = 0; i < kFooterLabels.size(); ++i) {
-    const float x = -405.f + 270.f * static_cast<float>(i);
-    engine::Button& b =
-        MakeButton(bar, "Buttons" + std::to_string(i), kFooterLabels[i],
-                   RectTransform::Box({0.5f, 0.5f}, {x, 0}, {240, 150}), style::kBackground.WithAlpha(0.88f), 34);
-    buttons.emplace_back(&b);
-  }
+  for (size_t i = 0; i < kFooterLooks.size(); ++i) buttons.emplace_back(&FooterButton(bar, i));
   return bar.AddComponent<game::UIFotter>(bar.GetComponent<engine::Image>(), std::move(buttons));
 }
 
