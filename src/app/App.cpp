@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -40,8 +41,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
       engine::SdlWindowOptions{line.windowWidth, line.windowHeight, line.fullscreen});
 }
 
-int RunAutomation(engine::Engine& engine) {
-  Automation automation(engine);
+int RunAutomation(Automation& automation) {
   if (auto* sound = gamelib::Sound::GetInstance()) sound->Journal().Enable();
   automation.SetSoundSource([] {
     std::vector<Automation::SoundStart> starts;
@@ -83,8 +83,11 @@ int Run(const CommandLine& line) {
   options.seed = line.seedGiven ? line.seed : static_cast<std::uint64_t>(::getpid()) * 2654435761u;
   options.deviceLanguage = line.deviceLang;
   engine::Engine engine(std::move(backend), std::make_unique<engine::SdlAssetLoader>(), options);
-  layout::BuildApp(engine.world(), {line.game});
-  if (line.automation) return RunAutomation(engine);
+  // Made before the screens so that what they log while being built reaches the automation log too.
+  std::optional<Automation> automation;
+  if (line.automation) automation.emplace(engine);
+  layout::BuildApp(engine.world(), {line.game, line.config});
+  if (automation) return RunAutomation(*automation);
   RunFrames(engine, line);
   return 0;
 }

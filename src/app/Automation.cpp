@@ -61,7 +61,10 @@ Automation::Automation(engine::Engine& engine) : engine_(engine) {
                {"background", &Automation::Background}, {"network", &Automation::Network},
                {"screenshot", &Automation::Screenshot}, {"quit", &Automation::Quit}};
   listener_ = engine::Log::AddListener(
-      [this](engine::LogLevel level, const std::string& text) { log_.emplace_back(level, text); });
+      [this](engine::LogLevel level, const std::string& text) {
+        std::lock_guard lock(logMutex_);
+        log_.emplace_back(level, text);
+      });
 }
 
 Automation::~Automation() { engine::Log::RemoveListener(listener_); }
@@ -156,6 +159,7 @@ Json Automation::Tree(const Args& a) {
 
 Json Automation::Log(const Args&) {
   Json::Array lines;
+  std::lock_guard lock(logMutex_);
   for (auto& [level, text] : log_)
     lines.push_back(Json::MakeObject().Set("level", engine::LogLevelName(level)).Set("text", text));
   log_.clear();

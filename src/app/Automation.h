@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ class Automation {
 
   engine::Engine& engine_;
   std::map<std::string, Handler> handlers_;
+  std::mutex logMutex_;  // the ads stand-in logs from its own thread
   std::vector<std::pair<engine::LogLevel, std::string>> log_;
   engine::Log::ListenerId listener_;
   SoundSource sounds_;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "expr/Expression.h"
+#include "frame/GameSharedInfo.h"
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/Dialog.h"
@@ -16,6 +17,7 @@
 #include "quiz/NumbrookOperator.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
+#include "services/GameSocial.h"
 #include "sound/GameSound.h"
 #include "text/TextDatabase.h"
 
@@ -323,6 +325,10 @@ void SceneGameNumbrook::ExitQuestion() {
   };
 }
 
-void SceneGameNumbrook::SendScore() {}
+void SceneGameNumbrook::SendScore() {
+  auto* info = InstanceHolder<concent::GameSharedInfo>::Instance();
+  if (!info) return;
+  game::GameSocial::SendScore(info->GameModeSelect, info->Difficulty, m_correctCount);
+}
 
 }  // namespace numbrook

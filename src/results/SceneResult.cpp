@@ -9,7 +9,11 @@
 #include "frame/TouchBlockFilter.h"
 #include "frame/ui/OverlayUI.h"
 #include "results/ScoreManager.h"
+#include "services/AdsController.h"
+#include "services/GameLibUtil.h"
+#include "services/SnsUtil.h"
 #include "sound/GameSound.h"
+#include "text/TextDatabase.h"
 
 namespace concent {
 
@@ -20,6 +24,11 @@ namespace {
 constexpr int kButtonThrottleFrames = 20;
 constexpr double kTouchBlockSeconds = 1.0;
 constexpr float kScoreLineSlide = 30;
+
+std::string StoreLang() {
+  auto* texts = InstanceHolder<TextDatabase>::Instance();
+  return texts ? texts->GetText("STORE_LANG") : std::string();
+}
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (auto* o = object.Get()) o->SetActive(shown);
@@ -57,17 +66,20 @@ void SceneResult::Retry() {
   if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::GAME);
 }
 
-void SceneResult::OpenReview() {}
+void SceneResult::OpenReview() { gamelib::GameLibUtil::OpenReviewPage(StoreLang()); }
 
-void SceneResult::ShareTwitter() {}
+void SceneResult::ShareTwitter() { gamelib::SnsUtil::ShareTwitter(MakeShareMsg(eSupportSnsType::Twitter), ""); }
 
-void SceneResult::ShareFacebook() {}
+// Facebook and LINE carry the same result message as Twitter: the round's count and the store address.
+void SceneResult::ShareFacebook() { gamelib::SnsUtil::ShareFacebook(MakeShareMsg(eSupportSnsType::Twitter), ""); }
 
-void SceneResult::ShareLine() {}
+void SceneResult::ShareLine() { gamelib::SnsUtil::ShareLine(MakeShareMsg(eSupportSnsType::Twitter), ""); }
 
 std::string SceneResult::MakeShareMsg(eSupportSnsType type) const {
-  if (type != eSupportSnsType::Twitter) return {};
-  return {};
+  auto* score = InstanceHolder<ScoreManager>::Instance();
+  auto* texts = InstanceHolder<TextDatabase>::Instance();
+  if (type != eSupportSnsType::Twitter || !score || !texts) return {};
+  return texts->GetTextTwitter(score->CorrectCount, gamelib::GameLibUtil::GetStoreURL(StoreLang()));
 }
 
 engine::Routine SceneResult::Begin() {
@@ -99,6 +111,10 @@ engine::Routine SceneResult::End() {
   SetShown(m_basicScoreEffect, false);
   SetShown(m_chainBonusEffect, false);
   SetShown(m_TotalScoreEffect, false);
+  if (auto* ads = InstanceHolder<AdsController>::Instance()) {
+    ads->ShowFotterBanner();
+    ads->ShowHeaderBanner();
+  }
   co_return;
 }
 

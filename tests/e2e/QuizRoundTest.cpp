@@ -16,9 +16,14 @@ const char* const kButtons[] = {"ButtonPlus", "ButtonMinus", "ButtonMul", "Butto
 // Plays rounds through the automation protocol, reading each question from the game's own log line.
 class QuizRoundTest : public ::testing::Test {
  protected:
-  std::string prefs =
-      (std::filesystem::temp_directory_path() / ("numbrook-quiz-e2e-" + std::to_string(getpid()))).string();
-  void TearDown() override { std::filesystem::remove(prefs); }
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("numbrook-quiz-e2e-" + std::to_string(getpid()));
+  std::string prefs = (dir / "settings").string();
+  void SetUp() override {
+    std::filesystem::create_directories(dir);
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);  // the games stand-in keeps its scores here
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
 
   // The operator index of the newest question in the log since the last read, or -1.
   static int NewestOperator(const std::string& logAnswer) {
@@ -65,6 +70,13 @@ TEST_F(QuizRoundTest, AWholeRoundAnsweredRightThenAWholeRoundAnsweredWrong) {
   EXPECT_EQ(Field(app.Send("active BackButton"), "active"), "false");
 
   app.Send("step 60");
+  app.Send("urls");
+  app.Send("tap TwitterButton");
+  app.Send("step 1");
+  const std::string shared = app.Send("urls");
+  EXPECT_NE(shared.find("intent/tweet?text=" + std::to_string(right) + "%20questions%20corrected"), std::string::npos)
+      << shared;
+
   ASSERT_EQ(Field(app.Send("tap RetryButton"), "ok"), "true");
   app.Send("step 1");
   EXPECT_EQ(Field(app.Send("text ScoreCount"), "text"), "00/01");

@@ -8,6 +8,8 @@
 #include "frame/SceneManager.h"
 #include "frame/ui/OverlayUI.h"
 #include "frame/ui/UIFotter.h"
+#include "platform/games/GamesService.h"
+#include "services/GameSocial.h"
 #include "sound/Sound.h"
 #include "support/EngineFixture.h"
 
@@ -23,12 +25,14 @@ class OverlayUITest : public testing_support::EngineFixture {
     EngineFixture::SetUp();
     app::layout::BuildApp(world(), {});
     gamelib::Sound::GetInstance()->Journal().Enable();
-    Step(2);
+    InstanceHolder<platform::GamesService>::Instance()->databasePath = (dir / "scores.db").string();
+    Step(60);  // the ad policy is ready by then
     overlay = InstanceHolder<game::OverlayUI>::Instance();
     footer = InstanceHolder<game::UIFotter>::Instance();
     manager = InstanceHolder<game::SceneManager>::Instance();
   }
   engine::GameObject& Find(const std::string& query) { return *world().Find(query); }
+  bool BannersShown() { return Find("AdBannerTop").ActiveInHierarchy() && Find("AdBannerBottom").ActiveInHierarchy(); }
   std::vector<std::string> Sounds() {
     std::vector<std::string> keys;
     for (auto& e : gamelib::Sound::GetInstance()->Journal().Take()) keys.push_back(e.key);
@@ -74,6 +78,17 @@ TEST_F(OverlayUITest, FooterButtonsChangeToTheirScreenOnlyWhenItIsNotShown) {
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"decision"}));
   EXPECT_EQ(manager->CurrentScene, eSceneType::TITLE);
   EXPECT_EQ(manager->PrevScene, before) << "the title screen was not entered again";
+  EXPECT_TRUE(BannersShown()) << "the banners are asked for all the same";
+}
+
+TEST_F(OverlayUITest, TheLeaderboardButtonShowsTheBoardAndAsksForNoBanners) {
+  game::GameSocial::SetCurrentSocial(gamelib::eSocialType::GOOGLEPLAYGAMES);  // the title screen's choice
+  Tap(Find("UIFotter/Buttons2"));
+  Step(60);  // signing in takes half a second
+  EXPECT_TRUE(Find("Leaderboard").ActiveInHierarchy());
+  EXPECT_FALSE(Find("AdBannerTop").ActiveInHierarchy());
+  EXPECT_FALSE(Find("AdBannerBottom").ActiveInHierarchy());
+  EXPECT_EQ(manager->CurrentScene, eSceneType::TITLE);
 }
 
 TEST_F(OverlayUITest, TheFooterHueStepsEvery16FramesAndWrapsAfterTheEnd) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "platform/games/GamesService.h"
 #include "quiz/SceneGameNumbrook.h"
 #include "sound/Sound.h"
 #include "support/EngineFixture.h"
@@ -34,6 +35,7 @@ class QuizFixture : public EngineFixture {
     manager->m_firstScene = game::eSceneType::GAME;
     scene = gamelib::InstanceHolder<numbrook::SceneGameNumbrook>::Instance();
     gamelib::Sound::GetInstance()->Journal().Enable();
+    gamelib::InstanceHolder<platform::GamesService>::Instance()->databasePath = (dir / "scores.db").string();
     Step(2);  // start-up waits one frame, then the round begins
   }
 

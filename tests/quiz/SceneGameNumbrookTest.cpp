@@ -7,9 +7,11 @@
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/Dialog.h"
+#include "platform/games/GamesService.h"
 #include "quiz/NumbrookOperator.h"
 #include "quiz/QuizFixture.h"
 #include "results/ScoreManager.h"
+#include "services/GameSocial.h"
 
 namespace {
 
@@ -269,6 +271,22 @@ TEST_F(SceneGameNumbrookTest, TheFinishShowsTheBannerThenTheResultWithTheFooter)
   EXPECT_EQ(Find("FinishObj").localPosition, (engine::Vec3{0, 180, 0}));
   EXPECT_EQ(TextOf("SceneResult/CorrectNumL"), "0");
   EXPECT_EQ(TextOf("SceneResult/CorrectNumR"), "1");
+}
+
+TEST_F(SceneGameNumbrookTest, TheFinishSendsTheCorrectCountToTheLeaderboardOnceBeforeTheResult) {
+  game::GameSocial::SetCurrentSocial(gamelib::eSocialType::GOOGLEPLAYGAMES);
+  game::GameSocial::Login({});
+  auto* games = gamelib::InstanceHolder<platform::GamesService>::Instance();
+  ASSERT_TRUE(StepUntil([&] { return games->Authenticated(); }, 60));
+  TapOperator(LastQuestion().op);
+  StepUntil([&] { return Shown("FinishObj"); });
+  EXPECT_TRUE(games->BestScores().empty()) << "sent after the banner's wait";
+  StepUntil([&] { return Shown("SceneResult"); });
+  Step(120);
+  auto best = games->BestScores();
+  ASSERT_EQ(best.size(), 1u);
+  EXPECT_EQ(best[0].score, 1);
+  EXPECT_EQ(best[0].board, "numbrook_ranking");
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "frame/TouchBlockFilter.h"
 #include "quiz/QuizFixture.h"
 #include "results/SceneResult.h"
+#include "services/GameLibUtil.h"
+#include "services/SnsUtil.h"
+#include "text/TextDatabase.h"
 
 namespace {
 
@@ -69,6 +72,8 @@ TEST_F(SceneResultTest, RetryPlaysAFreshRound) {
   EXPECT_TRUE(Shown("QuestionRootObj"));
   EXPECT_EQ(TextOf("ScoreCount"), "00/01");
   EXPECT_EQ(QuestionLines(), asked + 1) << "one round, however often retry was tapped";
+  EXPECT_TRUE(Shown("AdBannerTop")) << "leaving the result asks for both banners";
+  EXPECT_TRUE(Shown("AdBannerBottom"));
   EXPECT_EQ(scene->GameState(), numbrook::EGameState::PLAY);
 }
 
@@ -112,8 +117,35 @@ TEST_F(SceneResultTest, SkippingEndsAScoreLineAtItsFinalValue) {
   EXPECT_EQ(label.text, "500");
 }
 
-TEST_F(SceneResultTest, OnlyTwitterHasAShareMessageOfItsOwn) {
-  EXPECT_EQ(result->MakeShareMsg(static_cast<SceneResult::eSupportSnsType>(1)), "");
+TEST_F(SceneResultTest, EveryNetworkSharesTheRoundsCountWithTheStoreAddress) {
+  Step(60);
+  eng->services().TakeOpenedUrls();
+  auto* texts = gamelib::InstanceHolder<concent::TextDatabase>::Instance();
+  const std::string message = texts->GetTextTwitter(1, gamelib::GameLibUtil::GetStoreURL("en"));
+  ASSERT_EQ(result->MakeShareMsg(SceneResult::eSupportSnsType::Twitter), message);
+  EXPECT_EQ(message.rfind("1 questions corrected!!", 0), 0u);
+  EXPECT_EQ(result->MakeShareMsg(static_cast<SceneResult::eSupportSnsType>(1)), "") << "no other network has one";
+
+  for (const char* button : {"TwitterButton", "FacebookButton", "LineButton", "ReviewButton"}) {
+    Tap(Find(button));
+    Step();
+  }
+  EXPECT_EQ(eng->services().TakeOpenedUrls(),
+            (std::vector<std::string>{gamelib::SnsUtil::TwitterLink(message, "", std::nullopt),
+                                      gamelib::SnsUtil::FacebookLink("", "", message, ""),
+                                      gamelib::SnsUtil::LineLink(message), gamelib::GameLibUtil::GetStoreURL("en")}));
+}
+
+TEST_F(SceneResultTest, AButtonTakesOneTapIn20Frames) {
+  Step(60);
+  eng->services().TakeOpenedUrls();
+  Sounds();
+  for (int i = 0; i < 3; ++i) {
+    Tap(Find("TwitterButton"));
+    Step(i < 2 ? 10 : 1);
+  }
+  EXPECT_EQ(eng->services().TakeOpenedUrls().size(), 2u) << "taps at frames 0 and 20 count, the one at 10 not";
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"decision", "decision"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class EngineFixture : public ::testing::Test {
     engine::Log::Reset();
     engine::Log::SetStderr(false);
     engine::Log::AddListener([this](engine::LogLevel level, const std::string& text) {
+      std::lock_guard lock(logMutex);  // the ads stand-in logs from its own thread
       logLines.push_back({level, text});
     });
     dir = std::filesystem::temp_directory_path() /
@@ -30,6 +32,8 @@ class EngineFixture : public ::testing::Test {
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    // Whatever a test stores outside the settings file (the games stand-in's scores) stays in its folder.
+    ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     MakeEngine();
   }
 
@@ -65,16 +69,19 @@ class EngineFixture : public ::testing::Test {
     eng->QueuePointer({engine::PointerPhase::Down, c});
     eng->QueuePointer({engine::PointerPhase::Up, c});
   }
-  bool Logged(const std::string& text) const {
-    for (auto& l : logLines)
-      if (l.text == text) return true;
-    return false;
+  bool Logged(const std::string& text) const { return LoggedCount(text) > 0; }
+  int LoggedCount(const std::string& text) const {
+    std::lock_guard lock(logMutex);
+    int n = 0;
+    for (auto& l : logLines) n += l.text == text;
+    return n;
   }
 
   struct Line {
     engine::LogLevel level;
     std::string text;
   };
+  mutable std::mutex logMutex;
   std::vector<Line> logLines;
   std::filesystem::path dir;
   engine::HeadlessBackend* backend = nullptr;

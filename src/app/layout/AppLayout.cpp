@@ -5,6 +5,7 @@
 #include "app/layout/DialogLayout.h"
 #include "app/layout/OverlayLayout.h"
 #include "app/layout/PlaceholderScreen.h"
+#include "app/layout/PlatformLayout.h"
 #include "app/layout/QuizLayout.h"
 #include "app/layout/ResultLayout.h"
 #include "app/layout/Style.h"
@@ -52,7 +53,7 @@ void BuildBlocker(GameObject& root) {
 
 }  // namespace
 
-void BuildApp(engine::World& world, const AppOptions&) {
+void BuildApp(engine::World& world, const AppOptions& options) {
   GameObject& services = world.CreateObject("Services");
   services.AddComponent<concent::GameSharedInfo>();
   services.AddComponent<concent::HistoryManager>();
@@ -72,6 +73,7 @@ void BuildApp(engine::World& world, const AppOptions&) {
   BuildOverlay(world.Root());
   BuildDialog(world.Root());
   BuildBlocker(world.Root());
+  BuildPlatform(world, options.config);
 }
 
 }  // namespace app::layout

@@ -10,6 +10,7 @@ namespace app::layout {
 
 struct AppOptions {
   std::string game = "quiz";
+  std::string config;  // the deployment configuration; empty: the one among the assets
 };
 
 // Builds every object of the program: services, the four screens, the overlays, the input blocker.

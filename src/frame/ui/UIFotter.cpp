@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "services/AdsController.h"
+#include "services/GameSocial.h"
 #include "sound/GameSound.h"
 
 namespace game {
@@ -53,10 +55,17 @@ void UIFotter::Open() { gameObject().SetActive(true); }
 void UIFotter::Close() { gameObject().SetActive(false); }
 
 void UIFotter::OnFooterButton(int index) {
-  if (index == 2) return;
+  if (index == 2) {
+    GameSocial::ShowLB();
+    return;
+  }
   eSceneType target = TargetOf(index);
   auto* manager = gamelib::InstanceHolder<SceneManager>::Instance();
   if (target != eSceneType::NONE && manager && manager->CurrentScene != target) manager->ChangeScene(target);
+  if (auto* ads = gamelib::InstanceHolder<concent::AdsController>::Instance()) {
+    ads->ShowHeaderBanner();
+    ads->ShowFotterBanner();
+  }
 }
 
 void UIFotter::SetupUpdateColor() {

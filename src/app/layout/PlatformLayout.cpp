@@ -1,0 +1,114 @@
+#include "app/layout/PlatformLayout.h"
+
+#include "app/layout/Style.h"
+#include "app/layout/Widgets.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/ads/AdDisplay.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/games/GamesService.h"
+#include "platform/games/LeaderboardView.h"
+#include "services/AdMobManager.h"
+#include "services/AdsController.h"
+#include "services/DeploymentConfig.h"
+#include "services/InAppWebview.h"
+#include "services/SocialManager.h"
+
+namespace app::layout {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+
+constexpr Color kAdStrip = Color::Rgb(250, 236, 160);
+constexpr Color kAdInk = Color::Rgb(60, 52, 20);
+constexpr Color kShade = Color::Rgb(0, 0, 0, 0.82f);
+constexpr float kBannerHeight = 150;
+
+gamelib::DeploymentConfig& BuildConfig(GameObject& services, const std::string& configPath) {
+  auto& config = services.AddChild("DeploymentConfig").AddComponent<gamelib::DeploymentConfig>();
+  auto& engine = engine::Engine::Current();
+  config.Load(configPath.empty() ? engine.resources().Root() + "/config/numbrook.conf" : configPath);
+  return config;
+}
+
+void BuildServices(GameObject& root, const gamelib::DeploymentConfig& config) {
+  auto& ads = root.AddChild("MobileAds").AddComponent<platform::MobileAds>();
+  ads.failLoads = config.adsFailLoads;
+  ads.deliverEachFrame = engine::Engine::Current().backend().IsHeadless();
+  auto& manager = root.AddChild("AdMobManager").AddComponent<AdMobManager>();
+  manager.AdsTestMode = config.adsTestMode;
+  manager.Android_Banners = config.bannerIds;
+  manager.Android_Interstitial = config.interstitialId;
+  manager.Android_Reward = config.rewardId;
+  root.AddChild("AdsController").AddComponent<concent::AdsController>();
+  root.AddChild("GamesService").AddComponent<platform::GamesService>().failSignIn = config.gamesFailLogin;
+  root.AddChild("SocialManager").AddComponent<gamelib::SocialManager>();
+}
+
+void BuildBannerStrip(GameObject& overlay, const std::string& name, const RectTransform& rect,
+                      engine::Ref<GameObject>& strip, engine::Ref<engine::Text>& label) {
+  GameObject& o = MakePanel(overlay, name, rect, kAdStrip);
+  label = &MakeLabel(o, "Label", "", RectTransform::Stretch(8), style::kSmallSize, kAdInk);
+  o.SetActive(false);
+  strip = &o;
+}
+
+void BuildLeaderboard(GameObject& overlay, platform::LeaderboardView& view) {
+  GameObject& panel = MakePanel(overlay, "Leaderboard", RectTransform::Stretch(), kShade);
+  GameObject& card = MakePanel(panel, "Card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {960, 1500}), style::kPanel,
+                               style::kCorner);
+  MakeLabel(card, "Title", "Leaderboard", RectTransform::Box({0.5f, 0}, {0, 120}, {900, 140}), style::kHeadingSize,
+            style::kAccent);
+  view.list = &MakeLabel(card, "Scores", "", RectTransform::Box({0.5f, 0.5f}, {0, -20}, {880, 1060}),
+                         style::kSmallSize, style::kText, engine::TextAlign::Left);
+  view.list->style.valign = engine::TextVAlign::Top;
+  view.closeButton = &MakeButton(card, "LeaderboardClose", "Close",
+                                 RectTransform::Box({0.5f, 1}, {0, -120}, {480, 140}), style::kButton,
+                                 style::kBodySize);
+  panel.SetActive(false);
+  view.panel = &panel;
+}
+
+void BuildFullScreenAd(GameObject& overlay, platform::AdDisplay& display) {
+  GameObject& cover = MakePanel(overlay, "AdFullScreen", RectTransform::Stretch(), Color::Rgb(16, 16, 20));
+  display.adBody = &MakeButton(cover, "AdBody", "", RectTransform::Box({0.5f, 0.5f}, {0, 40}, {900, 1300}), kAdStrip,
+                               style::kHeadingSize);
+  display.fullScreenLabel = display.adBody->gameObject().GetComponentInChildren<engine::Text>();
+  display.fullScreenLabel->color = kAdInk;
+  display.closeButton = &MakeButton(cover, "AdClose", "Close  X", RectTransform::Box({1, 0}, {-190, 110}, {320, 120}),
+                                    style::kBad, style::kBodySize);
+  cover.SetActive(false);
+  display.fullScreen = &cover;
+}
+
+void BuildWebView(GameObject& overlay, const gamelib::DeploymentConfig& config) {
+  auto& web = overlay.AddChild("InAppWebview").AddComponent<InAppWebview>();
+  web._url = config.privacyPolicyUrl;
+  web._margin_left = 40;
+  web._margin_right = 40;
+  web._margin_down = static_cast<int>(kBannerHeight) + 40;
+}
+
+}  // namespace
+
+void BuildPlatform(engine::World& world, const std::string& configPath) {
+  GameObject& services = world.CreateObject("PlatformServices");
+  const gamelib::DeploymentConfig& config = BuildConfig(services, configPath);
+  BuildServices(services, config);
+
+  GameObject& overlay = world.CreateObject("PlatformOverlay");
+  auto& display = overlay.AddComponent<platform::AdDisplay>();
+  BuildBannerStrip(overlay, "AdBannerTop", RectTransform::Box({0.5f, 0}, {0, 0}, {960, kBannerHeight}, {0.5f, 0}),
+                   display.topBanner, display.topLabel);
+  BuildBannerStrip(overlay, "AdBannerBottom", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kBannerHeight}},
+                   display.bottomBanner, display.bottomLabel);
+  BuildWebView(overlay, config);
+  BuildLeaderboard(overlay, overlay.AddComponent<platform::LeaderboardView>());
+  BuildFullScreenAd(overlay, display);
+}
+
+}  // namespace app::layout

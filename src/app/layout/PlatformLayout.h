@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace app::layout {
+
+// The platform services (ads, the ad policy, the games service, the deployment configuration) and, over
+// everything else, what their stand-ins show: banner strips, the leaderboard, the web panel, the
+// full-screen ad. `configPath` empty: the configuration among the assets.
+void BuildPlatform(engine::World& world, const std::string& configPath);
+
+}  // namespace app::layout

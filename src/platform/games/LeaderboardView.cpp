@@ -1,0 +1,47 @@
+#include "platform/games/LeaderboardView.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/InstanceHolder.h"
+#include "platform/games/GamesService.h"
+
+namespace platform {
+
+namespace {
+
+GamesService* Service() { return gamelib::InstanceHolder<GamesService>::Instance(); }
+
+}  // namespace
+
+void LeaderboardView::Start() {
+  closeButton->OnClick().Subscribe([](const engine::Unit&) {
+    if (auto* service = Service()) service->CloseLeaderboardUI();
+  }).AddTo(Owned());
+}
+
+void LeaderboardView::LateUpdate() {
+  GamesService* service = Service();
+  bool shown = service && service->LeaderboardShown();
+  if (shown && !panel->ActiveSelf()) list->text = Describe(service->BestScores());
+  panel->SetActive(shown);
+}
+
+std::string LeaderboardView::Describe(const std::vector<ScoreStore::Entry>& best) {
+  if (best.empty()) return "No scores yet";
+  std::string text;
+  std::string board;
+  int rank = 0;
+  for (const auto& entry : best) {
+    if (entry.board != board) {
+      board = entry.board;
+      rank = 0;
+      text += (text.empty() ? "" : "\n") + board + "\n";
+    }
+    text += engine::Format("{0,2}.  {1,8}   {2}\n", ++rank, entry.score, entry.sentAt);
+  }
+  return text;
+}
+
+}  // namespace platform

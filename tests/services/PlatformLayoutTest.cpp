@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/layout/AppLayout.h"
+#include "engine/ui/Text.h"
+#include "frame/InstanceHolder.h"
+#include "platform/games/GamesService.h"
+#include "services/AdMobManager.h"
+#include "services/AdsController.h"
+#include "services/GameSocial.h"
+#include "services/InAppWebview.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+// The real program's objects on the headless backend: what the stand-ins show, and how a player closes it.
+class PlatformLayoutTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    app::layout::BuildApp(world(), {});
+    gamelib::InstanceHolder<platform::GamesService>::Instance()->databasePath = (dir / "scores.db").string();
+    Step(60);
+  }
+  bool Shown(const std::string& query) { return world().Find(query)->ActiveInHierarchy(); }
+  // Writes a screenshot where NUMBROOK_SCREENSHOTS points, for a person to look at.
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("NUMBROOK_SCREENSHOTS")) {
+      EXPECT_TRUE(eng->Screenshot(std::string(folder) + "/" + name + ".png"));
+    }
+  }
+  concent::AdsController& Policy() { return *gamelib::InstanceHolder<concent::AdsController>::Instance(); }
+};
+
+TEST_F(PlatformLayoutTest, BannersShowAsStripsAtTheTopAndBottom) {
+  ASSERT_TRUE(Policy().IsInitialized());
+  EXPECT_FALSE(Shown("AdBannerTop"));
+  Policy().ShowHeaderBanner();
+  Policy().ShowFotterBanner();
+  Step();
+  ASSERT_TRUE(Shown("AdBannerTop"));
+  ASSERT_TRUE(Shown("AdBannerBottom"));
+  EXPECT_EQ(world().Find("AdBannerTop")->WorldRect(), (engine::RectF{60, 0, 960, 150}));
+  EXPECT_EQ(world().Find("AdBannerBottom")->WorldRect(), (engine::RectF{0, 1770, 1080, 150}));
+  EXPECT_EQ(world().Find("AdBannerTop/Label")->GetComponent<engine::Text>()->text,
+            std::string("Test ad · Banner 320x50\n") + AdMobManager::TEST_BANNER_ADUNIT_ID);
+  Shot("banners");
+  Policy().HideHeaderBanner();
+  Step();
+  EXPECT_FALSE(Shown("AdBannerTop"));
+}
+
+TEST_F(PlatformLayoutTest, TheFullScreenAdCoversTheScreenUntilItsCloseButton) {
+  auto& ads = *gamelib::InstanceHolder<AdMobManager>::Instance();
+  ads.ShowInterstitial({}, {});
+  Step(60);
+  int closed = 0;
+  ASSERT_EQ(ads.ShowInterstitial({}, [&] { ++closed; }), eAdMobAdResult::SUCCESS);
+  Step();
+  ASSERT_TRUE(Shown("AdFullScreen"));
+  Shot("interstitial");
+  Tap(*world().Find("TouchBlockFilter"));  // taps elsewhere only reach the ad
+  Step();
+  EXPECT_TRUE(Shown("AdFullScreen"));
+  Tap(*world().Find("AdFullScreen/AdClose"));
+  Step();
+  EXPECT_FALSE(Shown("AdFullScreen"));
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PlatformLayoutTest, TheLeaderboardListsTheScoresSentAndCloses) {
+  game::GameSocial::SetCurrentSocial(gamelib::eSocialType::GOOGLEPLAYGAMES);
+  game::GameSocial::Login({});
+  Step(60);
+  game::GameSocial::SendScore(concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 17);
+  game::GameSocial::SendScore(concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 23);
+  game::GameSocial::ShowLB();
+  Step();
+  ASSERT_TRUE(Shown("Leaderboard"));
+  std::string list = world().Find("Leaderboard/Scores")->GetComponent<engine::Text>()->text;
+  EXPECT_EQ(list.find("numbrook_ranking\n 1.        23   "), 0u) << list;
+  EXPECT_NE(list.find("\n 2.        17   "), std::string::npos) << list;
+  Shot("leaderboard");
+  Tap(*world().Find("Leaderboard/LeaderboardClose"));
+  Step();
+  EXPECT_FALSE(Shown("Leaderboard"));
+}
+
+TEST_F(PlatformLayoutTest, TheWebPanelShowsThePrivacyPage) {
+  auto* web = world().Find("InAppWebview")->GetComponent<InAppWebview>();
+  web->onOpen(nullptr);
+  Step();
+  EXPECT_TRUE(Shown("InAppWebview/WebViewObject/WebPanel"));
+  EXPECT_EQ(world().Find("WebPanel/Address")->GetComponent<engine::Text>()->text,
+            "https://numbrook.example.org/privacy.html");
+  Shot("webview");
+}
+
+}  // namespace
