@@ -2,8 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
-#include "frame/InstanceHolder.h"
-#include "frame/ui/OverlayUI.h"
 #include "quiz/SceneGameNumbrook.h"
 
 namespace numbrook {
@@ -35,9 +33,6 @@ void QuizKeyboard::OnKey(engine::Key key) {
       break;
     case engine::Key::Divide:
       Press(scene_.m_buttonDiv, paused);
-      break;
-    case engine::Key::Escape:
-      if (auto* overlay = gamelib::InstanceHolder<game::OverlayUI>::Instance()) overlay->PressBackButton();
       break;
     case engine::Key::P:
       if (paused || scene_.GameState() == EGameState::PLAY) scene_.OnPauseButton();

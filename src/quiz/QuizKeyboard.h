@@ -9,7 +9,7 @@ namespace numbrook {
 class SceneGameNumbrook;
 
 // Desktop keys for the quiz while its screen is shown: + - * / press the operator buttons (so taps and keys
-// take the same path), Escape presses the back button, P toggles the pause overlay during a round.
+// take the same path), P toggles the pause overlay during a round. Escape is the overlay's back button.
 class QuizKeyboard : public engine::Component {
  public:
   explicit QuizKeyboard(SceneGameNumbrook& scene) : scene_(scene) {}

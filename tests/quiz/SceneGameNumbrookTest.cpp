@@ -314,6 +314,13 @@ TEST_F(ExitQuestionTest, TheBackButtonPausesAndAsks) {
   EXPECT_TRUE(Shown("PauseObj"));
 }
 
+TEST_F(ExitQuestionTest, EscapeIsTheBackButton) {
+  eng->QueueKey({engine::Key::Escape, true});
+  Step(20);
+  EXPECT_TRUE(DialogShown());
+  EXPECT_EQ(scene->GameState(), EGameState::PAUSE);
+}
+
 TEST_F(ExitQuestionTest, YesLeavesForTheTitleWithoutBannerOrResultAndKeepsTheCounts) {
   TapOperator(LastQuestion().op);
   Step(61);

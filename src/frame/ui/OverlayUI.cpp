@@ -1,5 +1,6 @@
 #include "frame/ui/OverlayUI.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "frame/InstanceHolder.h"
@@ -16,6 +17,14 @@ void OverlayUI::Awake() {
 void OverlayUI::Start() {
   if (auto* button = backButton.Get())
     button->OnClickAsObservable().Subscribe([this](const engine::Unit&) { OnBackButton(); }).AddTo(Owned());
+  // Escape is the desktop's back button, on every screen.
+  engine()
+      .input()
+      .KeyPressed()
+      .Subscribe([this](const engine::Key& key) {
+        if (key == engine::Key::Escape) PressBackButton();
+      })
+      .AddTo(Owned());
 }
 
 void OverlayUI::OnBackButton() {
