@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "platform/games/GamesService.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ struct QuizRun {
     eng = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(),
                                            std::make_unique<engine::SdlAssetLoader>(), options);
     app::layout::BuildApp(eng->world(), {});
+    gamelib::InstanceHolder<platform::GamesService>::Instance()->databasePath =
+        (std::filesystem::temp_directory_path() / "numbrook-bench-quiz-scores.db").string();
     gamelib::InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
     eng->Step();
   }
