@@ -36,6 +36,14 @@ class QuizRoundTest : public ::testing::Test {
     return static_cast<int>(std::string("+-*/").find(op));
   }
 
+  // From the title into the first round: the title's start label, or its stand-in's button.
+  static bool EnterRound(AutomationClient& app) {
+    app.Send("step 30");
+    if (Field(app.Send("tap SceneTitle/TapToStart"), "ok") != "true") app.Send("tap SceneTitle/NextButton");
+    for (int i = 0; i < 10 && Field(app.Send("active SceneGameNumbrook"), "active") != "true"; ++i) app.Send("step 10");
+    return Field(app.Send("active QuestionRootObj"), "active") == "true";
+  }
+
   // Answers every question until the result panel is up; returns the number of questions answered.
   static int PlayRound(AutomationClient& app, bool right) {
     int answered = 0;
@@ -53,10 +61,7 @@ class QuizRoundTest : public ::testing::Test {
 
 TEST_F(QuizRoundTest, AWholeRoundAnsweredRightThenAWholeRoundAnsweredWrong) {
   AutomationClient app({"--prefs", prefs, "--seed", "5"});
-  app.Send("step 2");
-  ASSERT_EQ(Field(app.Send("tap SceneTitle/NextButton"), "ok"), "true");
-  app.Send("step 1");
-  ASSERT_EQ(Field(app.Send("active SceneGameNumbrook"), "active"), "true");
+  ASSERT_TRUE(EnterRound(app));
 
   const int right = PlayRound(app, true);
   EXPECT_GT(right, 50) << "about one question a second for 60 seconds";

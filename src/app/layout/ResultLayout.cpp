@@ -87,11 +87,11 @@ concent::SceneResult& BuildResult(GameObject& parent) {
 concent::ScoreManager& BuildScoreManager(GameObject& root) {
   GameObject& o = root.AddChild("ScoreManager");
   auto& score = o.AddComponent<concent::ScoreManager>();
-  GameObject& popup = o.AddChild("ScorePopup");
+  GameObject& popup = o.AddChild("ScoreTransform");
   popup.rect = RectTransform::Box({0.5f, 0.5f}, {0, 0}, {400, 120});
   auto& group = popup.AddComponent<engine::CanvasGroup>();
   group.alpha = 0;
-  score.m_scoreText = &PanelLabel(popup, "Text", "", RectTransform::Stretch(), style::kHeadingSize, style::kAccent);
+  score.m_scoreText = &PanelLabel(popup, "ScoreText", "", RectTransform::Stretch(), style::kHeadingSize, style::kAccent);
   auto& anim = popup.AddComponent<engine::Animator>();
   anim.AddClip("Play", 0.8, [](GameObject& o, float p) {
     float s = p < 0.2f ? 0.6f + 2 * p : 1.0f;
