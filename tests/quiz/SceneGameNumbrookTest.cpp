@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,17 @@ TEST_F(SceneGameNumbrookTest, TheCountdownBeepsAtEveryWholeSecondOfTheLastTen) {
   for (auto& key : Sounds()) EXPECT_NE(key, "select") << "no beep once the clock stands at zero";
 }
 
-TEST_F(SceneGameNumbrookTest, QuestionsFollowTheirOwnRules) {
-  // Every question of a long run: operands 1..99, the result is the generated operator's truncated value.
-  for (int i = 0; i < 60; ++i) {
+TEST_F(SceneGameNumbrookTest, QuestionsFollowTheirOwnRulesAndTheCountsAgreeEverywhere) {
+  // Every question of a long run: operands 1..99, the result is the generated operator's truncated value;
+  // the label and the score manager agree after each question and each judged answer.
+  auto agree = [&] {
+    char label[16];
+    std::snprintf(label, sizeof label, "%02d/%02d", Score().CorrectCount, Score().QuestionCount);
+    return TextOf("ScoreCount") == label && Score().CorrectCount == scene->CorrectCount() &&
+           Score().QuestionCount == scene->QuestionCount();
+  };
+  for (int i = 0; i < 55; ++i) {
+    ASSERT_TRUE(agree());
     Question q = LastQuestion();
     ASSERT_GE(q.left, 1);
     ASSERT_LE(q.left, 99);
@@ -85,7 +94,8 @@ TEST_F(SceneGameNumbrookTest, QuestionsFollowTheirOwnRules) {
     ASSERT_EQ(q.answer, expected[q.op]) << q.left << " " << q.op << " " << q.right;
     TapOperator(i % 4);
     Step();
-    StepUntil([&] { return QuestionLines() == i + 2; }, 120);
+    ASSERT_TRUE(agree());
+    ASSERT_TRUE(StepUntil([&] { return QuestionLines() == i + 2; }, 120));
   }
 }
 
