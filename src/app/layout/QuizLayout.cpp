@@ -39,7 +39,7 @@ constexpr std::array<OperatorLook, 4> kOperators{{{"+", Color::Rgb(72, 196, 120)
                                                   {"\u00d7", Color::Rgb(250, 146, 52)},
                                                   {"\u00f7", Color::Rgb(168, 104, 230)}}};
 
-constexpr float kNumberSize = 136;
+constexpr float kNumberSize = 122;
 // The top 150 and bottom 150 pixels stay free for the banner ads.
 constexpr float kHudTop = 170;
 constexpr float kCardTop = 400;
@@ -83,7 +83,7 @@ GameObject& BuildOperatorImage(GameObject& parent, int index, const OperatorLook
 }
 
 numbrook::NumbrookOperator& BuildOperatorSlot(GameObject& card) {
-  GameObject& slot = MakePanel(card, "OperatorDrawer", RectTransform::Box({0, 0.5f}, {315, 0}, {170, 170}),
+  GameObject& slot = MakePanel(card, "OperatorDrawer", RectTransform::Box({0, 0.5f}, {285, 0}, {160, 160}),
                                style::kBackground, style::kCorner);
   BoldLabel(slot, "Blank", "?", RectTransform::Stretch(), 120, style::kMutedText);
   std::vector<engine::Ref<engine::Image>> images;
@@ -99,12 +99,14 @@ void BuildQuestion(GameObject& root, SceneGameNumbrook& scene) {
   auto number = [&](const std::string& name, float x, float w) {
     return &BoldLabel(card, name, "", RectTransform::Box({0, 0.5f}, {x, 0}, {w, 220}), kNumberSize, style::kText);
   };
-  scene.m_numberDrawerL = number("NumberDrawerL", 120, 220);
+  scene.m_numberDrawerL = number("NumberDrawerL", 105, 170);
   scene.m_operatorDrawer = &BuildOperatorSlot(card);
-  scene.m_numberDrawerR = number("NumberDrawerR", 510, 220);
-  BoldLabel(card, "Equals", "=", RectTransform::Box({0, 0.5f}, {665, 0}, {70, 220}), kNumberSize, style::kMutedText);
-  scene.m_numberDrawerA = number("NumberDrawerA", 850, 290);
+  scene.m_numberDrawerR = number("NumberDrawerR", 465, 170);
+  BoldLabel(card, "Equals", "=", RectTransform::Box({0, 0.5f}, {608, 0}, {70, 220}), kNumberSize, style::kMutedText);
+  scene.m_numberDrawerA = number("NumberDrawerA", 820, 300);
   scene.m_numberDrawerA->color = style::kAccent;
+  // Results run from one to four characters: they start right after the "=".
+  scene.m_numberDrawerA->style.align = engine::TextAlign::Left;
   scene.m_questionRootObj = &card;
 }
 
