@@ -2,14 +2,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "frame/ui/PressAsTap.h"
 #include "quiz/SceneGameNumbrook.h"
 
 namespace numbrook {
 
 namespace {
 
-void Press(const engine::Ref<engine::Button>& button, bool paused) {
-  if (auto* b = button.Get(); b && !paused) b->Click();
+void Press(const engine::Ref<engine::Button>& button) {
+  if (auto* b = button.Get()) game::PressAsTap(*b);
 }
 
 }  // namespace
@@ -19,26 +20,34 @@ void QuizKeyboard::OnEnable() {
 }
 
 void QuizKeyboard::OnKey(engine::Key key) {
-  // The pause overlay takes every tap; the operator keys stand still with it.
-  const bool paused = scene_.GameState() == EGameState::PAUSE;
   switch (key) {
     case engine::Key::Plus:
-      Press(scene_.m_buttonPlus, paused);
+      Press(scene_.m_buttonPlus);
       break;
     case engine::Key::Minus:
-      Press(scene_.m_buttonMinus, paused);
+      Press(scene_.m_buttonMinus);
       break;
     case engine::Key::Multiply:
-      Press(scene_.m_buttonMul, paused);
+      Press(scene_.m_buttonMul);
       break;
     case engine::Key::Divide:
-      Press(scene_.m_buttonDiv, paused);
+      Press(scene_.m_buttonDiv);
       break;
     case engine::Key::P:
-      if (paused || scene_.GameState() == EGameState::PLAY) scene_.OnPauseButton();
+      TogglePause();
       break;
     default:
       break;
+  }
+}
+
+// Pauses only a round the player can reach, and resumes as the pause overlay's button would.
+void QuizKeyboard::TogglePause() {
+  if (scene_.GameState() == EGameState::PAUSE) {
+    Press(resumeButton);
+  } else if (auto* plus = scene_.m_buttonPlus.Get();
+             scene_.GameState() == EGameState::PLAY && plus && game::TapReaches(*plus)) {
+    scene_.OnPauseButton();
   }
 }
 

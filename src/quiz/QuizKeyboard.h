@@ -2,7 +2,12 @@
 
 #include "engine/backend/InputEvents.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/streams/Subscription.h"
+
+namespace engine {
+class Button;
+}
 
 namespace numbrook {
 
@@ -14,11 +19,15 @@ class QuizKeyboard : public engine::Component {
  public:
   explicit QuizKeyboard(SceneGameNumbrook& scene) : scene_(scene) {}
 
+  // The pause overlay's resume control, set by the layout.
+  engine::Ref<engine::Button> resumeButton;
+
   void OnEnable() override;
   void OnDisable() override { keys_.Dispose(); }
 
  private:
   void OnKey(engine::Key key);
+  void TogglePause();
 
   SceneGameNumbrook& scene_;
   engine::Subscription keys_;

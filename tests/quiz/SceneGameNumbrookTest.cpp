@@ -324,11 +324,20 @@ TEST_F(ExitQuestionTest, TheBackButtonPausesAndAsks) {
   EXPECT_TRUE(Shown("PauseObj"));
 }
 
-TEST_F(ExitQuestionTest, EscapeIsTheBackButton) {
+TEST_F(ExitQuestionTest, EscapeIsTheBackButtonAndKeysStopAtTheQuestion) {
   eng->QueueKey({engine::Key::Escape, true});
   Step(20);
   EXPECT_TRUE(DialogShown());
   EXPECT_EQ(scene->GameState(), EGameState::PAUSE);
+  Sounds();
+  // The question covers everything below it: no key reaches the round or asks again.
+  for (engine::Key key : {engine::Key::Escape, engine::Key::P, engine::Key::Plus}) {
+    eng->QueueKey({key, true});
+    Step();
+  }
+  EXPECT_EQ(scene->GameState(), EGameState::PAUSE);
+  EXPECT_TRUE(Sounds().empty());
+  EXPECT_EQ(TextOf("ScoreCount"), "00/01");
 }
 
 TEST_F(ExitQuestionTest, YesLeavesForTheTitleWithoutBannerOrResultAndKeepsTheCounts) {

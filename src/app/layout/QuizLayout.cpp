@@ -186,7 +186,8 @@ void BuildBanners(GameObject& root, SceneGameNumbrook& scene) {
   scene.m_effectFinishObj = &finishEffect;
 }
 
-void BuildPause(GameObject& root, SceneGameNumbrook& scene) {
+// Returns the overlay's resume control.
+engine::Button& BuildPause(GameObject& root, SceneGameNumbrook& scene) {
   engine::Button& pause =
       MakeButton(root, "PauseButton", "", RectTransform::Box({0.5f, 0}, {0, kCardTop + kCardHeight + 80}, {150, 150}),
                  style::kPanel, style::kBodySize);
@@ -207,6 +208,7 @@ void BuildPause(GameObject& root, SceneGameNumbrook& scene) {
   resume.OnClick().Subscribe([&scene](const engine::Unit&) { scene.OnPauseButton(); }).AddTo(resume.Owned());
   overlay.SetActive(false);
   scene.m_pauseObj = &overlay;
+  return resume;
 }
 
 }  // namespace
@@ -220,8 +222,8 @@ SceneGameNumbrook& BuildQuiz(GameObject& screens) {
   BuildAnswerEffects(root, scene);
   scene.m_resultView = &BuildResult(root);
   BuildBanners(root, scene);
-  BuildPause(root, scene);
-  root.AddComponent<numbrook::QuizKeyboard>(scene);
+  engine::Button& resume = BuildPause(root, scene);
+  root.AddComponent<numbrook::QuizKeyboard>(scene).resumeButton = &resume;
   root.SetActive(false);
   return scene;
 }

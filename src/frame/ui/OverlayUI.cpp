@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "frame/InstanceHolder.h"
+#include "frame/ui/PressAsTap.h"
 #include "frame/ui/UIFotter.h"
 #include "sound/GameSound.h"
 
@@ -36,7 +37,7 @@ void OverlayUI::OnBackButton() {
 }
 
 void OverlayUI::PressBackButton() {
-  if (auto* button = backButton.Get()) button->Click();
+  if (auto* button = backButton.Get()) PressAsTap(*button);
 }
 
 void OverlayUI::SetBackButtonVisible(bool visible) {

@@ -24,7 +24,7 @@ class OverlayUI : public engine::Component {
 
   engine::Button* BackButton() const { return backButton.Get(); }
   void SetBackButtonVisible(bool visible);
-  // Presses the back button as a tap would; nothing while it is hidden.
+  // Presses the back button as a tap on it would; nothing while it is hidden or covered.
   void PressBackButton();
   void OpenFotter();
   void CloseFotter();
