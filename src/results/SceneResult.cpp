@@ -34,7 +34,8 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (auto* o = object.Get()) o->SetActive(shown);
 }
 
-// Score lines hold digits only, and the game's font draws digits half a character size wide.
+// Score lines hold digits only. The engine measures no text; the game's fonts draw a digit about half the
+// text size wide.
 float DigitsWidth(const engine::Text* label) {
   return label ? static_cast<float>(label->text.size()) * label->style.size * 0.5f : 0;
 }
