@@ -99,4 +99,13 @@ TEST_F(SceneSelectTest, AModeOutsideTheTableStartsWithoutModeOrTime) {
   EXPECT_EQ(Info().GameModeSelect, eGameModeSelect::MIN_5) << "left as it was";
 }
 
+TEST_F(SceneSelectTest, TheBackButtonReturnsToTheTitle) {
+  ASSERT_TRUE(Obj("OverlayUI/BackButton").ActiveInHierarchy());
+  TakeSounds();
+  TapAndStep("OverlayUI/BackButton");
+  EXPECT_EQ(Manager().CurrentScene, eSceneType::TITLE);
+  EXPECT_EQ(TakeSounds(), Strings{"cancel"});
+  EXPECT_FALSE(Obj("OverlayUI/BackButton").ActiveInHierarchy()) << "the title hides it";
+}
+
 }  // namespace

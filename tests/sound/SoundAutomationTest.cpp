@@ -17,13 +17,13 @@ class SoundAutomationTest : public ::testing::Test {
       (std::filesystem::temp_directory_path() / ("numbrook-sound-e2e-" + std::to_string(getpid()))).string();
   void TearDown() override { std::filesystem::remove(prefs); }
 
-  // Walks from the title to the game screen, forgets the start tap's sound, and taps the back button.
+  // Walks from the title into a round and taps the back button; the round's own sounds are read and dropped.
   static void AskToExit(AutomationClient& app) {
     app.Send("step 30");  // advertising gets ready
     app.Send("tap SceneTitle/TapToStart");
-    app.Send("step 60");
+    app.Send("step 60");  // the start label's fast blink
     app.Send("sounds");
-    app.Send("tap SceneGameNumbrook/BackButton");
+    app.Send("tap BackButton");
     app.Send("step 20");
   }
 };

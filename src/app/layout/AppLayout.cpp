@@ -4,8 +4,10 @@
 
 #include "app/layout/ConfigLayout.h"
 #include "app/layout/DialogLayout.h"
-#include "app/layout/PlaceholderScreen.h"
+#include "app/layout/OverlayLayout.h"
 #include "app/layout/PlatformLayout.h"
+#include "app/layout/QuizLayout.h"
+#include "app/layout/ResultLayout.h"
 #include "app/layout/SelectLayout.h"
 #include "app/layout/Style.h"
 #include "app/layout/TitleLayout.h"
@@ -19,6 +21,8 @@
 #include "frame/scenes/SceneConfig.h"
 #include "frame/scenes/SceneSelect.h"
 #include "frame/scenes/SceneTitle.h"
+#include "quiz/SceneGameNumbrook.h"
+#include "results/HistoryManager.h"
 #include "sound/GameSound.h"
 #include "sound/Sound.h"
 #include "text/TextDatabase.h"
@@ -30,20 +34,6 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 using game::eSceneType;
-
-PlaceholderScreen& BuildPlaceholder(GameObject& screens, const std::string& className, const std::string& title,
-                                    eSceneType next) {
-  GameObject& root = MakePanel(screens, className, RectTransform::Stretch(), style::kBackground);
-  MakeLabel(root, "Title", title, RectTransform::Box({0.5f, 0.35f}, {0, 0}, {1000, 200}), style::kTitleSize,
-            style::kText);
-  auto& screen = root.AddComponent<PlaceholderScreen>();
-  screen.next = next;
-  screen.nextButton =
-      &MakeButton(root, "NextButton", std::string("Go to ") + game::SceneTypeName(next),
-                  RectTransform::Box({0.5f, 0.6f}, {0, 0}, {640, 160}), style::kButton, style::kHeadingSize);
-  root.SetActive(false);
-  return screen;
-}
 
 void BuildBlocker(GameObject& root) {
   GameObject& o = root.AddChild("TouchBlockFilter");
@@ -57,6 +47,7 @@ void BuildBlocker(GameObject& root) {
 void BuildApp(engine::World& world, const AppOptions& options) {
   GameObject& services = world.CreateObject("Services");
   services.AddComponent<concent::GameSharedInfo>();
+  services.AddComponent<concent::HistoryManager>();
   services.AddComponent<concent::TextDatabase>();
   world.CreateObject("Sound").AddComponent<gamelib::Sound>();
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
@@ -65,14 +56,12 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   GameObject& screens = world.CreateObject("Screens");
   manager.m_scenes[0] = &BuildTitle(screens);
   manager.m_scenes[1] = &BuildSelect(screens);
-  PlaceholderScreen& game = BuildPlaceholder(screens, "SceneGameNumbrook", "Quiz", eSceneType::CONFIG);
-  game.backButton =
-      &MakeButton(game.gameObject(), "BackButton", "Back", RectTransform::Box({0, 0}, {40, 180}, {240, 120}, {0, 0}),
-                  style::kPanel, style::kBodySize);
-  manager.m_scenes[2] = &game;
+  manager.m_scenes[2] = &BuildQuiz(screens);
   manager.m_scenes[3] = &BuildConfig(screens);
   manager.m_firstScene = eSceneType::TITLE;
 
+  BuildScoreManager(world.Root());
+  BuildOverlay(world.Root());
   BuildDialog(world.Root());
   BuildBlocker(world.Root());
   BuildPlatform(world, options.config);

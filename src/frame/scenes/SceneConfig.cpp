@@ -7,6 +7,7 @@
 #include "frame/GameSharedInfo.h"
 #include "frame/InstanceHolder.h"
 #include "frame/PrefKeys.h"
+#include "frame/ui/OverlayUI.h"
 #include "frame/ui/ToggleButton.h"
 #include "sound/Sound.h"
 #include "sound/SoundUtil.h"
@@ -23,6 +24,7 @@ constexpr std::int32_t kEnglishButton = 1;
 void SceneConfig::Awake() { InstanceHolder<SceneConfig>::SetInstance(this); }
 
 engine::Routine SceneConfig::Begin() {
+  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->SetBackButtonVisible(false);
   auto* info = InstanceHolder<GameSharedInfo>::Instance();
   bool japanese = info && info->Lang() == Language::Japanese;
   m_language.InitUI(japanese ? kJapaneseButton : kEnglishButton,

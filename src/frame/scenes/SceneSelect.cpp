@@ -6,6 +6,7 @@
 #include "frame/GameSharedInfo.h"
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "frame/ui/OverlayUI.h"
 #include "frame/ui/ToggleButton.h"
 #include "sound/SoundUtil.h"
 
@@ -14,6 +15,10 @@ namespace game {
 using gamelib::InstanceHolder;
 
 engine::Routine SceneSelect::Begin() {
+  if (auto* overlay = InstanceHolder<OverlayUI>::Instance()) {
+    overlay->BackButtonAction = [] { InstanceHolder<SceneManager>::Instance()->ChangeScene(eSceneType::TITLE); };
+    overlay->SetBackButtonVisible(true);
+  }
   auto style = [this](ToggleButton& tab) { StyleTab(tab); };
   m_difficulty.InitUI(m_difficulty.LastSelectId, style);
   m_gameMode.InitUI(m_gameMode.LastSelectId, style);

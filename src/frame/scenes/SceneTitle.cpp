@@ -5,6 +5,7 @@
 #include "frame/GameSharedInfo.h"
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "frame/ui/OverlayUI.h"
 #include "services/AdsController.h"
 #include "services/GameLibUtil.h"
 #include "services/GameSocial.h"
@@ -28,6 +29,10 @@ void SceneTitle::Awake() {
 
 engine::Routine SceneTitle::Begin() {
   m_canTitleTransition = true;
+  if (auto* overlay = InstanceHolder<OverlayUI>::Instance()) {
+    overlay->BackButtonAction = nullptr;
+    overlay->SetBackButtonVisible(false);
+  }
   auto adsReady = [] {
     auto* ads = InstanceHolder<concent::AdsController>::Instance();
     return ads && ads->IsInitialized();
@@ -45,6 +50,7 @@ engine::Routine SceneTitle::Begin() {
   ShowLabel(true);
   if (engine::Button* start = m_tapToStart.Get()) start->gameObject().SetActive(true);
   SubscribeButtons();
+  co_return;
 }
 
 void SceneTitle::SubscribeButtons() {

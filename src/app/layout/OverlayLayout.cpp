@@ -1,0 +1,68 @@
+#include "app/layout/OverlayLayout.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/layout/Style.h"
+#include "app/layout/Widgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/ui/OverlayUI.h"
+#include "frame/ui/UIFotter.h"
+
+namespace app::layout {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+
+constexpr float kFooterHeight = 190;
+// Room for the banner ads at the top and bottom of the screen.
+constexpr float kBannerBand = 150;
+// In footer-index order: title, mode select, leaderboard, settings.
+struct FooterLook {
+  const char* icon;
+  const char* caption;
+};
+constexpr std::array<FooterLook, 4> kFooterLooks{
+    {{"\u25c6", "TITLE"}, {"\u2261", "MODE"}, {"\u2605", "RANK"}, {"\u25ce", "CONFIG"}}};
+
+// An icon over a caption.
+engine::Button& FooterButton(GameObject& bar, size_t index) {
+  const float x = -405.f + 270.f * static_cast<float>(index);
+  engine::Button& b =
+      MakeButton(bar, "Buttons" + std::to_string(index), "", RectTransform::Box({0.5f, 0.5f}, {x, 0}, {240, 150}),
+                 style::kBackground.WithAlpha(0.88f), 34);
+  MakeLabel(b.gameObject(), "Icon", kFooterLooks[index].icon, RectTransform::Box({0.5f, 0}, {0, 55}, {200, 80}), 64,
+            style::kText);
+  MakeLabel(b.gameObject(), "Caption", kFooterLooks[index].caption, RectTransform::Box({0.5f, 1}, {0, -32}, {220, 44}),
+            30, style::kMutedText)
+      .style.bold = true;
+  return b;
+}
+
+game::UIFotter& BuildFooter(GameObject& overlay) {
+  GameObject& bar =
+      MakePanel(overlay, "UIFotter", RectTransform::Box({0.5f, 1}, {0, -kBannerBand}, {1080, kFooterHeight}, {0.5f, 1}),
+                Color::White());
+  std::vector<engine::Ref<engine::Button>> buttons;
+  for (size_t i = 0; i < kFooterLooks.size(); ++i) buttons.emplace_back(&FooterButton(bar, i));
+  return bar.AddComponent<game::UIFotter>(bar.GetComponent<engine::Image>(), std::move(buttons));
+}
+
+}  // namespace
+
+game::OverlayUI& BuildOverlay(GameObject& root) {
+  GameObject& overlay = root.AddChild("OverlayUI");
+  engine::Button& back =
+      MakeButton(overlay, "BackButton", "\u25c0",
+                 RectTransform::Box({0, 0}, {30, kBannerBand + 20}, {140, 200}, {0, 0}), style::kPanel, 56);
+  game::UIFotter& footer = BuildFooter(overlay);
+  return overlay.AddComponent<game::OverlayUI>(&back, &footer);
+}
+
+}  // namespace app::layout

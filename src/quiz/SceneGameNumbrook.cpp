@@ -1,0 +1,334 @@
+#include "quiz/SceneGameNumbrook.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "expr/Expression.h"
+#include "frame/GameSharedInfo.h"
+#include "frame/InstanceHolder.h"
+#include "frame/SceneManager.h"
+#include "frame/ui/Dialog.h"
+#include "frame/ui/OverlayUI.h"
+#include "quiz/NumbrookOperator.h"
+#include "results/SceneResult.h"
+#include "results/ScoreManager.h"
+#include "services/GameSocial.h"
+#include "sound/GameSound.h"
+#include "text/TextDatabase.h"
+
+namespace numbrook {
+
+using gamelib::InstanceHolder;
+
+namespace {
+
+constexpr engine::Color kClockWarning = engine::Color::Rgb(255, 164, 0, 1);
+constexpr double kWarningSeconds = 10.0;
+constexpr double kFeedbackSeconds = 1.0;
+constexpr double kFinishBannerSeconds = 1.5;
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (auto* o = object.Get()) o->SetActive(shown);
+}
+
+// Deactivating and re-activating an object restarts its animation.
+void Replay(const engine::Ref<engine::GameObject>& object) {
+  SetShown(object, false);
+  SetShown(object, true);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, std::string text) {
+  if (auto* l = label.Get()) l->text = std::move(text);
+}
+
+// Left and right numbers: a coin picks one digit or up to two.
+int DrawOperand(engine::Random& random) {
+  int coin = random.Range(0, 2);
+  return coin == 0 ? random.Range(1, 10) : random.Range(1, 100);
+}
+
+}  // namespace
+
+void SceneGameNumbrook::Awake() { InstanceHolder<SceneGameNumbrook>::SetInstance(this); }
+
+void SceneGameNumbrook::Start() {
+  SetShown(m_finishObj, false);
+  engine()
+      .services()
+      .BackgroundChanged()
+      .Subscribe([this](const bool& background) { OnApplicationPause(background); })
+      .AddTo(Owned());
+}
+
+bool SceneGameNumbrook::IsPlaying() {
+  auto* scene = InstanceHolder<SceneGameNumbrook>::Instance();
+  return scene && scene->m_gameState == EGameState::PLAY;
+}
+
+engine::Routine SceneGameNumbrook::Begin() {
+  m_timeSkipFrame = 0;
+  m_gameState = EGameState::INIT;
+  SetShown(m_questionRootObj, false);
+  SetShown(m_finishObj, false);
+  if (auto* banner = m_finishObj.Get()) banner->localPosition = {0, 0, 0};
+  m_disposer = std::make_unique<engine::SubscriptionCollection>();
+  m_mainLogicState = EMainLogicState::Start;
+  m_questionCount = m_correctCount = 0;
+  m_calcValueL = m_calcValueR = m_calcValueAnswer = 0;
+  ResetPlayTime();
+  OnRoundBegins();
+  SetPauseButtonShown(false);
+  SetShown(m_pauseObj, false);
+  m_timeSkipFrame = 0;
+  SetShown(m_pauseButton.on, true);
+  SetShown(m_pauseButton.off, false);
+  SubscribeOperatorButtons();
+  game::GameSound::PlayStart();
+  SetPauseButtonShown(false);
+  SetShown(m_startObj, false);
+  Replay(m_effectStartObj);
+  OnBackButtonShown();
+  m_coMainLogic = StartRoutine(DoGameMainLogic());
+  co_return;
+}
+
+void SceneGameNumbrook::SubscribeOperatorButtons() {
+  const std::array<engine::Ref<engine::Button>, 4> buttons{m_buttonPlus, m_buttonMinus, m_buttonMul, m_buttonDiv};
+  for (int index = 0; index < 4; ++index) {
+    auto* button = buttons[static_cast<size_t>(index)].Get();
+    if (!button) continue;
+    button->OnClickAsObservable()
+        .Where([this](const engine::Unit&) { return m_mainLogicState == EMainLogicState::Question; })
+        .Subscribe([this, index](const engine::Unit&) {
+          game::GameSound::PlayOK();
+          CheckAnswer(index);
+        })
+        .AddTo(*m_disposer);
+  }
+}
+
+void SceneGameNumbrook::CheckAnswer(int opIndex) {
+  if (m_mainLogicState != EMainLogicState::Question) return;
+  if (auto* op = m_operatorDrawer.Get()) op->SetOperatorByIndex(opIndex);
+  m_mainLogicState = EMainLogicState::Answer;
+}
+
+engine::Routine SceneGameNumbrook::DoGameMainLogic() {
+  m_gameState = EGameState::PLAY;
+  m_questionCount = 0;
+  while (!IsTimeup()) {
+    const int generator = MakeQuestion();
+    while (m_mainLogicState == EMainLogicState::Question && !IsTimeup()) co_await engine::NextFrame();
+    if (IsTimeup()) break;
+    const auto* op = m_operatorDrawer.Get();
+    const bool correct = op && op->OperatorIndex == generator;
+    SetShown(correct ? m_correctEffectObj : m_incorrectEffectObj, true);
+    if (correct) m_correctCount += 1;
+    m_mainLogicState = EMainLogicState::Answer;
+    UpdateScore();
+    co_await engine::Seconds(kFeedbackSeconds);
+    SetShown(m_correctEffectObj, false);
+    SetShown(m_incorrectEffectObj, false);
+  }
+  StartRoutine(DoGameFinish());
+}
+
+int SceneGameNumbrook::MakeQuestion() {
+  engine::Random& random = engine().random();
+  m_calcValueL = DrawOperand(random);
+  m_calcValueR = DrawOperand(random);
+  const int generator = random.Range(0, 4);
+  const std::string exp =
+      engine::Format("{0} {1} {2}", m_calcValueL, m_operatorSign[static_cast<size_t>(generator)], m_calcValueR);
+  m_calcValueAnswer = Rpn::App::Expression::Calculate(exp).ToInt32();
+  engine::Log::InfoFormat("exp:{0} ans:{1}", exp, m_calcValueAnswer);
+  if (auto* op = m_operatorDrawer.Get()) op->SetEmpty();
+  SetText(m_numberDrawerL, std::to_string(m_calcValueL));
+  SetText(m_numberDrawerR, std::to_string(m_calcValueR));
+  SetText(m_numberDrawerA, std::to_string(m_calcValueAnswer));
+  SetShown(m_questionRootObj, true);
+  m_questionCount += 1;
+  UpdateScore();
+  m_mainLogicState = EMainLogicState::Question;
+  return generator;
+}
+
+engine::Routine SceneGameNumbrook::DoGameFinish() {
+  m_gameState = EGameState::FINISH;
+  SetShown(m_questionRootObj, false);
+  SetPauseButtonShown(false);
+  OnRoundFinishing();
+  Replay(m_finishObj);
+  game::GameSound::PlayFinish();
+  co_await engine::Seconds(kFinishBannerSeconds);
+  OnFooterBack();
+  if (auto* banner = m_finishObj.Get()) banner->localPosition = {0, 180, 0};
+  SendScore();
+  co_await OnResult();
+}
+
+void SceneGameNumbrook::LateUpdate() {
+  if (IsTimeup()) m_mainLogicState = EMainLogicState::Finish;
+  UpdatePlayTime();
+}
+
+void SceneGameNumbrook::ResetPlayTime() {
+  m_playTime = 0.0f;
+  SetClockColor(false);
+  UpdatePlayTime();
+}
+
+void SceneGameNumbrook::UpdatePlayTime() {
+  if (m_timeSkipFrame == 0 && m_gameState == EGameState::PLAY)
+    m_playTime += static_cast<float>(engine().time().deltaTime);
+  if (m_timeSkipFrame > 0) m_timeSkipFrame -= 1;
+  const double remaining = std::max(0.0, static_cast<double>(TIME_LIMIT) - static_cast<double>(m_playTime));
+  if (remaining <= kWarningSeconds) {
+    SetClockColor(true);
+    const auto whole = static_cast<std::int32_t>(remaining);
+    if (whole != m_prevTime) {
+      game::GameSound::PlayCoutDown();
+      m_prevTime = whole;
+    }
+  }
+  ShowRemainingTime(remaining);
+}
+
+void SceneGameNumbrook::ShowRemainingTime(double remaining) {
+  const auto ms = static_cast<long>(std::lround(remaining * 1000.0));
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%03ld", ms / 60000, ms / 1000 % 60, ms % 1000);
+  SetText(m_timeCount, text);
+}
+
+void SceneGameNumbrook::SetClockColor(bool warning) {
+  const engine::Color color = warning ? kClockWarning : engine::Color::White();
+  for (auto* label : {m_timeLabel.Get(), m_timeCount.Get()})
+    if (label) label->color = color;
+}
+
+void SceneGameNumbrook::UpdateScore() {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d", m_correctCount, m_questionCount);
+  SetText(m_scoreCount, text);
+  OnCountsChanged();
+}
+
+void SceneGameNumbrook::PauseOn() {
+  m_gameState = EGameState::PAUSE;
+  SetShown(m_pauseObj, true);
+  UpdatePauseButtonView();
+}
+
+void SceneGameNumbrook::PauseOff() {
+  SetShown(m_pauseObj, false);
+  m_timeSkipFrame = 1;  // the frame of the resume adds no time
+  m_gameState = EGameState::PLAY;
+  UpdatePauseButtonView();
+}
+
+void SceneGameNumbrook::SwitchPause() {
+  if (m_gameState == EGameState::PAUSE)
+    PauseOff();
+  else
+    PauseOn();
+}
+
+void SceneGameNumbrook::UpdatePauseButtonView() {
+  const bool paused = m_gameState == EGameState::PAUSE;
+  SetShown(m_pauseButton.on, !paused);
+  SetShown(m_pauseButton.off, paused);
+}
+
+void SceneGameNumbrook::SetPauseButtonShown(bool shown) {
+  if (auto* button = m_pauseButton.button.Get()) button->gameObject().SetActive(shown);
+}
+
+void SceneGameNumbrook::OnApplicationPause(bool pause) {
+  if (pause && IsPlaying()) PauseOn();
+}
+
+engine::Routine SceneGameNumbrook::End() {
+  m_gameState = EGameState::FINISH;
+  SetPauseButtonShown(false);
+  if (m_disposer) m_disposer->Dispose();
+  SetShown(m_pauseObj, false);
+  SetShown(m_effectStartObj, false);
+  SetShown(m_effectFinishObj, false);
+  SetShown(m_finishObj, false);
+  co_await OnLeaving();
+}
+
+// ---- frame hooks ----
+
+void SceneGameNumbrook::OnRoundBegins() {
+  auto* overlay = InstanceHolder<game::OverlayUI>::Instance();
+  if (!overlay) return;
+  overlay->CloseFotter();
+  overlay->SetBackButtonVisible(false);
+  overlay->BackButtonAction = [this] { ExitQuestion(); };
+}
+
+void SceneGameNumbrook::OnBackButtonShown() {
+  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->SetBackButtonVisible(true);
+}
+
+void SceneGameNumbrook::OnCountsChanged() {
+  auto* score = InstanceHolder<concent::ScoreManager>::Instance();
+  if (!score) return;
+  score->CorrectCount = m_correctCount;
+  score->QuestionCount = m_questionCount;
+}
+
+void SceneGameNumbrook::OnRoundFinishing() {
+  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->SetBackButtonVisible(false);
+  // An exit question still open goes away without its NO action.
+  auto* dialog = InstanceHolder<game::Dialog>::Instance();
+  if (dialog && dialog->window && dialog->window->gameObject().ActiveSelf()) dialog->Close();
+}
+
+void SceneGameNumbrook::OnFooterBack() {
+  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
+}
+
+engine::Routine SceneGameNumbrook::OnResult() {
+  auto* result = m_resultView.Get();
+  if (!result) co_return;
+  result->gameObject().SetActive(true);
+  co_await result->Begin();
+}
+
+engine::Routine SceneGameNumbrook::OnLeaving() {
+  if (auto* result = m_resultView.Get()) {
+    co_await result->End();
+    result->gameObject().SetActive(false);
+  }
+  OnFooterBack();
+}
+
+void SceneGameNumbrook::ExitQuestion() {
+  if (IsPlaying()) PauseOn();
+  auto* dialog = InstanceHolder<game::Dialog>::Instance();
+  if (!dialog) return;
+  auto* texts = InstanceHolder<concent::TextDatabase>::Instance();
+  dialog->Open(game::Dialog::Type::YESNO, texts ? texts->GetText("GAME_EXIT") : std::string());
+  dialog->ActionYES = [] {
+    if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::TITLE);
+  };
+  dialog->ActionNO = [this] {
+    if (m_gameState == EGameState::PAUSE) PauseOff();
+  };
+}
+
+void SceneGameNumbrook::SendScore() {
+  auto* info = InstanceHolder<concent::GameSharedInfo>::Instance();
+  if (!info) return;
+  game::GameSocial::SendScore(info->GameModeSelect, info->Difficulty, m_correctCount);
+}
+
+}  // namespace numbrook

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/streams/SubscriptionCollection.h"
+#include "frame/Scene.h"
+#include "quiz/PauseButton.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace concent {
+class SceneResult;
+}
+
+namespace numbrook {
+
+class NumbrookOperator;
+
+enum class EGameState : std::int32_t { INIT = 0, PLAY = 1, PAUSE = 2, FINISH = 3 };
+enum class EMainLogicState : std::int32_t { Start = 0, Question = 1, Answer = 2, Finish = 3 };
+
+// The arithmetic quiz: 60 seconds of questions "L ? R = A" answered by tapping the operator they were made with.
+class SceneGameNumbrook : public game::Scene {
+ public:
+  static constexpr float TIME_LIMIT = 60.0f;
+
+  // Set by the layout.
+  engine::Ref<concent::SceneResult> m_resultView;
+  engine::Ref<engine::GameObject> m_startObj;
+  engine::Ref<engine::GameObject> m_finishObj;
+  engine::Ref<engine::GameObject> m_correctEffectObj;
+  engine::Ref<engine::GameObject> m_incorrectEffectObj;
+  engine::Ref<engine::GameObject> m_pauseObj;
+  PauseButton m_pauseButton;
+  engine::Ref<engine::Text> m_timeLabel;
+  engine::Ref<engine::Text> m_timeCount;
+  engine::Ref<engine::Text> m_scoreCount;
+  engine::Ref<engine::GameObject> m_effectStartObj;
+  engine::Ref<engine::GameObject> m_effectFinishObj;
+  engine::Ref<NumbrookOperator> m_operatorDrawer;
+  engine::Ref<engine::GameObject> m_questionRootObj;
+  engine::Ref<engine::Text> m_numberDrawerL;
+  engine::Ref<engine::Text> m_numberDrawerR;
+  engine::Ref<engine::Text> m_numberDrawerA;
+  engine::Ref<engine::Button> m_buttonPlus;
+  engine::Ref<engine::Button> m_buttonMinus;
+  engine::Ref<engine::Button> m_buttonMul;
+  engine::Ref<engine::Button> m_buttonDiv;
+
+  void Awake() override;
+  void Start() override;
+  void LateUpdate() override;
+
+  engine::Routine Begin() override;
+  engine::Routine End() override;
+
+  static bool IsPlaying();
+  bool IsTimeup() const { return m_playTime >= TIME_LIMIT; }
+  void CheckAnswer(int opIndex);
+  void OnApplicationPause(bool pause);
+  void OnPauseButton() { SwitchPause(); }
+  void SwitchPause();
+  void PauseOn();
+  void PauseOff();
+  void UpdatePauseButtonView();
+  void UpdateScore();
+  void ResetPlayTime();
+  void UpdatePlayTime();
+  void SendScore();
+
+  // Read by tests and the automation checks.
+  EGameState GameState() const { return m_gameState; }
+  EMainLogicState MainLogicState() const { return m_mainLogicState; }
+  float PlayTime() const { return m_playTime; }
+  std::int32_t QuestionCount() const { return m_questionCount; }
+  std::int32_t CorrectCount() const { return m_correctCount; }
+
+ private:
+  engine::Routine DoGameMainLogic();
+  engine::Routine DoGameFinish();
+  // Draws the next question and shows it; returns the index of the operator it was made with.
+  int MakeQuestion();
+  void SubscribeOperatorButtons();
+  void ShowRemainingTime(double remaining);
+  void SetClockColor(bool warning);
+  void SetPauseButtonShown(bool shown);
+  void ExitQuestion();
+
+  // Frame hooks: where the round meets the overlay, the score manager and the result view.
+  void OnRoundBegins();
+  void OnBackButtonShown();
+  void OnCountsChanged();
+  void OnRoundFinishing();
+  void OnFooterBack();
+  engine::Routine OnResult();
+  engine::Routine OnLeaving();
+
+  std::unique_ptr<engine::SubscriptionCollection> m_disposer;
+  std::int32_t m_timeSkipFrame = 0;
+  EGameState m_gameState = EGameState::INIT;
+  float m_playTime = 0.0f;
+  std::int32_t m_prevTime = 0;
+  engine::RoutineHandle m_coMainLogic;
+  EMainLogicState m_mainLogicState = EMainLogicState::Start;
+  std::int32_t m_questionCount = 0;
+  std::int32_t m_correctCount = 0;
+  std::int32_t m_calcValueL = 0;
+  std::int32_t m_calcValueR = 0;
+  std::int32_t m_calcValueAnswer = 0;
+  const std::array<std::string, 4> m_operatorSign{"+", "-", "*", "/"};
+};
+
+}  // namespace numbrook

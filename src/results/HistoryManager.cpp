@@ -1,0 +1,9 @@
+#include "results/HistoryManager.h"
+
+#include "frame/InstanceHolder.h"
+
+namespace concent {
+
+void HistoryManager::Awake() { gamelib::InstanceHolder<HistoryManager>::SetInstance(this); }
+
+}  // namespace concent

@@ -1,0 +1,170 @@
+#include "results/SceneResult.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/InstanceHolder.h"
+#include "frame/SceneManager.h"
+#include "frame/TouchBlockFilter.h"
+#include "frame/ui/OverlayUI.h"
+#include "results/ScoreManager.h"
+#include "services/AdsController.h"
+#include "services/GameLibUtil.h"
+#include "services/SnsUtil.h"
+#include "sound/GameSound.h"
+#include "text/TextDatabase.h"
+
+namespace concent {
+
+using gamelib::InstanceHolder;
+
+namespace {
+
+constexpr int kButtonThrottleFrames = 20;
+constexpr double kTouchBlockSeconds = 1.0;
+constexpr float kScoreLineSlide = 30;
+
+std::string StoreLang() {
+  auto* texts = InstanceHolder<TextDatabase>::Instance();
+  return texts ? texts->GetText("STORE_LANG") : std::string();
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (auto* o = object.Get()) o->SetActive(shown);
+}
+
+// Score lines hold digits only. The engine measures no text; the game's fonts draw a digit about half the
+// text size wide.
+float DigitsWidth(const engine::Text* label) {
+  return label ? static_cast<float>(label->text.size()) * label->style.size * 0.5f : 0;
+}
+
+}  // namespace
+
+void SceneResult::Awake() { InstanceHolder<SceneResult>::SetInstance(this); }
+
+void SceneResult::Start() {
+  SubscribeButton(m_retryButton, &SceneResult::Retry);
+  SubscribeButton(m_reviewButton, &SceneResult::OpenReview);
+  SubscribeButton(m_twitterButton, &SceneResult::ShareTwitter);
+  SubscribeButton(m_facebookButton, &SceneResult::ShareFacebook);
+  SubscribeButton(m_lineButton, &SceneResult::ShareLine);
+}
+
+void SceneResult::SubscribeButton(const engine::Ref<engine::Button>& button, void (SceneResult::*action)()) {
+  if (auto* b = button.Get())
+    b->OnClickAsObservable()
+        .ThrottleFirstFrames(kButtonThrottleFrames)
+        .Subscribe([this, action](const engine::Unit&) {
+          game::GameSound::PlayOK();
+          (this->*action)();
+        })
+        .AddTo(Owned());
+}
+
+void SceneResult::Retry() {
+  if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::GAME);
+}
+
+void SceneResult::OpenReview() { gamelib::GameLibUtil::OpenReviewPage(StoreLang()); }
+
+void SceneResult::ShareTwitter() { gamelib::SnsUtil::ShareTwitter(MakeShareMsg(eSupportSnsType::Twitter), ""); }
+
+// Facebook and LINE carry the same result message as Twitter: the round's count and the store address.
+void SceneResult::ShareFacebook() { gamelib::SnsUtil::ShareFacebook(MakeShareMsg(eSupportSnsType::Twitter), ""); }
+
+void SceneResult::ShareLine() { gamelib::SnsUtil::ShareLine(MakeShareMsg(eSupportSnsType::Twitter), ""); }
+
+std::string SceneResult::MakeShareMsg(eSupportSnsType type) const {
+  auto* score = InstanceHolder<ScoreManager>::Instance();
+  auto* texts = InstanceHolder<TextDatabase>::Instance();
+  if (type != eSupportSnsType::Twitter || !score || !texts) return {};
+  return texts->GetTextTwitter(score->CorrectCount, gamelib::GameLibUtil::GetStoreURL(StoreLang()));
+}
+
+engine::Routine SceneResult::Begin() {
+  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->SetBackButtonVisible(false);
+  m_skipAnim = false;
+  ShowRoundCount();
+  auto* blocker = InstanceHolder<game::TouchBlockFilter>::Instance();
+  if (blocker) {
+    blocker->SetActive(true);
+    blocker->TouchBlockAction = [this, blocker] {
+      blocker->SetActive(false);
+      SkipAnim();
+    };
+  }
+  co_await engine::Seconds(kTouchBlockSeconds);
+  if (blocker) blocker->SetActive(false);
+}
+
+// The panel shows the finished round's correct answers out of the questions asked.
+void SceneResult::ShowRoundCount() {
+  auto* score = InstanceHolder<ScoreManager>::Instance();
+  if (!score) return;
+  if (auto* l = m_correctNumL.Get()) l->text = std::to_string(score->CorrectCount);
+  if (auto* r = m_correctNumR.Get()) r->text = std::to_string(score->QuestionCount);
+}
+
+engine::Routine SceneResult::End() {
+  if (auto* blocker = InstanceHolder<game::TouchBlockFilter>::Instance()) blocker->TouchBlockAction = nullptr;
+  SetShown(m_basicScoreEffect, false);
+  SetShown(m_chainBonusEffect, false);
+  SetShown(m_TotalScoreEffect, false);
+  if (auto* ads = InstanceHolder<AdsController>::Instance()) {
+    ads->ShowFotterBanner();
+    ads->ShowHeaderBanner();
+  }
+  co_return;
+}
+
+void SceneResult::SkipAnim() {
+  m_skipAnim = true;
+  if (auto* retry = m_retryButton.Get()) retry->gameObject().SetActive(true);
+}
+
+void SceneResult::OnClickView() {
+  if (!m_skipAnim) m_skipAnim = true;
+}
+
+engine::Routine SceneResult::DoScoreAnim(engine::Ref<engine::GameObject> obj, engine::Ref<engine::GameObject> effectObj,
+                                         std::int32_t score, float delay, float duration) {
+  engine::GameObject* line = obj.Get();
+  if (!line) co_return;
+  line->SetActive(false);
+  auto* label = line->GetComponentInChildren<engine::Text>();
+  const engine::Vec2 end = line->rect.anchoredPosition;
+  const engine::Vec2 start{end.x + kScoreLineSlide, end.y};
+  line->rect.anchoredPosition = start;
+  // Beside the line's number, whatever its width.
+  auto placeEffect = [&] {
+    if (auto* effect = effectObj.Get()) {
+      effect->localPosition = {line->rect.sizeDelta.x - DigitsWidth(label) / 2, 0, 0};
+    }
+  };
+  double t = 0;
+  for (bool first = true; t < delay; first = false) {
+    if (!first && m_skipAnim) break;
+    t += engine().time().deltaTime;
+    co_await engine::NextFrame();
+  }
+  line->SetActive(true);
+  SetShown(effectObj, true);
+  placeEffect();
+  game::GameSound::PlaySelect();
+  t = 0;
+  while (t < duration) {
+    const double progress = t / duration;
+    if (label) label->text = std::to_string(static_cast<std::int32_t>(progress * score));
+    line->rect.anchoredPosition = {start.x + (end.x - start.x) * static_cast<float>(progress), end.y};
+    placeEffect();
+    t += engine().time().deltaTime;
+    co_await engine::NextFrame();
+    if (m_skipAnim) break;
+  }
+  if (label) label->text = std::to_string(score);
+  line->rect.anchoredPosition = end;
+}
+
+}  // namespace concent

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "e2e/AutomationClient.h"
+
+namespace {
+
+using testing_support::AutomationClient;
+using testing_support::Field;
+
+// A player's whole evening through the automation protocol, over two runs that share one settings file.
+class WholeFlowTest : public ::testing::Test {
+ protected:
+  std::string prefs =
+      (std::filesystem::temp_directory_path() / ("numbrook-flow-e2e-" + std::to_string(getpid()))).string();
+  void TearDown() override { std::filesystem::remove(prefs); }
+
+  static bool Active(AutomationClient& app, const std::string& query) {
+    return Field(app.Send("active " + query), "active") == "true";
+  }
+  // Steps until the object is active, at most `frames` frames.
+  static bool StepUntilActive(AutomationClient& app, const std::string& query, int frames) {
+    for (int i = 0; i < frames && !Active(app, query); i += 10) app.Send("step 10");
+    return Active(app, query);
+  }
+  // The keys the settings file holds, from the `prefs` answer.
+  static std::set<std::string> StoredKeys(AutomationClient& app) {
+    std::string answer = app.Send("prefs");
+    static const std::regex key(R"re("(KEY_[A-Z_]+)":)re");
+    std::set<std::string> keys;
+    for (auto it = std::sregex_iterator(answer.begin(), answer.end(), key); it != std::sregex_iterator(); ++it)
+      keys.insert((*it)[1].str());
+    return keys;
+  }
+};
+
+TEST_F(WholeFlowTest, TitleQuizResultSettingsAndTheChoicesSurviveARestart) {
+  {
+    AutomationClient app({"--prefs", prefs, "--seed", "3", "--device-lang", "10"});
+    ASSERT_TRUE(StepUntilActive(app, "SceneTitle/TapToStart", 120)) << "advertising gets ready";
+    EXPECT_EQ(Field(app.Send("text SceneTitle/Title"), "text"), "Numbrook");
+    app.Send("tap SceneTitle/TapToStart");
+    ASSERT_TRUE(StepUntilActive(app, "SceneGameNumbrook", 120));
+    EXPECT_FALSE(Active(app, "UIFotter")) << "no footer during a round";
+    ASSERT_TRUE(StepUntilActive(app, "SceneResult", 70 * 60)) << "the round lasts 60 seconds of play";
+    ASSERT_TRUE(StepUntilActive(app, "UIFotter", 120));
+    app.Send("step 70");  // the result view takes no taps in its first second
+
+    app.Send("tap UIFotter/Buttons3");
+    ASSERT_TRUE(StepUntilActive(app, "SceneConfig", 30));
+    EXPECT_EQ(Field(app.Send("text SceneConfig/LangTitle"), "text"), "Language");
+    app.Send("sounds");
+    app.Send("tap SceneConfig/Language/Buttons0");
+    app.Send("step 1");
+    EXPECT_EQ(Field(app.Send("text SceneConfig/LangTitle"), "text"), "言語") << "relabelled at once";
+    app.Send("tap SceneConfig/Se");
+    app.Send("step 1");
+    EXPECT_EQ(app.Send("sounds"), R"({"ok":true,"sounds":[{"key":"card","volume":1},{"key":"card","volume":1}]})")
+        << "the effects switch clicks before it turns effects off";
+    EXPECT_EQ(Field(app.Send("info SceneConfig/Se"), "on"), "false");
+    for (const std::string& key : StoredKeys(app))
+      EXPECT_TRUE(key == "KEY_SAVE_LANG" || key == "KEY_INTERS_INTERVAL" || key == "KEY_BGM_ON" || key == "KEY_SE_ON")
+          << key;
+    EXPECT_EQ(app.Send("quit"), R"({"ok":true})");
+    EXPECT_EQ(app.Finish(), 0);
+  }
+  AutomationClient again({"--prefs", prefs, "--seed", "4", "--device-lang", "10"});
+  ASSERT_TRUE(StepUntilActive(again, "SceneTitle/TapToStart", 120));
+  again.Send("tap UIFotter/Buttons3");
+  ASSERT_TRUE(StepUntilActive(again, "SceneConfig", 30));
+  EXPECT_EQ(Field(again.Send("text SceneConfig/LangTitle"), "text"), "言語");
+  EXPECT_EQ(Field(again.Send("info SceneConfig/Se"), "on"), "false");
+  EXPECT_EQ(Field(again.Send("info SceneConfig/Bgm"), "on"), "true");
+  std::string chosen = again.Send("info SceneConfig/Language/Buttons0");
+  EXPECT_NE(chosen.find(R"("color":[1,0.921568632,0.0156862754,1])"), std::string::npos) << chosen;
+  again.Send("tap UIFotter/Buttons1");
+  again.Send("step 3");
+  EXPECT_EQ(Field(again.Send("text SceneSelect/GameStartButton/Label"), "text"), "ゲーム開始");
+  again.Send("quit");
+  EXPECT_EQ(again.Finish(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <string>
+#include <vector>
+
+#include "app/layout/AppLayout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "frame/InstanceHolder.h"
+#include "frame/SceneManager.h"
+#include "frame/ui/OverlayUI.h"
+#include "frame/ui/UIFotter.h"
+#include "platform/games/GamesService.h"
+#include "services/AdsController.h"
+#include "services/GameSocial.h"
+#include "sound/Sound.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using game::eSceneType;
+using gamelib::InstanceHolder;
+
+// The program's layout, on the title screen.
+class OverlayUITest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    app::layout::BuildApp(world(), {});
+    gamelib::Sound::GetInstance()->Journal().Enable();
+    InstanceHolder<platform::GamesService>::Instance()->databasePath = (dir / "scores.db").string();
+    Step(60);  // the ad policy is ready by then
+    overlay = InstanceHolder<game::OverlayUI>::Instance();
+    footer = InstanceHolder<game::UIFotter>::Instance();
+    manager = InstanceHolder<game::SceneManager>::Instance();
+  }
+  engine::GameObject& Find(const std::string& query) { return *world().Find(query); }
+  bool BannersShown() { return Find("AdBannerTop").ActiveInHierarchy() && Find("AdBannerBottom").ActiveInHierarchy(); }
+  std::vector<std::string> Sounds() {
+    std::vector<std::string> keys;
+    for (auto& e : gamelib::Sound::GetInstance()->Journal().Take()) keys.push_back(e.key);
+    return keys;
+  }
+
+  game::OverlayUI* overlay = nullptr;
+  game::UIFotter* footer = nullptr;
+  game::SceneManager* manager = nullptr;
+};
+
+TEST_F(OverlayUITest, TheBackButtonRunsTheActionTheScreenInstalled) {
+  ASSERT_EQ(manager->CurrentScene, eSceneType::TITLE);
+  int calls = 0;
+  overlay->BackButtonAction = [&] { ++calls; };
+  overlay->SetBackButtonVisible(true);
+  Tap(Find("BackButton"));
+  Step();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"cancel"}));
+
+  overlay->BackButtonAction = nullptr;
+  Tap(Find("BackButton"));
+  Step();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Sounds().empty()) << "a back button without an action is silent";
+}
+
+TEST_F(OverlayUITest, FooterButtonsChangeToTheirScreenOnlyWhenItIsNotShown) {
+  struct Case {
+    int button;
+    eSceneType target;
+  };
+  for (Case c : {Case{1, eSceneType::SELECT}, Case{3, eSceneType::CONFIG}, Case{0, eSceneType::TITLE}}) {
+    Tap(Find("UIFotter/Buttons" + std::to_string(c.button)));
+    Step(2);
+    EXPECT_EQ(manager->CurrentScene, c.target) << c.button;
+  }
+  const eSceneType before = manager->PrevScene;
+  Sounds();
+  Tap(Find("UIFotter/Buttons0"));
+  Step(2);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"decision"}));
+  EXPECT_EQ(manager->CurrentScene, eSceneType::TITLE);
+  EXPECT_EQ(manager->PrevScene, before) << "the title screen was not entered again";
+  EXPECT_TRUE(BannersShown()) << "the banners are asked for all the same";
+}
+
+TEST_F(OverlayUITest, TheLeaderboardButtonShowsTheBoardAndAsksForNoBanners) {
+  ASSERT_EQ(game::GameSocial::CurrentSocial(), gamelib::eSocialType::GOOGLEPLAYGAMES);  // the title's choice
+  InstanceHolder<concent::AdsController>::Instance()->HideHeaderBanner();  // the title showed it
+  Step();
+  Tap(Find("UIFotter/Buttons2"));
+  Step(60);  // signing in takes half a second
+  EXPECT_TRUE(Find("Leaderboard").ActiveInHierarchy());
+  EXPECT_FALSE(Find("AdBannerTop").ActiveInHierarchy()) << "not asked for again";
+  EXPECT_EQ(manager->CurrentScene, eSceneType::TITLE);
+}
+
+TEST_F(OverlayUITest, TheFooterHueStepsEvery16FramesAndWrapsAfterTheEnd) {
+  auto* base = Find("UIFotter").GetComponent<engine::Image>();
+  const float start = footer->colorH;
+  Step(16);
+  EXPECT_FLOAT_EQ(footer->colorH, start + 1.0f / 255);
+  EXPECT_EQ(base->color, engine::Color::FromHsv(footer->colorH, 1, 1, 1));
+
+  footer->colorH = 0;
+  for (int i = 0; i < 255; ++i) Step(16);
+  EXPECT_EQ(footer->colorH, 1.0f) << "the end itself is still in the cycle";
+  Step(16);
+  EXPECT_EQ(footer->colorH, 0.0f);
+}
+
+TEST_F(OverlayUITest, OpenAndCloseShowAndHideTheFooter) {
+  overlay->CloseFotter();
+  EXPECT_FALSE(Find("UIFotter").ActiveSelf());
+  overlay->OpenFotter();
+  EXPECT_TRUE(Find("UIFotter").ActiveSelf());
+}
+
+}  // namespace
