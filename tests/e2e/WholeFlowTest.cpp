@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "e2e/AutomationClient.h"
@@ -27,13 +27,16 @@ class WholeFlowTest : public ::testing::Test {
     for (int i = 0; i < frames && !Active(app, query); i += 10) app.Send("step 10");
     return Active(app, query);
   }
-  // The keys the settings file holds, from the `prefs` answer.
+  // Every key the settings file holds, from the `prefs` answer {"ok":true,"prefs":{"KEY":value,...}}.
   static std::set<std::string> StoredKeys(AutomationClient& app) {
     std::string answer = app.Send("prefs");
-    static const std::regex key(R"re("(KEY_[A-Z_]+)":)re");
+    size_t begin = answer.find("\"prefs\":{"), end = answer.find('}', begin);
     std::set<std::string> keys;
-    for (auto it = std::sregex_iterator(answer.begin(), answer.end(), key); it != std::sregex_iterator(); ++it)
-      keys.insert((*it)[1].str());
+    if (begin == std::string::npos || end == std::string::npos) return keys;
+    std::istringstream entries(answer.substr(begin + 9, end - begin - 9));
+    for (std::string entry; std::getline(entries, entry, ',');)  // "KEY":value
+      if (size_t close = entry.find('"', 1); entry.starts_with('"') && close != std::string::npos)
+        keys.insert(entry.substr(1, close - 1));
     return keys;
   }
 };
@@ -62,9 +65,11 @@ TEST_F(WholeFlowTest, TitleQuizResultSettingsAndTheChoicesSurviveARestart) {
     EXPECT_EQ(app.Send("sounds"), R"({"ok":true,"sounds":[{"key":"card","volume":1},{"key":"card","volume":1}]})")
         << "the effects switch clicks before it turns effects off";
     EXPECT_EQ(Field(app.Send("info SceneConfig/Se"), "on"), "false");
-    for (const std::string& key : StoredKeys(app))
+    std::set<std::string> keys = StoredKeys(app);
+    EXPECT_TRUE(keys.count("KEY_SAVE_LANG") && keys.count("KEY_SE_ON")) << "the two choices are stored";
+    for (const std::string& key : keys)
       EXPECT_TRUE(key == "KEY_SAVE_LANG" || key == "KEY_INTERS_INTERVAL" || key == "KEY_BGM_ON" || key == "KEY_SE_ON")
-          << key;
+          << key << ": nothing else is stored, the window size neither";
     EXPECT_EQ(app.Send("quit"), R"({"ok":true})");
     EXPECT_EQ(app.Finish(), 0);
   }
