@@ -114,7 +114,16 @@ void GameSocial::SendScore(concent::eGameModeSelect mode, concent::eGameDifficul
   auto* manager = Manager();
   if (!manager) return;
   eSocialType type = CurrentSocial();
-  manager->SendScore(type, GetRankingId(type, mode, difficulty).value_or(""), score, [](bool) {});
+  std::string rankingId = GetRankingId(type, mode, difficulty).value_or("");
+  if (manager->LoginState(type) == eLoginState::LOGIN) {
+    manager->SendScore(type, rankingId, score, [](bool) {});
+    return;
+  }
+  // The service drops scores from a player who is not signed in: sign in first so the round is kept.
+  manager->Login(type, [type, rankingId, score](eLoginState state) {
+    if (state != eLoginState::LOGIN) return;
+    if (auto* m = Manager()) m->SendScore(type, rankingId, score, [](bool) {});
+  });
 }
 
 }  // namespace game

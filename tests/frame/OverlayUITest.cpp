@@ -94,7 +94,7 @@ TEST_F(OverlayUITest, TheLeaderboardButtonShowsTheBoardAndAsksForNoBanners) {
 }
 
 TEST_F(OverlayUITest, TheFooterHueStepsEvery16FramesAndWrapsAfterTheEnd) {
-  auto* base = Find("UIFotter").GetComponent<engine::Image>();
+  auto* base = Find("UIFotter/BaseImage").GetComponent<engine::Image>();
   const float start = footer->colorH;
   Step(16);
   EXPECT_FLOAT_EQ(footer->colorH, start + 1.0f / 255);

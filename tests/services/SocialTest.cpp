@@ -100,10 +100,22 @@ TEST_F(SocialTest, AKindWithNoSystemDoesNothing) {
   EXPECT_NE(gamelib::InstanceHolder<gamelib::SocialGooglePlayGameService>::Instance(), nullptr);
 }
 
-TEST_F(SocialTest, ScoresReachTheBoardOnlyWhenSignedIn) {
+TEST_F(SocialTest, AScoreSentSignedOutSignsInFirstAndIsKept) {
   GameSocial::SetCurrentSocial(eSocialType::GOOGLEPLAYGAMES);
+  service->failSignIn = true;
   GameSocial::SendScore(eGameModeSelect::MIN_1, eGameDifficulty::HARD, 7);
-  EXPECT_TRUE(service->BestScores().empty());
+  Step(60);
+  EXPECT_TRUE(service->BestScores().empty()) << "no sign-in, no score";
+  service->failSignIn = false;
+  GameSocial::SendScore(eGameModeSelect::MIN_1, eGameDifficulty::HARD, 9);
+  EXPECT_TRUE(service->BestScores().empty()) << "signing in takes a moment";
+  Step(60);
+  ASSERT_EQ(service->BestScores().size(), 1u);
+  EXPECT_EQ(service->BestScores()[0].score, 9);
+}
+
+TEST_F(SocialTest, SignedInScoresReachTheBoardAtOnce) {
+  GameSocial::SetCurrentSocial(eSocialType::GOOGLEPLAYGAMES);
   SignInAndWait();
   GameSocial::SendScore(eGameModeSelect::MIN_1, eGameDifficulty::HARD, 12);
   GameSocial::SendScore(eGameModeSelect::NORMAL, eGameDifficulty::EASY, 30);

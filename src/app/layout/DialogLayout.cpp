@@ -19,14 +19,13 @@ constexpr engine::Vec2 kWindowSize{920, 600};
 constexpr engine::Vec2 kButtonSize{360, 150};
 constexpr float kButtonY = -70;  // from the window's bottom edge
 
-// A white button (the dialog paints it yellow when pressed) with a coloured label; the label's text is
-// bound to the text table by its key.
-game::Dialog::Btn MakeDialogButton(engine::GameObject& window, const char* name, const char* label, float x,
+// A white button (the dialog paints it yellow when pressed) with a coloured label bound to a text key.
+game::Dialog::Btn MakeDialogButton(engine::GameObject& window, const char* name, const char* key, float x,
                                    engine::Color labelColor) {
-  engine::Button& button = MakeButton(window, name, label, RectTransform::Box({0.5f, 1}, {x, kButtonY}, kButtonSize,
-                                                                              {0.5f, 1}),
-                                      engine::Color::White(), app::style::kHeadingSize);
-  button.gameObject().FindDescendant("Label")->GetComponent<engine::Text>()->color = labelColor;
+  engine::Button& button =
+      MakeButton(window, name, "", RectTransform::Box({0.5f, 1}, {x, kButtonY}, kButtonSize, {0.5f, 1}),
+                 engine::Color::White(), app::style::kHeadingSize);
+  Localize(LabelOf(button), key).color = labelColor;
   return {&button, button.gameObject().GetComponent<engine::Image>()};
 }
 
@@ -49,9 +48,9 @@ void BuildDialog(engine::GameObject& parent) {
                               style::kHeadingSize * 0.75f, style::kText);
   dialog.message->style.bold = true;
 
-  dialog.buttonOK = MakeDialogButton(window, "ButtonOK", "OK", 0, style::kButton);
-  dialog.buttonYES = MakeDialogButton(window, "ButtonYES", "YES", -200, style::kButton);
-  dialog.buttonNO = MakeDialogButton(window, "ButtonNO", "NO", 200, style::kPanel);
+  dialog.buttonOK = MakeDialogButton(window, "ButtonOK", "SYSTEM_OK", 0, style::kButton);
+  dialog.buttonYES = MakeDialogButton(window, "ButtonYES", "SYSTEM_YES", -200, style::kButton);
+  dialog.buttonNO = MakeDialogButton(window, "ButtonNO", "SYSTEM_NO", 200, style::kPanel);
 }
 
 }  // namespace app::layout

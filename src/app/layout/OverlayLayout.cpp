@@ -21,6 +21,7 @@ using engine::GameObject;
 using engine::RectTransform;
 
 constexpr float kFooterHeight = 190;
+constexpr float kAccentHeight = 12;
 // Room for the banner ads at the top and bottom of the screen.
 constexpr float kBannerBand = 150;
 // In footer-index order: title, mode select, leaderboard, settings.
@@ -48,10 +49,13 @@ engine::Button& FooterButton(GameObject& bar, size_t index) {
 game::UIFotter& BuildFooter(GameObject& overlay) {
   GameObject& bar =
       MakePanel(overlay, "UIFotter", RectTransform::Box({0.5f, 1}, {0, -kBannerBand}, {1080, kFooterHeight}, {0.5f, 1}),
-                Color::White());
+                style::kPanel);
+  // The cycling colour runs along the bar's top edge: a whole bar at full saturation would outshine the game.
+  GameObject& base = MakePanel(bar, "BaseImage",
+                               RectTransform::Box({0.5f, 0}, {0, 0}, {1080, kAccentHeight}, {0.5f, 0}), Color::White());
   std::vector<engine::Ref<engine::Button>> buttons;
   for (size_t i = 0; i < kFooterLooks.size(); ++i) buttons.emplace_back(&FooterButton(bar, i));
-  return bar.AddComponent<game::UIFotter>(bar.GetComponent<engine::Image>(), std::move(buttons));
+  return bar.AddComponent<game::UIFotter>(base.GetComponent<engine::Image>(), std::move(buttons));
 }
 
 }  // namespace

@@ -34,10 +34,10 @@ struct OperatorLook {
   Color color;
 };
 // In operator-index order: plus, minus, times, divide.
-constexpr std::array<OperatorLook, 4> kOperators{{{"+", Color::Rgb(72, 196, 120)},
-                                                  {"\u2212", Color::Rgb(74, 144, 226)},
-                                                  {"\u00d7", Color::Rgb(250, 146, 52)},
-                                                  {"\u00f7", Color::Rgb(168, 104, 230)}}};
+constexpr std::array<OperatorLook, 4> kOperators{{{"+", style::kOperatorColors[0]},
+                                                  {"\u2212", style::kOperatorColors[1]},
+                                                  {"\u00d7", style::kOperatorColors[2]},
+                                                  {"\u00f7", style::kOperatorColors[3]}}};
 
 constexpr float kNumberSize = 122;
 // The top 150 and bottom 150 pixels stay free for the banner ads.
