@@ -65,6 +65,11 @@ void RunFrames(engine::Engine& engine, const CommandLine& line) {
 }  // namespace
 
 int Run(const CommandLine& line) {
+  // The card game, the slide puzzle and the shooter are named on the command line but not built yet.
+  if (line.game != "quiz") {
+    std::cerr << "numbrook: the game " << line.game << " is not part of this version yet (try --game quiz)\n";
+    return 2;
+  }
   if (!line.log.empty() && !engine::Log::SetFile(line.log)) {
     std::cerr << "numbrook: cannot open the log file " << line.log << "\n";
     return 2;
