@@ -99,7 +99,9 @@ void BuildQuestion(GameObject& root, SceneGameNumbrook& scene) {
   auto number = [&](const std::string& name, float x, float w) {
     return &BoldLabel(card, name, "", RectTransform::Box({0, 0.5f}, {x, 0}, {w, 220}), kNumberSize, style::kText);
   };
-  scene.m_numberDrawerL = number("NumberDrawerL", 105, 170);
+  scene.m_numberDrawerL = number("NumberDrawerL", 85, 170);
+  // A one-digit left number keeps close to the operator slot rather than floating at the card's edge.
+  scene.m_numberDrawerL->style.align = engine::TextAlign::Right;
   scene.m_operatorDrawer = &BuildOperatorSlot(card);
   scene.m_numberDrawerR = number("NumberDrawerR", 465, 170);
   BoldLabel(card, "Equals", "=", RectTransform::Box({0, 0.5f}, {608, 0}, {70, 220}), kNumberSize, style::kMutedText);
