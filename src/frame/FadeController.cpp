@@ -19,6 +19,14 @@ engine::Image* FadeController::Renderer() {
   return m_renderer;
 }
 
+engine::Routine FadeController::CrossFade(float from, float to, float duration) {
+  for (double elapsed = 0; elapsed < duration;) {
+    co_await engine::NextFrame();
+    elapsed += engine().time().deltaTime;
+    SetAlpha(from + (to - from) * static_cast<float>(std::min(1.0, elapsed / duration)));
+  }
+}
+
 void FadeController::SetAlpha(float alpha) {
   if (engine::Image* image = Renderer()) image->color.a = alpha;
 }
@@ -34,19 +42,16 @@ void FadeController::FadeOut(float fadeTime, std::function<void()> callback) {
 engine::Routine FadeController::Fade(eFadeType type, float fadeTime, std::function<void()> callback) {
   engine::Image* image = Renderer();
   isFade_ = true;
-  if (image) image->gameObject().SetActive(true);
+  if (image) image->SetEnabled(true);
   float from = type == eFadeType::FADE_OUT ? minAlpha : maxAlpha;
   float to = type == eFadeType::FADE_OUT ? maxAlpha : minAlpha;
   SetAlpha(from);
-  double elapsed = 0;
-  while (elapsed < fadeTime) {
-    co_await engine::NextFrame();
-    elapsed += engine().time().deltaTime;
-    float t = fadeTime > 0 ? static_cast<float>(std::min(1.0, elapsed / fadeTime)) : 1.0f;
-    SetAlpha(from + (to - from) * t);
-  }
+  engine::RoutineHandle crossFade = StartRoutine(CrossFade(from, to, fadeTime));
+  co_await engine::Seconds(fadeTime);
+  StopRoutine(crossFade);
   SetAlpha(to);
-  if (type == eFadeType::FADE_IN && image) image->gameObject().SetActive(false);
+  // The image, not its object: the controller may sit on the filter's own object and must outlive the fade.
+  if (type == eFadeType::FADE_IN && image) image->SetEnabled(false);
   isFade_ = false;
   if (callback) callback();
 }

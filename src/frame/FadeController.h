@@ -33,6 +33,7 @@ class FadeController : public engine::Component {
 
  private:
   engine::Routine Fade(eFadeType type, float fadeTime, std::function<void()> callback);
+  engine::Routine CrossFade(float from, float to, float duration);
   void SetAlpha(float alpha);
   engine::Image* Renderer();
 

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "frame/FadeController.h"
 #include "frame/GameSharedInfo.h"
 #include "frame/SceneManager.h"
 #include "frame/TouchBlockFilter.h"
@@ -42,6 +43,15 @@ void BuildBlocker(GameObject& root) {
   o.AddComponent<game::TouchBlockFilter>();
 }
 
+// The screen fade: a black filter over everything but the blocker, drawn only while a fade runs.
+void BuildFade(GameObject& root) {
+  GameObject& o = root.AddChild("FadeController");
+  auto& filter = o.AddComponent<engine::Image>();
+  filter.color = engine::Color::Black();
+  filter.SetEnabled(false);
+  o.AddComponent<game::FadeController>().m_fadeFilter = &filter;
+}
+
 }  // namespace
 
 void BuildApp(engine::World& world, const AppOptions& options) {
@@ -63,6 +73,7 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   BuildScoreManager(world.Root());
   BuildOverlay(world.Root());
   BuildDialog(world.Root());
+  BuildFade(world.Root());
   BuildBlocker(world.Root());
   BuildPlatform(world, options.config);
 }
