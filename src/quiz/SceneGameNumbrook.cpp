@@ -74,6 +74,9 @@ engine::Routine SceneGameNumbrook::Begin() {
   m_timeSkipFrame = 0;
   m_gameState = EGameState::INIT;
   SetShown(m_questionRootObj, false);
+  // A round left during an answer's one-second mark never hid it; nothing of that round may show in this one.
+  SetShown(m_correctEffectObj, false);
+  SetShown(m_incorrectEffectObj, false);
   SetShown(m_finishObj, false);
   if (auto* banner = m_finishObj.Get()) banner->localPosition = {0, 0, 0};
   m_disposer = std::make_unique<engine::SubscriptionCollection>();

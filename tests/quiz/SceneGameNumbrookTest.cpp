@@ -356,6 +356,22 @@ TEST_F(ExitQuestionTest, YesLeavesForTheTitleWithoutBannerOrResultAndKeepsTheCou
   EXPECT_EQ(score->QuestionCount, 2);
 }
 
+TEST_F(ExitQuestionTest, AnAnswerMarkLeftByAnExitDoesNotShowInTheNextRound) {
+  // Leave while the correct mark of an answer is still up: its one-second wait never ends.
+  TapOperator(LastQuestion().op);
+  Step();
+  ASSERT_TRUE(Shown("CorrectEffectObj"));
+  AskToExit();
+  Tap(Find("Dialog/ButtonYES"));
+  Step(30);
+  ASSERT_EQ(manager->CurrentScene, game::eSceneType::TITLE);
+  manager->ChangeScene(game::eSceneType::GAME);
+  StepUntil([&] { return scene->MainLogicState() == EMainLogicState::Question; }, 60);
+  EXPECT_EQ(TextOf("ScoreCount"), "00/01");
+  EXPECT_FALSE(Shown("CorrectEffectObj"));
+  EXPECT_FALSE(Shown("IncorrectEffectObj"));
+}
+
 TEST_F(ExitQuestionTest, NoResumesTheRound) {
   AskToExit();
   const float frozen = scene->PlayTime();
