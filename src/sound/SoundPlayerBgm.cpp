@@ -43,6 +43,9 @@ bool SoundPlayerBgm::Stop() {
 }
 
 void SoundPlayerBgm::fadeout(float fadeSpeedRate) {
+  // Only music that plays can fade: a stopped player keeps its key, and a fade left pending on it would
+  // silence the next track it is given.
+  if (!isPlaying) return;
   // Fades from what is heard now; a second request keeps the level already reached.
   if (!_isFadeOut) {
     engine::AudioSource* channel = Channel();

@@ -67,4 +67,15 @@ TEST_F(MusicFadeTest, FadeOutOfSilencedMusicEndsOnTheNextFrame) {
   EXPECT_TRUE(music->IsFree());
 }
 
+// A stopped player still holds its key, so a fade-out can reach it; the next track on it must not inherit it.
+TEST_F(MusicFadeTest, FadeOutOfStoppedMusicLeavesTheNextTrackAlone) {
+  SoundPlayer* music = sound->PlayBgm(BGM::bgm_00, 1, true);
+  sound->StopBgm(BGM::bgm_00);
+  sound->FadeOutBgm(BGM::bgm_00);
+  ASSERT_EQ(sound->PlayBgm(BGM::bgm_01, 0.9f, true), music);
+  Step(60);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_FLOAT_EQ(Volume(music), 0.9f);
+}
+
 }  // namespace
