@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <sstream>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,12 @@ template <class T>
 std::string ToText(const T& value) {
   if constexpr (std::is_convertible_v<T, std::string_view>) {
     return std::string(std::string_view(value));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    // The shortest text that reads back as the same value, as the platform's own formatting gives
+    // (2.5, 10, 0.1234567), not six significant digits.
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
   } else {
     std::ostringstream out;
     out << value;
