@@ -76,6 +76,7 @@ void Engine::Run() {
 void Engine::Draw(Renderer& renderer) {
   renderer.Clear(Color::Black());
   world_.Draw(renderer);
+  gui_.OnNext(&renderer);
 }
 
 bool Engine::Screenshot(const std::string& path) {

@@ -61,6 +61,8 @@ class Engine : public FrameSource {
   // Drops cached assets that nothing holds any more.
   void UnloadUnusedAssets() { resources_.UnloadUnused(); }
   Subject<Unit>& EndOfFrameSignal() { return endOfFrame_; }
+  // Immediate-mode drawing over the whole scene, every time a frame is drawn.
+  Subject<Renderer*>& GuiSignal() { return gui_; }
 
   std::int64_t FrameCount() const override { return time_.frameCount; }
   double DeltaTime() const override { return time_.deltaTime; }
@@ -75,6 +77,7 @@ class Engine : public FrameSource {
   Scheduler scheduler_;
   Subject<Unit> update_;
   Subject<Unit> endOfFrame_;
+  Subject<Renderer*> gui_;
   Input input_;
   Physics physics_;
   Resources resources_;

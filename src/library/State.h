@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace gamelib {
+
+// A step value that remembers the one before it and how long, in updates and seconds, it has held.
+// The owner calls Update() once per frame, after acting on the value; without it the timers stand still.
+template <class T>
+class State {
+ public:
+  void Set(T v) {
+    if (v == m_current) return;  // same value: the timers keep running
+    m_prev = m_current;
+    m_current = v;
+    ZeroTimers();
+  }
+  T Get() const { return m_current; }
+  State& operator=(T v) {
+    Set(v);
+    return *this;
+  }
+  operator T() const { return m_current; }
+
+  void Update() {
+    m_counter += 1;
+    m_timer += static_cast<float>(engine::Engine::Current().time().deltaTime);
+    m_fixedTimer += static_cast<float>(engine::Time::fixedDeltaTime);
+  }
+  // Back to the zero value without a change of m_prev.
+  void Reset() {
+    m_current = T{};
+    ZeroTimers();
+  }
+
+  T prev() const { return m_prev; }
+  int counter() const { return m_counter; }
+  float time() const { return m_timer; }
+  float fixedTime() const { return m_fixedTimer; }
+
+ private:
+  void ZeroTimers() {
+    m_counter = 0;
+    m_timer = 0;
+    m_fixedTimer = 0;
+  }
+
+  T m_current{};
+  T m_prev{};
+  int m_counter = 0;
+  float m_timer = 0;
+  float m_fixedTimer = 0;
+};
+
+}  // namespace gamelib
