@@ -96,8 +96,12 @@ TEST_F(ParticleEffectTest, AnAutoDestroyingBehaviourRemovesItsObjectOnceTheEffec
     EXPECT_EQ(b.state, gamelib::ParticlePlayerBehaviour::eState::IDLE);
     b.StartParticle(false);
     EXPECT_EQ(b.state, gamelib::ParticlePlayerBehaviour::eState::ACTIVE);
+    engine::Ref<gamelib::ParticlePlayerBehaviour> ref = &b;
     Step(31);
-    EXPECT_FALSE(b.IsAlive());
+    if (ref) {
+      EXPECT_FALSE(ref->IsAlive());
+    }
+    EXPECT_EQ(!ref, autoDestroy);
     EXPECT_EQ(world().Find("Holder") == nullptr, autoDestroy);
     EXPECT_EQ(world().Find("Sparks") == nullptr, autoDestroy) << "destroying the behaviour tears down its effect";
   }
