@@ -8,6 +8,22 @@ class Probe : public engine::Component {};
 
 class ObjectTest : public testing_support::EngineFixture {};
 
+// Destroys the first child of its object when it is itself destroyed.
+class ChildDestroyer : public engine::Component {
+ public:
+  void OnDestroy() override { gameObject().Children().front()->Destroy(); }
+};
+
+TEST_F(ObjectTest, DestroyingAnObjectBelowOneThatIsBeingDestroyedIsHarmless) {
+  engine::GameObject& parent = world().CreateObject("Parent");
+  engine::Ref<engine::GameObject> child = &parent.AddChild("Child");
+  parent.AddComponent<ChildDestroyer>();
+  parent.Destroy();
+  Step(2);  // the child must not be queued again after it has gone with its parent
+  EXPECT_FALSE(child);
+  EXPECT_EQ(world().Find("Parent"), nullptr);
+}
+
 TEST_F(ObjectTest, ARefTestsAsGoneOnceItsTargetIsDestroyed) {
   engine::GameObject& o = world().CreateObject("Doomed");
   engine::Ref<Probe> probe = &o.AddComponent<Probe>();

@@ -100,6 +100,8 @@ void GameObject::NotifyDestroy() {
     c->owned_.Dispose();
   }
   activeInHierarchy_ = false;
+  // A component that destroys an object below it while it is being destroyed must not queue it again.
+  destroyed_ = true;
 }
 
 Vec3 GameObject::Position() const {
