@@ -51,15 +51,6 @@ void Push(lua_State* L, const ScriptValue& value) {
       value);
 }
 
-ScriptValue ValueAt(lua_State* L, int index) {
-  switch (lua_type(L, index)) {
-    case LUA_TNUMBER: return lua_tonumber(L, index);
-    case LUA_TBOOLEAN: return lua_toboolean(L, index) != 0;
-    case LUA_TSTRING: return std::string(lua_tostring(L, index));
-    default: return std::monostate{};
-  }
-}
-
 // Program exceptions must not cross the interpreter's frames: they become script errors. The interpreter's
 // own unwinding (errors, yields) is not a std::exception and passes through.
 int CallHost(lua_State* L) {
@@ -130,13 +121,6 @@ bool LuaContext::IsFunction(const std::string& global) const {
   bool function = lua_getglobal(L_, global.c_str()) == LUA_TFUNCTION;
   lua_pop(L_, 1);
   return function;
-}
-
-ScriptValue LuaContext::Global(const std::string& name) const {
-  lua_getglobal(L_, name.c_str());
-  ScriptValue value = ValueAt(L_, -1);
-  lua_pop(L_, 1);
-  return value;
 }
 
 void LuaContext::StoreObject(const std::string& name, std::shared_ptr<ScriptObject> object) {

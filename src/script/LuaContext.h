@@ -32,8 +32,6 @@ class LuaContext {
   // Runs the chunk's top-level statements; a syntax or run-time error is thrown as std::runtime_error.
   void Execute(std::string_view text, const std::string& chunkName = "script");
   bool IsFunction(const std::string& global) const;
-  // A global as a plain value; tables, functions and other kinds read as nil.
-  ScriptValue Global(const std::string& name) const;
   // Scripts then call the object's operations as name.Operation(...).
   void StoreObject(const std::string& name, std::shared_ptr<ScriptObject> object);
   // A new thread that will run the global function when first resumed; null when the global is no function.

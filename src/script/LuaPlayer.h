@@ -30,8 +30,6 @@ class LuaPlayer : public IScriptPlayer {
   void SetResumeCallback(std::function<bool()> resumeCallback) { m_resumeCallback = std::move(resumeCallback); }
 
   eState State() const { return m_state; }
-  // The context, or null after Destroy.
-  LuaContext* Context() const { return m_player.get(); }
 
  private:
   void Create();
