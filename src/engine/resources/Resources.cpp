@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,6 +70,19 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::vector<std::string> Resources::ListTexts(const std::string& folder) {
+  std::vector<std::string> paths;
+  std::error_code ec;
+  if (!SafeRelative(folder)) return paths;
+  for (const auto& entry : std::filesystem::directory_iterator(root_ + "/" + folder, ec)) {
+    auto ext = entry.path().extension();
+    if (entry.is_regular_file(ec) && (ext == ".lua" || ext == ".txt"))
+      paths.push_back(folder + "/" + entry.path().stem().string());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 void Resources::Register(const std::string& path, PicturePtr picture) { registered_[path] = std::move(picture); }

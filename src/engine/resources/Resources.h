@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/backend/AssetLoader.h"
 
@@ -22,6 +23,8 @@ class Resources {
   bool HasClip(const std::string& path) { return Locate(path, kClipExtensions).has_value(); }
   // A text asset (.lua or .txt); nullopt when missing.
   std::optional<std::string> LoadText(const std::string& path);
+  // The text assets directly inside a folder, as paths for LoadText, sorted; none when the folder is missing.
+  std::vector<std::string> ListTexts(const std::string& folder);
   // Pictures made by code, found by path like loaded ones; held until replaced.
   void Register(const std::string& path, PicturePtr picture);
   void UnloadUnused();
