@@ -15,18 +15,18 @@ T Lerp(T st, T ed, float fraction) {
   return st + (ed - st) * std::clamp(fraction, 0.0f, 1.0f);
 }
 
-float FrameTime() { return static_cast<float>(engine::FrameSource::Current().DeltaTime()); }
+double FrameTime() { return engine::FrameSource::Current().DeltaTime(); }
 
 template <class T>
-engine::Routine Interpolate(T st, T ed, float time, std::function<void(T)> Result) {
+engine::Routine Interpolate(T st, T ed, double time, std::function<void(T)> Result) {
   if (time == 0) {
     Result(ed);
     co_return;
   }
   Result(st);
-  float t = 0;
+  double t = 0;
   while (true) {
-    Result(Lerp(st, ed, t / time));
+    Result(Lerp(st, ed, static_cast<float>(t / time)));
     t += FrameTime();
     co_await engine::NextFrame();
     if (time <= t) {
@@ -38,19 +38,19 @@ engine::Routine Interpolate(T st, T ed, float time, std::function<void(T)> Resul
 
 }  // namespace
 
-engine::Routine Tween::TweenVector(engine::Vec3 st, engine::Vec3 ed, float time,
+engine::Routine Tween::TweenVector(engine::Vec3 st, engine::Vec3 ed, double time,
                                    std::function<void(engine::Vec3)> Result) {
   return Interpolate<engine::Vec3>(st, ed, time, std::move(Result));
 }
 
-engine::Routine Tween::TweenAlpha(float st, float ed, float time, std::function<void(float)> Result) {
+engine::Routine Tween::TweenAlpha(float st, float ed, double time, std::function<void(float)> Result) {
   return Interpolate<float>(st, ed, time, std::move(Result));
 }
 
-engine::Routine Tween::TweenSin(float min, float max, float speed, float time, std::function<void(float)> Result) {
+engine::Routine Tween::TweenSin(float min, float max, float speed, double time, std::function<void(float)> Result) {
   const float amp = max - min;
   float deg = 180;
-  float elapsed = 0;
+  double elapsed = 0;
   co_await engine::NextFrame();
   while (true) {
     deg = deg + speed > 180 ? 0 : deg + speed;

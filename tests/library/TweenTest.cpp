@@ -61,7 +61,7 @@ TEST_F(TweenTest, FloatTweenReportsTheStartTwiceThenEachFrameAndEndsExactlyOnThe
 TEST_F(TweenTest, VectorTweenInterpolatesEveryComponentAndEndsOnTheTarget) {
   std::vector<engine::Vec3> got;
   auto record = [&got](engine::Vec3 v) { got.push_back(v); };
-  host().StartRoutine(gamelib::Tween::TweenVector({0, 10, -2}, {6, 4, 2}, 0.5f, record));
+  host().StartRoutine(gamelib::Tween::TweenVector({0, 10, -2}, {6, 4, 2}, 0.5, record));
   Step(15);  // 0.25 s: the last report of the 15th frame is halfway
   EXPECT_NEAR(got.back().x, 3, 1e-4);
   EXPECT_NEAR(got.back().y, 7, 1e-4);
@@ -73,7 +73,7 @@ TEST_F(TweenTest, VectorTweenInterpolatesEveryComponentAndEndsOnTheTarget) {
 TEST_F(TweenTest, AwaitingATweenResumesTheCallerWhenItEnds) {
   bool after = false;
   auto run = [&]() -> engine::Routine {
-    co_await gamelib::Tween::TweenAlpha(2, 4, 1.0f / 60, Record());
+    co_await gamelib::Tween::TweenAlpha(2, 4, 1.0 / 60, Record());
     after = true;
   };
   host().StartRoutine(run());
@@ -92,7 +92,7 @@ TEST_F(TweenTest, SineHumpStartsAtMinReachesMaxAndStartsOverAfterHalfATurn) {
 }
 
 TEST_F(TweenTest, SineEndsOnceItsTimeHasPassedAndRunsOnWithoutOne) {
-  auto timed = host().StartRoutine(gamelib::Tween::TweenSin(0, 1, 10, 0.04f, Record()));
+  auto timed = host().StartRoutine(gamelib::Tween::TweenSin(0, 1, 10, 0.04, Record()));
   auto endless = host().StartRoutine(gamelib::Tween::TweenSin(0, 1, 10, -1, [](float) {}));
   Step(3);  // the third report is the first at or past 0.04 s
   EXPECT_EQ(seen.size(), 3u);
