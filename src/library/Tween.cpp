@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/streams/FrameSource.h"
+#include "library/TimeSlack.h"
 
 namespace gamelib {
 
@@ -29,7 +30,7 @@ engine::Routine Interpolate(T st, T ed, double time, std::function<void(T)> Resu
     Result(Lerp(st, ed, static_cast<float>(t / time)));
     t += FrameTime();
     co_await engine::NextFrame();
-    if (time <= t) {
+    if (time <= t + kTimeSlack) {
       Result(ed);
       co_return;
     }
@@ -56,7 +57,7 @@ engine::Routine Tween::TweenSin(float min, float max, float speed, double time, 
     deg = deg + speed > 180 ? 0 : deg + speed;
     Result(min + amp * std::sin(deg * std::numbers::pi_v<float> / 180));
     elapsed += FrameTime();
-    if (time > 0 && elapsed >= time) co_return;
+    if (time > 0 && elapsed + kTimeSlack >= time) co_return;
     co_await engine::NextFrame();
   }
 }

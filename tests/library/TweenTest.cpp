@@ -58,6 +58,15 @@ TEST_F(TweenTest, FloatTweenReportsTheStartTwiceThenEachFrameAndEndsExactlyOnThe
   EXPECT_FALSE(eng->scheduler().IsRunning(handle));
 }
 
+TEST_F(TweenTest, TimesThatFrameTimesAddUpToEndOnTheFrameTheyAreReached) {
+  auto handle = host().StartRoutine(gamelib::Tween::TweenAlpha(0, 1, 0.1, Record()));
+  Step(5);
+  EXPECT_TRUE(eng->scheduler().IsRunning(handle));
+  Step();  // six frames of 1/60 s make 0.1 s, though their sum in doubles falls just short of it
+  EXPECT_EQ(seen.back(), 1.0f);
+  EXPECT_FALSE(eng->scheduler().IsRunning(handle));
+}
+
 TEST_F(TweenTest, VectorTweenInterpolatesEveryComponentAndEndsOnTheTarget) {
   std::vector<engine::Vec3> got;
   auto record = [&got](engine::Vec3 v) { got.push_back(v); };
