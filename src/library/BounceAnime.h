@@ -15,7 +15,7 @@ class BounceAnime : public engine::Component {
  public:
   enum class eState { IDLE = 0, UP = 1, DN = 2 };
 
-  eState state = eState::IDLE;
+  eState state = eState::IDLE;  // a marker for scenes; the bounce itself does not read it
   engine::Ref<engine::GameObject> rect;
   engine::Ref<engine::Animator> anim;
   float startScale = 1;
