@@ -1,0 +1,65 @@
+#include "library/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/streams/FrameSource.h"
+#include "library/TimeSlack.h"
+
+namespace gamelib {
+
+namespace {
+
+template <class T>
+T Lerp(T st, T ed, float fraction) {
+  return st + (ed - st) * std::clamp(fraction, 0.0f, 1.0f);
+}
+
+double FrameTime() { return engine::FrameSource::Current().DeltaTime(); }
+
+template <class T>
+engine::Routine Interpolate(T st, T ed, double time, std::function<void(T)> Result) {
+  if (time == 0) {
+    Result(ed);
+    co_return;
+  }
+  Result(st);
+  double t = 0;
+  while (true) {
+    Result(Lerp(st, ed, static_cast<float>(t / time)));
+    t += FrameTime();
+    co_await engine::NextFrame();
+    if (time <= t + kTimeSlack) {
+      Result(ed);
+      co_return;
+    }
+  }
+}
+
+}  // namespace
+
+engine::Routine Tween::TweenVector(engine::Vec3 st, engine::Vec3 ed, double time,
+                                   std::function<void(engine::Vec3)> Result) {
+  return Interpolate<engine::Vec3>(st, ed, time, std::move(Result));
+}
+
+engine::Routine Tween::TweenAlpha(float st, float ed, double time, std::function<void(float)> Result) {
+  return Interpolate<float>(st, ed, time, std::move(Result));
+}
+
+engine::Routine Tween::TweenSin(float min, float max, float speed, double time, std::function<void(float)> Result) {
+  const float amp = max - min;
+  float deg = 180;
+  double elapsed = 0;
+  co_await engine::NextFrame();
+  while (true) {
+    deg = deg + speed > 180 ? 0 : deg + speed;
+    Result(min + amp * std::sin(deg * std::numbers::pi_v<float> / 180));
+    elapsed += FrameTime();
+    if (time > 0 && elapsed + kTimeSlack >= time) co_return;
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace gamelib
