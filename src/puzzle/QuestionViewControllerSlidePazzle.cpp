@@ -150,10 +150,11 @@ engine::Routine QuestionViewControllerSlidePazzle::Slide(PazzlePiece& obj, Panel
                                                          std::function<void()> onMoveEnd) {
   engine::Ref<PazzlePiece> piece = &obj;
   const engine::Vec2 from = obj.Trn().rect.anchoredPosition;
-  co_await gamelib::Tween::TweenVector({from.x, from.y, 0}, {next.pos.x, next.pos.y, 0}, kSlideSeconds,
-                                       [piece](engine::Vec3 v) {
-                                         if (auto* p = piece.Get()) p->Trn().rect.anchoredPosition = {v.x, v.y};
-                                       });
+  // Named before the co_await: GCC 12 destroys a temporary lambda with owning captures there twice.
+  auto follow = [piece](engine::Vec3 v) {
+    if (auto* p = piece.Get()) p->Trn().rect.anchoredPosition = {v.x, v.y};
+  };
+  co_await gamelib::Tween::TweenVector({from.x, from.y, 0}, {next.pos.x, next.pos.y, 0}, kSlideSeconds, follow);
   m_sliding = false;
   if (!piece) co_return;
   Place(obj, current, next);
