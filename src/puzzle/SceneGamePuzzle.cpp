@@ -60,6 +60,8 @@ void SceneGamePuzzle::OnCleared() {
   m_clearShown = true;
   game::GameSound::PlayFinish();
   if (auto* clear = m_clearObj.Get()) clear->SetActive(true);
+  // The play hint gives its place to the retry button.
+  if (auto* hint = m_puzzle ? m_puzzle->m_gameStartEffect.Get() : nullptr) hint->SetActive(false);
   if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
 }
 

@@ -72,15 +72,17 @@ slide::QuestionViewControllerSlidePazzle& BuildBoard(GameObject& root) {
   return puzzle;
 }
 
+// A banner across the finished picture, and a retry button between the board and the footer.
 void BuildClear(GameObject& root, slide::SceneGamePuzzle& scene) {
   GameObject& clear = root.AddChild("ClearObj");
-  clear.rect = RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard + 40}, {1000, 300}, {0.5f, 0});
-  MakeLabel(clear, "Label", "CLEAR!", RectTransform::Box({0.5f, 0}, {0, 60}, {1000, 120}), style::kTitleSize,
-            style::kAccent)
-      .style.bold = true;
+  clear.rect = RectTransform::Stretch();
+  GameObject& banner = MakePanel(clear, "Banner",
+                                 RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard / 2}, {kBoard, 220}),
+                                 Color::Rgb(8, 12, 28, 0.72f));
+  MakeLabel(banner, "Label", "CLEAR!", RectTransform::Stretch(), style::kTitleSize, style::kAccent).style.bold = true;
   scene.m_retryButton =
-      &MakeButton(clear, "RetryButton", "RETRY", RectTransform::Box({0.5f, 0}, {0, 200}, {420, 120}), style::kButton,
-                  style::kBodySize);
+      &MakeButton(clear, "RetryButton", "RETRY", RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard + 70}, {420, 110}),
+                  style::kButton, style::kBodySize);
   clear.SetActive(false);
   scene.m_clearObj = &clear;
 }
