@@ -6,6 +6,7 @@
 #include "app/layout/DialogLayout.h"
 #include "app/layout/OverlayLayout.h"
 #include "app/layout/PlatformLayout.h"
+#include "app/layout/PuzzleLayout.h"
 #include "app/layout/QuizLayout.h"
 #include "app/layout/ResultLayout.h"
 #include "app/layout/SelectLayout.h"
@@ -22,6 +23,7 @@
 #include "frame/scenes/SceneConfig.h"
 #include "frame/scenes/SceneSelect.h"
 #include "frame/scenes/SceneTitle.h"
+#include "puzzle/SceneGamePuzzle.h"
 #include "quiz/SceneGameNumbrook.h"
 #include "results/HistoryManager.h"
 #include "sound/GameSound.h"
@@ -66,7 +68,10 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   GameObject& screens = world.CreateObject("Screens");
   manager.m_scenes[0] = &BuildTitle(screens);
   manager.m_scenes[1] = &BuildSelect(screens);
-  manager.m_scenes[2] = &BuildQuiz(screens);
+  if (options.game == "puzzle")
+    manager.m_scenes[2] = &BuildPuzzle(screens);
+  else
+    manager.m_scenes[2] = &BuildQuiz(screens);
   manager.m_scenes[3] = &BuildConfig(screens);
   manager.m_firstScene = eSceneType::TITLE;
 

@@ -1,0 +1,255 @@
+#include "puzzle/QuestionViewControllerSlidePazzle.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "library/Tween.h"
+#include "sound/GameSound.h"
+
+namespace slide {
+
+namespace {
+
+constexpr double kStartEffectDelay = 0.5;
+constexpr double kClearWait = 0.5;
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (auto* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void QuestionViewControllerSlidePazzle::Start() {
+  m_rectTransform = &gameObject();
+  StartRoutine(StartUp());
+}
+
+engine::Routine QuestionViewControllerSlidePazzle::StartUp() {
+  co_await Begin();
+  co_await SetUpBoard();
+}
+
+engine::Routine QuestionViewControllerSlidePazzle::SetUpBoard() {
+  QuestionAsset asset(1, 1);
+  co_await asset.Load(engine().resources());
+  co_await Init(asset);
+  StartRoutine(DoStartSequence());
+}
+
+engine::Routine QuestionViewControllerSlidePazzle::Begin() { co_await engine::NextFrame(); }
+
+engine::Routine QuestionViewControllerSlidePazzle::Init(QuestionAsset& assets) {
+  m_divNumX = 3;
+  m_divNumY = 3;
+  IsCleared = false;
+  IsEnableTouch = false;
+  m_sliding = false;
+  m_moveCount = 0;
+  m_panelMetrics.assign(static_cast<size_t>(Columns() * Rows()), PanelInfo{});
+  for (int x = 0; x < Columns(); ++x)
+    for (int y = 0; y < Rows(); ++y) m_panelMetrics[static_cast<size_t>(ToPanelIndex(x, y))] = PanelInfo(ToPanelIndex(x, y), x, y);
+
+  auto* view = m_questionViewArea.Get();
+  auto* hitArea = m_hitObjArea.Get();
+  if (!view || !hitArea) {
+    engine::Log::Error("slide puzzle: the board area is not set");
+    co_return;
+  }
+  const float viewW = view->rect.sizeDelta.x;
+  const float viewH = view->rect.sizeDelta.y;
+  if (!m_panelPrefab && !LoadPieceTemplate()) co_return;
+  const engine::PicturePtr& image = assets.QuestionImage;
+  if (!image) {
+    engine::Log::Error("slide puzzle: no question image");
+    co_return;
+  }
+  const float w = viewW / m_divNumX, h = viewH / m_divNumY;
+  const float uw = (static_cast<float>(image->Width()) / m_divNumX) / static_cast<float>(image->Width());
+  const float uh = (static_cast<float>(image->Height()) / m_divNumY) / static_cast<float>(image->Height());
+  for (int x = 0; x < Columns(); ++x) {
+    for (int y = 0; y < Rows(); ++y) {
+      PazzlePiece* piece = CreatePiece(*hitArea, w, h);
+      if (!piece) co_return;
+      // Rows count up from the bottom and the canvas's y runs down: the top row sits at 0, the bottom row at
+      // viewH - h below it.
+      piece->Trn().rect.anchoredPosition = {w * static_cast<float>(x), (viewH - h) - h * static_cast<float>(y)};
+      piece->Img()->texture = image;
+      // The picture's rows run top first, so the cell counted from the bottom is flipped here.
+      piece->Img()->uvRect = {uw * static_cast<float>(x), 1 - uh * static_cast<float>(y + 1), uw, uh};
+      PanelInfo& cell = *GetPanel(x, y);
+      cell.piece = piece;
+      cell.pos = piece->Trn().rect.anchoredPosition;
+      piece->Index = cell.Index;
+      // Named after its home cell so automation and tests can point at a piece.
+      piece->Trn().SetName("PazzlePiece" + std::to_string(cell.Index));
+    }
+  }
+  TakeOffOnePiece();
+  co_await engine::NextFrame();
+}
+
+bool QuestionViewControllerSlidePazzle::LoadPieceTemplate() {
+  // Pieces are built by code; there is no template file to fall back on, so a board without one stays empty.
+  engine::Log::Error(std::string("slide puzzle: no piece template ") + kPiecePath);
+  return false;
+}
+
+void QuestionViewControllerSlidePazzle::TakeOffOnePiece() {
+  PanelInfo& cell = m_panelMetrics[static_cast<size_t>(engine().random().Range(0, static_cast<int>(m_panelMetrics.size())))];
+  removedPiece = cell.piece;
+  cell.piece = nullptr;
+  if (auto* piece = removedPiece.Get()) {
+    piece->Trn().SetParent(gameObject());
+    piece->Trn().SetActive(false);
+  }
+}
+
+PazzlePiece* QuestionViewControllerSlidePazzle::CreatePiece(engine::GameObject& parent, float w, float h) {
+  engine::GameObject* copy = m_panelPrefab ? m_panelPrefab(parent) : nullptr;
+  PazzlePiece* piece = copy ? copy->GetComponent<PazzlePiece>() : nullptr;
+  if (!piece || !piece->Img() || !piece->Btn()) {
+    engine::Log::Error("slide puzzle: the piece template did not make a piece");
+    if (copy) copy->Destroy();
+    return nullptr;
+  }
+  copy->localScale = {1, 1, 1};
+  copy->rect.sizeDelta = {w, h};
+  piece->Btn()
+      ->OnClickAsObservable()
+      .Where([this](const engine::Unit&) { return !IsCleared; })
+      .Subscribe([this, piece](const engine::Unit&) {
+        if (MovePiece(*piece, true, {})) game::GameSound::PlaySelect();
+      })
+      .AddTo(piece->Owned());
+  return piece;
+}
+
+bool QuestionViewControllerSlidePazzle::MovePiece(PazzlePiece& obj, bool isPlaying, std::function<void()> onMoveEnd) {
+  PanelInfo* current = FindPanel(obj);
+  if (!current) return false;
+  PanelInfo* next = FindEmpty(obj);
+  if (!next) return false;
+  if (isPlaying) {
+    if (m_sliding) return false;
+    m_sliding = true;
+    m_slide = StartRoutine(Slide(obj, *current, *next, std::move(onMoveEnd)));
+  } else {
+    Place(obj, *current, *next);
+    if (onMoveEnd) onMoveEnd();
+  }
+  return true;
+}
+
+engine::Routine QuestionViewControllerSlidePazzle::Slide(PazzlePiece& obj, PanelInfo& current, PanelInfo& next,
+                                                         std::function<void()> onMoveEnd) {
+  engine::Ref<PazzlePiece> piece = &obj;
+  const engine::Vec2 from = obj.Trn().rect.anchoredPosition;
+  // Named before the co_await: GCC 12 destroys a temporary lambda with owning captures there twice.
+  auto follow = [piece](engine::Vec3 v) {
+    if (auto* p = piece.Get()) p->Trn().rect.anchoredPosition = {v.x, v.y};
+  };
+  co_await gamelib::Tween::TweenVector({from.x, from.y, 0}, {next.pos.x, next.pos.y, 0}, kSlideSeconds, follow);
+  m_sliding = false;
+  if (!piece) co_return;
+  Place(obj, current, next);
+  ++m_moveCount;
+  CheckClear();
+  if (onMoveEnd) onMoveEnd();
+}
+
+void QuestionViewControllerSlidePazzle::Place(PazzlePiece& piece, PanelInfo& from, PanelInfo& to) {
+  from.piece = nullptr;
+  to.piece = &piece;
+  piece.Trn().rect.anchoredPosition = to.pos;
+}
+
+PanelInfo* QuestionViewControllerSlidePazzle::FindPanel(const PazzlePiece& obj) {
+  for (auto& cell : m_panelMetrics)
+    if (auto* p = cell.piece.Get(); p && p->Index == obj.Index) return &cell;
+  return nullptr;
+}
+
+PanelInfo* QuestionViewControllerSlidePazzle::FindEmpty(const PazzlePiece& obj) {
+  PanelInfo* cell = FindPanel(obj);
+  if (!cell) return nullptr;
+  const int x = static_cast<int>(cell->cellPos.x), y = static_cast<int>(cell->cellPos.y);
+  for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+    if (PanelInfo* next = GetPanel(x + dx, y + dy); next && !next->piece) return next;
+  return nullptr;
+}
+
+PanelInfo* QuestionViewControllerSlidePazzle::GetPanel(int x, int y) {
+  if (x < 0 || x >= Columns() || y < 0 || y >= Rows()) return nullptr;
+  const size_t index = static_cast<size_t>(ToPanelIndex(x, y));
+  return index < m_panelMetrics.size() ? &m_panelMetrics[index] : nullptr;
+}
+
+engine::Vec2 QuestionViewControllerSlidePazzle::ToPanelCellPos(int index) const {
+  return {static_cast<float>(index % Columns()), static_cast<float>(index / Columns())};
+}
+
+engine::Routine QuestionViewControllerSlidePazzle::DoStartSequence() {
+  int moves = Columns() * Rows() * (4 + engine().random().Range(0, 3));
+  const int cells = static_cast<int>(m_panelMetrics.size());
+  while (moves >= 1 && cells > 0) {
+    PazzlePiece* piece = nullptr;
+    while (!piece) {
+      piece = m_panelMetrics[static_cast<size_t>(engine().random().Range(0, cells))].piece.Get();
+      if (piece && !FindEmpty(*piece)) piece = nullptr;
+    }
+    if (MovePiece(*piece, false, {})) --moves;
+  }
+  co_await engine::Seconds(kStartEffectDelay);
+  SetShown(m_gameStartEffect, true);
+}
+
+void QuestionViewControllerSlidePazzle::CheckClear() {
+  if (IsCleared) return;
+  for (auto& cell : m_panelMetrics)
+    if (auto* p = cell.piece.Get(); p && p->Index != cell.Index) return;
+  IsCleared = true;
+  StartRoutine(ClearSequence());
+}
+
+engine::Routine QuestionViewControllerSlidePazzle::ClearSequence() {
+  auto* piece = removedPiece.Get();
+  auto* hitArea = m_hitObjArea.Get();
+  if (piece && hitArea) {
+    for (auto& cell : m_panelMetrics) {
+      if (cell.piece) continue;
+      piece->Trn().SetParent(*hitArea);
+      piece->Trn().SetActive(true);
+      piece->Trn().localScale = {1, 1, 1};
+      piece->Trn().rect.anchoredPosition = cell.pos;
+      break;
+    }
+  }
+  co_await engine::Seconds(kClearWait);
+}
+
+engine::Routine QuestionViewControllerSlidePazzle::End() {
+  SetShown(m_gameStartEffect, false);
+  // A slide still running would write into the cells of the board that replaces this one.
+  StopRoutine(m_slide);
+  m_sliding = false;
+  if (auto* hitArea = m_hitObjArea.Get())
+    for (auto& child : hitArea->Children()) child->Destroy();
+  if (auto* piece = removedPiece.Get()) piece->Trn().Destroy();
+  m_hitAreaRects.clear();
+  co_await engine::NextFrame();
+}
+
+void QuestionViewControllerSlidePazzle::UpdateHitAreaVisible(bool DispHitArea) {
+  auto* hitArea = m_hitObjArea.Get();
+  if (!hitArea) return;
+  for (auto& child : hitArea->Children())
+    if (auto* image = child->GetComponent<engine::Image>()) image->color.a = DispHitArea ? 0.5f : 0.0f;
+}
+
+}  // namespace slide

@@ -1,0 +1,68 @@
+#include "puzzle/SceneGamePuzzle.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/InstanceHolder.h"
+#include "frame/SceneManager.h"
+#include "frame/ui/OverlayUI.h"
+#include "puzzle/QuestionViewControllerSlidePazzle.h"
+#include "sound/GameSound.h"
+
+namespace slide {
+
+using gamelib::InstanceHolder;
+
+void SceneGamePuzzle::Awake() { InstanceHolder<SceneGamePuzzle>::SetInstance(this); }
+
+engine::Routine SceneGamePuzzle::Begin() {
+  m_clearShown = false;
+  m_shownMoves = -1;
+  ShowMoves(0);
+  if (auto* clear = m_clearObj.Get()) clear->SetActive(false);
+  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->CloseFotter();
+  if (auto* retry = m_retryButton.Get())
+    retry->OnClickAsObservable()
+        .ThrottleFirstFrames(20)
+        .Subscribe([](const engine::Unit&) {
+          game::GameSound::PlayOK();
+          if (auto* manager = InstanceHolder<game::SceneManager>::Instance())
+            manager->ChangeScene(game::eSceneType::GAME);
+        })
+        .AddTo(Disposer());
+  game::GameSound::PlayStart();
+  // The board builds itself the first time it starts; every later entry sets up a fresh one.
+  if (auto* puzzle = m_puzzle.Get(); puzzle && m_boardUsed) co_await puzzle->SetUpBoard();
+  m_boardUsed = true;
+}
+
+engine::Routine SceneGamePuzzle::End() {
+  if (auto* puzzle = m_puzzle.Get()) co_await puzzle->End();
+  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
+}
+
+void SceneGamePuzzle::Update() {
+  auto* puzzle = m_puzzle.Get();
+  if (!puzzle) return;
+  ShowMoves(puzzle->MoveCount());
+  if (puzzle->IsCleared && !m_clearShown) OnCleared();
+}
+
+void SceneGamePuzzle::ShowMoves(int moves) {
+  if (moves == m_shownMoves) return;
+  m_shownMoves = moves;
+  if (auto* label = m_moveCount.Get()) label->text = std::to_string(moves);
+}
+
+void SceneGamePuzzle::OnCleared() {
+  m_clearShown = true;
+  game::GameSound::PlayFinish();
+  if (auto* clear = m_clearObj.Get()) clear->SetActive(true);
+  // The play hint gives its place to the retry button.
+  if (auto* hint = m_puzzle ? m_puzzle->m_gameStartEffect.Get() : nullptr) hint->SetActive(false);
+  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
+}
+
+}  // namespace slide

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "frame/Scene.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace slide {
+
+class QuestionViewControllerSlidePazzle;
+
+// The screen in the game slot that hosts the slide puzzle: a fresh board on every entry, the move count,
+// and the clear banner with a retry button.
+class SceneGamePuzzle : public game::Scene {
+ public:
+  // Set by the layout.
+  engine::Ref<QuestionViewControllerSlidePazzle> m_puzzle;
+  engine::Ref<engine::Text> m_moveCount;
+  engine::Ref<engine::GameObject> m_clearObj;
+  engine::Ref<engine::Button> m_retryButton;
+
+  void Awake() override;
+  void Update() override;
+  engine::Routine Begin() override;
+  engine::Routine End() override;
+
+ private:
+  void ShowMoves(int moves);
+  void OnCleared();
+
+  bool m_boardUsed = false;
+  bool m_clearShown = false;
+  int m_shownMoves = -1;
+};
+
+}  // namespace slide

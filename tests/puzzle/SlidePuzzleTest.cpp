@@ -1,0 +1,203 @@
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/layout/AppLayout.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "frame/InstanceHolder.h"
+#include "frame/SceneManager.h"
+#include "puzzle/QuestionViewControllerSlidePazzle.h"
+#include "puzzle/SceneGamePuzzle.h"
+#include "support/EngineFixture.h"
+#include "support/SlideSolver.h"
+
+namespace {
+
+using slide::QuestionViewControllerSlidePazzle;
+
+// The whole program with the puzzle in the game slot, started straight on it and played up to a shuffled board.
+class SlidePuzzleTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    app::layout::BuildApp(world(), {"puzzle", ""});
+    gamelib::InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
+    puzzle = world().Find("QuestionViewArea")->GetComponent<QuestionViewControllerSlidePazzle>();
+    ASSERT_TRUE(StepUntil([&] { return Shown("GameStartEffect"); }));
+  }
+
+  bool Shown(const std::string& query) {
+    auto* o = world().Find(query);
+    return o && o->ActiveInHierarchy();
+  }
+  bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && !condition(); ++i) Step();
+    return condition();
+  }
+  std::array<int, 9> Cells() const {
+    std::array<int, 9> cells{};
+    for (auto& cell : puzzle->Panels()) cells[static_cast<size_t>(cell.Index)] = cell.piece ? cell.piece->Index : -1;
+    return cells;
+  }
+  int EmptyCell() const {
+    auto cells = Cells();
+    for (int i = 0; i < 9; ++i)
+      if (cells[static_cast<size_t>(i)] < 0) return i;
+    return -1;
+  }
+  // The home index of a piece next to the gap.
+  int Movable() const {
+    for (auto& cell : puzzle->Panels())
+      if (cell.piece && puzzle->FindEmpty(*cell.piece)) return cell.piece->Index;
+    return -1;
+  }
+  slide::PazzlePiece& Piece(int home) {
+    return *world().Find("HitObjArea/PazzlePiece" + std::to_string(home))->GetComponent<slide::PazzlePiece>();
+  }
+  void TapPiece(int home) { Tap(*world().Find("HitObjArea/PazzlePiece" + std::to_string(home))); }
+  void SlideAndSettle(int home) {
+    TapPiece(home);
+    Step(1 + static_cast<int>(QuestionViewControllerSlidePazzle::kSlideSeconds * 60) + 2);
+  }
+  void Solve() {
+    for (int home : testing_support::SolveSlide(Cells())) SlideAndSettle(home);
+  }
+
+  QuestionViewControllerSlidePazzle* puzzle = nullptr;
+};
+
+TEST_F(SlidePuzzleTest, ABoardHasEightDistinctPiecesAndOneGapWhosePositionsMatchTheirCells) {
+  EXPECT_EQ(puzzle->Columns(), 3);
+  EXPECT_EQ(puzzle->Rows(), 3);
+  std::set<int> homes;
+  int empty = 0;
+  for (auto& cell : puzzle->Panels()) {
+    EXPECT_EQ(puzzle->ToPanelCellPos(cell.Index).x, cell.cellPos.x);
+    EXPECT_EQ(puzzle->ToPanelCellPos(cell.Index).y, cell.cellPos.y);
+    if (!cell.piece) {
+      ++empty;
+      continue;
+    }
+    homes.insert(cell.piece->Index);
+    EXPECT_EQ(cell.piece->Trn().rect.anchoredPosition.x, cell.pos.x);
+    EXPECT_EQ(cell.piece->Trn().rect.anchoredPosition.y, cell.pos.y);
+  }
+  EXPECT_EQ(empty, 1);
+  EXPECT_EQ(homes.size(), 8u);
+  EXPECT_FALSE(homes.count(puzzle->removedPiece->Index)) << "the taken-off piece is not on the board";
+  EXPECT_FALSE(puzzle->removedPiece->Trn().ActiveInHierarchy());
+  // Row 0 is the bottom row: its cells sit lowest on the canvas.
+  EXPECT_GT(puzzle->PanelPos(0).y, puzzle->PanelPos(6).y);
+  EXPECT_LT(puzzle->PanelPos(0).x, puzzle->PanelPos(2).x);
+}
+
+TEST_F(SlidePuzzleTest, CellsOutsideTheGridAreNone) {
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {3, 0}, {0, -1}, {0, 3}})
+    EXPECT_EQ(puzzle->GetPanel(x, y), nullptr) << x << "," << y;
+  EXPECT_EQ(puzzle->GetPanel(2, 2), &puzzle->Panels()[8]);
+  EXPECT_EQ(puzzle->GetPanel(engine::Vec2{1.9f, 0.7f}), &puzzle->Panels()[1]) << "cell positions are truncated";
+}
+
+TEST_F(SlidePuzzleTest, SlidesOnlyEverGoToAGridNeighbourNeverAcrossARowEnd) {
+  // Many instant slides walk the gap over every cell, row ends included (index 2 and 3 are not neighbours).
+  std::set<int> gapsSeen;
+  for (int i = 0; i < 400; ++i) {
+    int gapBefore = EmptyCell();
+    gapsSeen.insert(gapBefore);
+    auto& cells = puzzle->Panels();
+    auto* piece = cells[static_cast<size_t>(engine::Engine::Current().random().Range(0, 9))].piece.Get();
+    if (!piece) continue;
+    int from = puzzle->FindPanel(*piece)->Index;
+    bool moved = puzzle->MovePiece(*piece, false, {});
+    int dist = std::abs(from % 3 - gapBefore % 3) + std::abs(from / 3 - gapBefore / 3);
+    EXPECT_EQ(moved, dist == 1) << "from " << from << " to the gap at " << gapBefore;
+    if (moved) {
+      EXPECT_EQ(EmptyCell(), from);
+    }
+  }
+  EXPECT_EQ(gapsSeen.size(), 9u);
+}
+
+TEST_F(SlidePuzzleTest, ATapSlidesOverAFifthOfASecondAndTheCellsChangeOnlyAtTheEnd) {
+  const int home = Movable();
+  const int gap = EmptyCell();
+  const auto before = Cells();
+  TapPiece(home);
+  Step(2);
+  EXPECT_TRUE(puzzle->IsSliding());
+  EXPECT_EQ(Cells(), before);
+  // A second slide during the animation would aim at the same gap: refused.
+  int other = -1;
+  for (auto& cell : puzzle->Panels())
+    if (cell.piece && cell.piece->Index != home && puzzle->FindEmpty(*cell.piece)) other = cell.piece->Index;
+  ASSERT_GE(other, 0);
+  EXPECT_FALSE(puzzle->MovePiece(Piece(other), true, {}));
+  TapPiece(other);
+  Step(14);
+  EXPECT_FALSE(puzzle->IsSliding());
+  auto after = Cells();
+  EXPECT_EQ(after[static_cast<size_t>(gap)], home);
+  EXPECT_EQ(puzzle->MoveCount(), 1);
+  EXPECT_EQ(world().Find("MoveCount")->GetComponent<engine::Text>()->text, "1");
+  EXPECT_EQ(puzzle->Panels()[static_cast<size_t>(gap)].piece->Trn().rect.anchoredPosition.y,
+            puzzle->PanelPos(gap).y);
+}
+
+TEST_F(SlidePuzzleTest, ATappedPieceWithoutAGapBesideItStaysPut) {
+  int stuck = -1;
+  for (auto& cell : puzzle->Panels())
+    if (cell.piece && !puzzle->FindEmpty(*cell.piece)) stuck = cell.piece->Index;
+  ASSERT_GE(stuck, 0);
+  const auto before = Cells();
+  SlideAndSettle(stuck);
+  EXPECT_EQ(Cells(), before);
+  EXPECT_EQ(puzzle->MoveCount(), 0);
+}
+
+TEST_F(SlidePuzzleTest, SolvingClearsTheBoardShowsTheMissingPieceAndIgnoresLaterTaps) {
+  Solve();
+  ASSERT_TRUE(puzzle->IsCleared);
+  Step();
+  EXPECT_TRUE(Shown("ClearObj"));
+  auto* missing = puzzle->removedPiece.Get();
+  ASSERT_NE(missing, nullptr);
+  EXPECT_TRUE(missing->Trn().ActiveInHierarchy());
+  EXPECT_EQ(missing->Trn().rect.anchoredPosition.x, puzzle->PanelPos(missing->Index).x);
+  EXPECT_EQ(missing->Trn().rect.anchoredPosition.y, puzzle->PanelPos(missing->Index).y);
+  EXPECT_EQ(puzzle->Panels()[static_cast<size_t>(missing->Index)].piece.Get(), nullptr)
+      << "the returned piece is not entered into its cell";
+  const auto solved = Cells();
+  const int moves = puzzle->MoveCount();
+  SlideAndSettle(Movable());
+  EXPECT_EQ(Cells(), solved);
+  EXPECT_EQ(puzzle->MoveCount(), moves);
+}
+
+TEST_F(SlidePuzzleTest, ABoardShuffledBackToSolvedIsNotClearedUntilAPlayerSlideEndsSolved) {
+  Solve();
+  ASSERT_TRUE(puzzle->IsCleared);
+  // Instant slides (the shuffle's) never check: a board slid away and back stays uncleared.
+  puzzle->IsCleared = false;
+  slide::PazzlePiece& piece = Piece(Movable());
+  ASSERT_TRUE(puzzle->MovePiece(piece, false, {}));
+  ASSERT_TRUE(puzzle->MovePiece(piece, false, {}));
+  EXPECT_FALSE(puzzle->IsCleared) << "solved by instant slides, not cleared";
+}
+
+TEST_F(SlidePuzzleTest, RetryBuildsAFreshShuffledBoard) {
+  Solve();
+  Step(40);
+  Tap(*world().Find("RetryButton"));
+  ASSERT_TRUE(StepUntil([&] { return Shown("GameStartEffect") && !puzzle->IsCleared; }));
+  EXPECT_FALSE(Shown("ClearObj"));
+  EXPECT_EQ(puzzle->MoveCount(), 0);
+  EXPECT_EQ(world().Find("HitObjArea")->Children().size(), 8u);
+  EXPECT_GE(EmptyCell(), 0);
+}
+
+}  // namespace
