@@ -10,6 +10,7 @@
 #include "cards/SceneGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/anim/Animator.h"
@@ -121,6 +122,9 @@ std::vector<std::int32_t> SceneGameBoard::DealTypes() {
 
 engine::Routine SceneGameBoard::InitCards() {
   const std::vector<std::int32_t> table = DealTypes();
+  std::string dealt = "deal:";
+  for (auto type : table) dealt += " " + std::to_string(type);
+  engine::Log::Info(dealt);
   for (std::int32_t i = 0; i < m_boardCellMax; ++i) {
     auto* grid = m_boardGrid.Get();
     engine::GameObject* object = grid && m_cardTemplate ? m_cardTemplate(*grid) : nullptr;
