@@ -68,6 +68,8 @@ engine::Routine SceneGameBoard::Begin() {
   if (d == eGameDifficulty::RANDOM) d = static_cast<eGameDifficulty>(engine::Engine::Current().random().Range(0, 3));
   if (info) info->CurrentBoardDifficulty = d;
 
+  // A game left from its pause (the exit question) left the grid hidden; a new board is always shown.
+  SetShown(m_boardGrid.Get(), true);
   if (auto* anim = m_chainAnim.Get()) anim->gameObject().SetActive(false);
   SetShown(m_chainMissEffectObj.Get(), false);
   SetText(m_chainText, "");

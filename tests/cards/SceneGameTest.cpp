@@ -165,6 +165,13 @@ TEST_F(SceneGameTest, BackButtonPausesAndAsksNoResumesYesLeavesForModeSelect) {
   EXPECT_FALSE(Shown("SceneGame"));
   EXPECT_TRUE(board->Cards().empty()) << "the board is taken down with the scene";
   EXPECT_TRUE(Shown("UIFotter"));
+
+  // The game left from its pause starts again unpaused, its new board in view.
+  manager->ChangeScene(game::eSceneType::GAME);
+  ASSERT_TRUE(StepUntil([&] { return Dealt(); }, 300));
+  EXPECT_EQ(scene->GameState(), State::PLAY);
+  EXPECT_TRUE(Shown("BoardGrid"));
+  EXPECT_TRUE(Shown("SceneGame/Cards15"));
 }
 
 TEST_F(SceneGameTest, TheScoreShowsEightZeroPaddedDigits) {

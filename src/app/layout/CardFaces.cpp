@@ -1,7 +1,9 @@
 #include "app/layout/CardFaces.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 
@@ -39,6 +41,13 @@ bool IsFeature(float x, float y) {
   return y > 0.06f && std::fabs(d - 0.1f) < 0.018f;
 }
 
+// The card's own rounded outline, so the back sits on the base like a rounded panel.
+bool InRoundedSquare(int px, int py) {
+  constexpr int kRadius = 14;
+  const int cx = std::clamp(px, kRadius, kSize - 1 - kRadius), cy = std::clamp(py, kRadius, kSize - 1 - kRadius);
+  return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= kRadius * kRadius;
+}
+
 std::uint32_t Packed(engine::Color c) {
   return engine::Picture::Pack(static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255),
                                255);
@@ -62,6 +71,20 @@ engine::PicturePtr DrawFace(int type, engine::Color color) {
 }
 
 }  // namespace
+
+engine::PicturePtr DrawCardBack() {
+  constexpr int kTile = 32;
+  auto picture = std::make_shared<engine::Picture>(kSize, kSize, "card/back");
+  const std::uint32_t ground = Packed(engine::Color::Rgb(74, 144, 226));
+  const std::uint32_t mark = Packed(engine::Color::Rgb(120, 176, 240));
+  for (int py = 0; py < kSize; ++py)
+    for (int px = 0; px < kSize; ++px) {
+      const int dx = std::abs(px % kTile - kTile / 2), dy = std::abs(py % kTile - kTile / 2);
+      picture->Set(px, py, InRoundedSquare(px, py) ? (dx + dy <= kTile / 4 ? mark : ground) : 0);
+    }
+  picture->MarkChanged();
+  return picture;
+}
 
 void RegisterCardFaces(engine::Resources& resources) {
   // Four colours times five shapes: every pair differs from every other in shape or in colour.

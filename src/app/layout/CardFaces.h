@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Picture.h"
+
 namespace engine {
 class Resources;
 }
@@ -8,5 +10,8 @@ namespace app::layout {
 
 // Draws the twenty card faces and registers them as "card/card00" … "card/card19".
 void RegisterCardFaces(engine::Resources& resources);
+
+// The card back every card shares: a lattice of small diamonds.
+engine::PicturePtr DrawCardBack();
 
 }  // namespace app::layout

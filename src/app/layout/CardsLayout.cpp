@@ -31,9 +31,8 @@ using engine::RectTransform;
 
 // The top 150 and bottom 150 pixels stay free for the banner ads.
 constexpr float kHudTop = 170;
-constexpr float kBoardCentre = 1010;
+constexpr float kBoardCentre = 1060;
 constexpr float kBoardSide = 1060;
-constexpr Color kCardBack = Color::Rgb(74, 144, 226);
 constexpr Color kCardBase = Color::Rgb(250, 248, 240);
 
 engine::Text& Bold(GameObject& parent, const std::string& name, const std::string& text, const RectTransform& rect,
@@ -87,7 +86,7 @@ engine::Image& CardImage(GameObject& card, const std::string& name, float inset,
 }
 
 // "Prefabs/card": a button with a base, a face picture, a back over the face, and a burst for a hit.
-GameObject* MakeCardObject(GameObject& parent) {
+GameObject* MakeCardObject(GameObject& parent, const engine::PicturePtr& cardBack) {
   GameObject& o = parent.AddChild("Card");
   auto& hit = o.AddComponent<engine::Image>();
   hit.color = Color::Clear();
@@ -96,9 +95,9 @@ GameObject* MakeCardObject(GameObject& parent) {
   engine::Image& face = CardImage(o, "FrontImage", 20, Color::White());
   face.preserveAspect = true;
   card.m_frontImage = &face;
-  engine::Image& back = CardImage(o, "BackImage", 6, kCardBack);
+  engine::Image& back = CardImage(o, "BackImage", 6, Color::White());
+  back.sprite = cardBack;
   card.m_backImage = &back;
-  Bold(back.gameObject(), "Mark", "?", RectTransform::Stretch(), 80, Color::Rgb(255, 255, 255, 0.55f));
   GameObject& burst = o.AddChild("effect_correct");
   burst.rect = RectTransform::Stretch();
   burst.AddComponent<engine::ParticleSystem>().color = style::kAccent;
@@ -142,7 +141,7 @@ SceneGameBoard& BuildBoard(GameObject& root) {
   grid.rect = area;
   board.m_gridLayout = &grid.AddComponent<engine::GridLayoutGroup>();
   board.m_boardGrid = &grid;
-  board.m_cardTemplate = MakeCardObject;
+  board.m_cardTemplate = [back = DrawCardBack()](GameObject& parent) { return MakeCardObject(parent, back); };
   // The effects share the grid's box, so a card's cell position places them over it.
   GameObject& effects = o.AddChild("Effects");
   effects.rect = area;
