@@ -127,11 +127,16 @@ engine::Routine SceneGameBoard::InitCards() {
   std::string dealt = "deal:";
   for (auto type : table) dealt += " " + std::to_string(type);
   engine::Log::Info(dealt);
+  const std::int32_t board = m_boardSerial;
   for (std::int32_t i = 0; i < m_boardCellMax; ++i) {
     auto* grid = m_boardGrid.Get();
     engine::GameObject* object = grid && m_cardTemplate ? m_cardTemplate(*grid) : nullptr;
     // Each row starts after a longer beat, so the board visibly fills row by row.
     co_await engine::Seconds(i % (m_boardCellH + 1) == 0 ? 0.1 : 0.02);
+    if (board != m_boardSerial) {  // the board was removed while it was being dealt
+      if (object) object->Destroy();
+      co_return;
+    }
     Card* card = object ? object->GetComponent<Card>() : nullptr;
     if (!card) continue;
     card->Init(table[static_cast<size_t>(i)]);
@@ -143,8 +148,10 @@ engine::Routine SceneGameBoard::InitCards() {
 
 engine::Routine SceneGameBoard::End() {
   co_await WaitForFlipProcess();
-  for (auto& card : m_cards)
-    if (auto* c = card.Get()) c->gameObject().Destroy();
+  m_boardSerial += 1;
+  // Every child of the grid is a card, also one made by a deal that stopped before recording it.
+  if (auto* grid = m_boardGrid.Get())
+    for (auto& child : grid->Children()) child->Destroy();
   m_cards.clear();
   m_flipedCards.clear();
   for (auto* list : {&m_collectEffectList, &m_incollectEffectList})

@@ -86,6 +86,8 @@ class SceneGameBoard : public engine::Component {
   std::int32_t m_boardCellMax = 0;
   std::int32_t m_boardCellH = 0;
   std::int32_t m_boardCellV = 0;
+  // Bumped by End, so a deal still running for a removed board stops.
+  std::int32_t m_boardSerial = 0;
 };
 
 }  // namespace concent

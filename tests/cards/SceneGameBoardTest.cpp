@@ -208,4 +208,27 @@ TEST_F(SceneGameBoardTest, EndWaitsForAPendingPairCheck) {
   EXPECT_EQ(Find("BoardGrid").Children().size(), 0u);
 }
 
+TEST_F(SceneGameBoardTest, LeavingDuringTheDealLeavesNoCardBehind) {
+  BeginGame(eGameMode::ONE_MATCH);
+  Step(10);
+  ASSERT_FALSE(Dealt());
+  manager->ChangeScene(game::eSceneType::SELECT);
+  ASSERT_TRUE(StepUntil([&] { return manager->CurrentScene == game::eSceneType::SELECT && !Shown("SceneGame"); }));
+  Step(60);
+  EXPECT_EQ(Find("BoardGrid").Children().size(), 0u);
+  manager->ChangeScene(game::eSceneType::GAME);
+  ASSERT_TRUE(StepUntil([&] { return Dealt(); }, 300));
+  Step(60);
+  EXPECT_EQ(Find("BoardGrid").Children().size(), 16u);
+}
+
+TEST_F(SceneGameBoardTest, EndDuringTheDealStopsIt) {
+  BeginGame(eGameMode::ONE_MATCH);
+  Step(10);
+  board->StartRoutine(board->End());
+  Step(60);
+  EXPECT_EQ(Find("BoardGrid").Children().size(), 0u);
+  EXPECT_TRUE(board->Cards().empty());
+}
+
 }  // namespace
