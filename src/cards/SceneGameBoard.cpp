@@ -130,9 +130,11 @@ engine::Routine SceneGameBoard::InitCards() {
   const std::int32_t board = m_boardSerial;
   for (std::int32_t i = 0; i < m_boardCellMax; ++i) {
     auto* grid = m_boardGrid.Get();
-    engine::GameObject* object = grid && m_cardTemplate ? m_cardTemplate(*grid) : nullptr;
+    // Held by handle across the wait: End may destroy the new card meanwhile.
+    const engine::Ref<engine::GameObject> made = grid && m_cardTemplate ? m_cardTemplate(*grid) : nullptr;
     // Each row starts after a longer beat, so the board visibly fills row by row.
     co_await engine::Seconds(i % (m_boardCellH + 1) == 0 ? 0.1 : 0.02);
+    engine::GameObject* object = made.Get();
     if (board != m_boardSerial) {  // the board was removed while it was being dealt
       if (object) object->Destroy();
       co_return;
