@@ -65,8 +65,8 @@ void RunFrames(engine::Engine& engine, const CommandLine& line) {
 }  // namespace
 
 int Run(const CommandLine& line) {
-  // The card game and the shooter are named on the command line but not built yet.
-  if (line.game != "quiz" && line.game != "puzzle") {
+  // The shooter is named on the command line but not built yet.
+  if (line.game == "shooter") {
     std::cerr << "numbrook: the game " << line.game << " is not part of this version yet (try --game quiz)\n";
     return 2;
   }

@@ -41,7 +41,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
   const char* cases[] = {"--frames x",
                          "--bogus",
                          "--game chess",
-                         "--game cards",
+                         "--game shooter",
                          "--dt -1",
                          "--dt 0",
                          "--window 10",

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/layout/CardsLayout.h"
 #include "app/layout/ConfigLayout.h"
 #include "app/layout/DialogLayout.h"
 #include "app/layout/OverlayLayout.h"
@@ -13,6 +14,7 @@
 #include "app/layout/Style.h"
 #include "app/layout/TitleLayout.h"
 #include "app/layout/Widgets.h"
+#include "cards/SceneGame.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -70,6 +72,8 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   manager.m_scenes[1] = &BuildSelect(screens);
   if (options.game == "puzzle")
     manager.m_scenes[2] = &BuildPuzzle(screens);
+  else if (options.game == "cards")
+    manager.m_scenes[2] = &BuildCards(screens);
   else
     manager.m_scenes[2] = &BuildQuiz(screens);
   manager.m_scenes[3] = &BuildConfig(screens);

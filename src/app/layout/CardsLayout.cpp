@@ -1,0 +1,209 @@
+#include "app/layout/CardsLayout.h"
+
+#include <string>
+
+#include "app/layout/CardFaces.h"
+#include "app/layout/PlayOnEnable.h"
+#include "app/layout/Style.h"
+#include "app/layout/Widgets.h"
+#include "cards/Card.h"
+#include "cards/SceneGame.h"
+#include "cards/SceneGameBoard.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/CanvasGroup.h"
+#include "engine/core/Engine.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace app::layout {
+
+namespace {
+
+using concent::Card;
+using concent::SceneGame;
+using concent::SceneGameBoard;
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+
+// The top 150 and bottom 150 pixels stay free for the banner ads.
+constexpr float kHudTop = 170;
+constexpr float kBoardCentre = 1060;
+constexpr float kBoardSide = 1060;
+constexpr Color kCardBase = Color::Rgb(250, 248, 240);
+
+engine::Text& Bold(GameObject& parent, const std::string& name, const std::string& text, const RectTransform& rect,
+                   float size, Color color) {
+  engine::Text& label = MakeLabel(parent, name, text, rect, size, color);
+  label.style.bold = true;
+  label.style.wrap = false;
+  return label;
+}
+
+// Shown each time it is activated: grows from `from` times its size while fading out towards `alphaTo`.
+GameObject& Popping(GameObject& parent, const std::string& name, const RectTransform& rect, double seconds, float from,
+                    float alphaTo) {
+  GameObject& o = parent.AddChild(name);
+  o.rect = rect;
+  o.AddComponent<engine::CanvasGroup>();
+  o.AddComponent<engine::Animator>().AddClip("Play", seconds, [=](GameObject& target, float p) {
+    const float ease = 1 - (1 - p) * (1 - p);
+    const float s = from + (1 - from) * ease;
+    target.localScale = {s * target.localScale.z, s * target.localScale.z, target.localScale.z};
+    if (auto* group = target.GetComponent<engine::CanvasGroup>()) group->alpha = 1 + (alphaTo - 1) * p;
+  });
+  o.AddComponent<PlayOnEnable>("Play");
+  o.SetActive(false);
+  return o;
+}
+
+// The clock on the left and the score on the right of one bar, clear of the overlay's back button.
+void BuildHud(GameObject& root, SceneGame& scene) {
+  GameObject& bar = MakePanel(root, "Hud", RectTransform::Box({1, 0}, {-30, kHudTop}, {860, 190}, {1, 0}),
+                              style::kPanel, style::kCorner);
+  Bold(bar, "TimeLabel", "TIME", RectTransform::Box({0.25f, 0}, {0, 45}, {440, 60}), style::kSmallSize,
+       style::kMutedText);
+  scene.m_timeCount = &Bold(bar, "TimeCount", "", RectTransform::Box({0.25f, 0}, {0, 125}, {420, 100}), 72,
+                            Color::White());
+  Bold(bar, "ScoreLabel", "SCORE", RectTransform::Box({0.75f, 0}, {0, 45}, {440, 60}), style::kSmallSize,
+       style::kAccent);
+  scene.m_scoreCount = &Bold(bar, "ScoreCount", "", RectTransform::Box({0.75f, 0}, {0, 125}, {420, 100}), 72,
+                             Color::White());
+}
+
+engine::Image& CardImage(GameObject& card, const std::string& name, float inset, Color color) {
+  GameObject& o = card.AddChild(name);
+  o.rect = RectTransform::Stretch(inset);
+  auto& image = o.AddComponent<engine::Image>();
+  image.color = color;
+  image.shape = engine::Image::Shape::Rounded;
+  image.cornerRadius = 18;
+  image.raycastTarget = false;
+  return image;
+}
+
+// "Prefabs/card": a button with a base, a face picture, a back over the face, and a burst for a hit.
+GameObject* MakeCardObject(GameObject& parent, const engine::PicturePtr& cardBack) {
+  GameObject& o = parent.AddChild("Card");
+  auto& hit = o.AddComponent<engine::Image>();
+  hit.color = Color::Clear();
+  auto& card = o.AddComponent<Card>();
+  card.m_baseImage = &CardImage(o, "BaseImage", 6, kCardBase);
+  engine::Image& face = CardImage(o, "FrontImage", 20, Color::White());
+  face.preserveAspect = true;
+  card.m_frontImage = &face;
+  engine::Image& back = CardImage(o, "BackImage", 6, Color::White());
+  back.sprite = cardBack;
+  card.m_backImage = &back;
+  GameObject& burst = o.AddChild("effect_correct");
+  burst.rect = RectTransform::Stretch();
+  burst.AddComponent<engine::ParticleSystem>().color = style::kAccent;
+  auto& button = o.AddComponent<engine::Button>();
+  button.OnClick().Subscribe([&card](const engine::Unit&) { card.OnClick(); }).AddTo(button.Owned());
+  return &o;
+}
+
+GameObject* MakeCollectEffect(GameObject& parent) {
+  GameObject& o = Popping(parent, "CollectEffect", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {240, 240}), 0.5, 0.4f, 0);
+  Bold(o, "Ring", "\u25cb", RectTransform::Stretch(), 230, style::kGood);
+  GameObject& sparks = o.AddChild("Sparks");
+  sparks.rect = RectTransform::Stretch();
+  sparks.AddComponent<engine::ParticleSystem>().color = style::kAccent;
+  return &o;
+}
+
+GameObject* MakeIncollectEffect(GameObject& parent) {
+  GameObject& o =
+      Popping(parent, "IncollectEffect", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {220, 220}), 0.5, 1.5f, 0);
+  Bold(o, "Cross", "\u00d7", RectTransform::Stretch(), 230, style::kBad);
+  return &o;
+}
+
+void BuildChain(GameObject& root, SceneGameBoard& board) {
+  GameObject& chain = Popping(root, "ChainAnim", RectTransform::Box({0.5f, 0}, {0, 440}, {700, 120}), 0.3, 1.6f, 1);
+  board.m_chainText = &Bold(chain, "ChainText", "", RectTransform::Stretch(), style::kHeadingSize, style::kAccent);
+  board.m_chainAnim = chain.GetComponent<engine::Animator>();
+  GameObject& broken =
+      Popping(root, "ChainMissEffectObj", RectTransform::Box({0.5f, 0}, {0, 440}, {700, 120}), 0.6, 1.0f, 0);
+  Bold(broken, "Label", "CHAIN BREAK", RectTransform::Stretch(), style::kBodySize, style::kBad);
+  board.m_chainMissEffectObj = &broken;
+}
+
+SceneGameBoard& BuildBoard(GameObject& root) {
+  GameObject& o = root.AddChild("SceneGameBoard");
+  o.rect = RectTransform::Stretch();
+  auto& board = o.AddComponent<SceneGameBoard>();
+  const RectTransform area = RectTransform::Box({0.5f, 0}, {0, kBoardCentre}, {kBoardSide, kBoardSide});
+  GameObject& grid = o.AddChild("BoardGrid");
+  grid.rect = area;
+  board.m_gridLayout = &grid.AddComponent<engine::GridLayoutGroup>();
+  board.m_boardGrid = &grid;
+  board.m_cardTemplate = [back = DrawCardBack()](GameObject& parent) { return MakeCardObject(parent, back); };
+  // The effects share the grid's box, so a card's cell position places them over it.
+  GameObject& effects = o.AddChild("Effects");
+  effects.rect = area;
+  board.m_collectEffectTemplate = MakeCollectEffect;
+  board.m_incollectEffectTemplate = MakeIncollectEffect;
+  board.m_collectEffectObj = MakeCollectEffect(effects);
+  board.m_collectEffectObj->SetName("CollectEffectObj");
+  board.m_incollectEffectObj = MakeIncollectEffect(effects);
+  board.m_incollectEffectObj->SetName("IncollectEffectObj");
+  BuildChain(o, board);
+  return board;
+}
+
+void BuildBanners(GameObject& root, SceneGame& scene) {
+  GameObject& start = MakePanel(root, "StartObj", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {900, 200}),
+                                style::kPanel, style::kCorner);
+  Bold(start, "Label", "READY?", RectTransform::Stretch(), style::kHeadingSize, style::kText);
+  scene.m_startObj = &start;
+  GameObject& go = Popping(root, "EffectStartObj", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {1000, 240}), 1.0, 2.2f, 0);
+  Bold(go, "Label", "START!", RectTransform::Stretch(), 200, style::kAccent);
+  scene.m_effectStartObj = &go;
+  GameObject& finish = Popping(root, "FinishObj", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {1080, 260}), 0.4, 0.2f, 1);
+  finish.AddComponent<engine::Image>().color = style::kAccent;
+  Bold(finish, "Label", "FINISH!", RectTransform::Stretch(), 170, style::kBackground);
+  scene.m_finishObj = &finish;
+  GameObject& finishEffect = root.AddChild("EffectFinishObj");
+  finishEffect.SetActive(false);
+  scene.m_effectFinishObj = &finishEffect;
+}
+
+void BuildPause(GameObject& root, SceneGame& scene) {
+  engine::Button& pause = MakeButton(root, "PauseButton", "", RectTransform::Box({1, 0}, {-110, 440}, {140, 140}),
+                                     style::kPanel, style::kBodySize);
+  scene.m_pauseButton.button = &pause;
+  scene.m_pauseButton.on = &Bold(pause.gameObject(), "On", "II", RectTransform::Stretch(), 64, style::kText).gameObject();
+  scene.m_pauseButton.off =
+      &Bold(pause.gameObject(), "Off", "\u25b6", RectTransform::Stretch(), 64, style::kText).gameObject();
+  pause.gameObject().SetActive(false);
+
+  GameObject& overlay = MakePanel(root, "PauseObj", RectTransform::Stretch(), Color::Rgb(8, 12, 28, 0.85f));
+  Bold(overlay, "Title", "PAUSE", RectTransform::Box({0.5f, 0.4f}, {0, 0}, {900, 220}), style::kTitleSize,
+       style::kText);
+  engine::Button& resume = MakeButton(overlay, "ResumeButton", "\u25b6  RESUME",
+                                      RectTransform::Box({0.5f, 0.56f}, {0, 0}, {640, 180}), style::kGood,
+                                      style::kHeadingSize);
+  resume.OnClick().Subscribe([&scene](const engine::Unit&) { scene.OnPauseButton(); }).AddTo(resume.Owned());
+  overlay.SetActive(false);
+  scene.m_pauseObj = &overlay;
+}
+
+}  // namespace
+
+SceneGame& BuildCards(GameObject& screens) {
+  RegisterCardFaces(engine::Engine::Current().resources());
+  GameObject& root = MakePanel(screens, "SceneGame", RectTransform::Stretch(), style::kBackground);
+  auto& scene = root.AddComponent<SceneGame>();
+  BuildHud(root, scene);
+  scene.m_board = &BuildBoard(root);
+  BuildBanners(root, scene);
+  BuildPause(root, scene);
+  root.SetActive(false);
+  return scene;
+}
+
+}  // namespace app::layout

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/AutomationClient.h"
+
+namespace {
+
+using testing_support::AutomationClient;
+using testing_support::Field;
+
+// Plays the card game through the automation protocol, pairing the cards from the game's own deal line.
+class CardsRoundTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("numbrook-cards-e2e-" + std::to_string(getpid()));
+  std::string prefs = (dir / "settings").string();
+  void SetUp() override {
+    std::filesystem::create_directories(dir);
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // The card types of the newest "deal:" line in a log answer, in card order.
+  static std::vector<int> NewestDeal(const std::string& logAnswer) {
+    const size_t at = logAnswer.rfind("\"deal:");
+    if (at == std::string::npos) return {};
+    std::istringstream in(logAnswer.substr(at + 6, logAnswer.find('"', at + 1) - at - 6));
+    std::vector<int> types;
+    for (int type; in >> type;) types.push_back(type);
+    return types;
+  }
+  static bool Active(AutomationClient& app, const std::string& query) {
+    return Field(app.Send("active " + query), "active") == "true";
+  }
+  static bool WaitFor(AutomationClient& app, const std::string& query, int tries = 20) {
+    for (int i = 0; i < tries && !Active(app, query); ++i) app.Send("step 10");
+    return Active(app, query);
+  }
+};
+
+TEST_F(CardsRoundTest, OneMatchFromModeSelectPlayedToTheFinish) {
+  AutomationClient app({"--game", "cards", "--prefs", prefs, "--seed", "7"});
+  app.Send("step 30");
+  app.Send("tap SceneTitle/TapToStart");
+  ASSERT_TRUE(WaitFor(app, "SceneGame"));
+
+  // Out through the exit question to choose one match on the easy board.
+  app.Send("step 60");
+  ASSERT_EQ(Field(app.Send("tap BackButton"), "ok"), "true");
+  app.Send("step 30");
+  app.Send("tap Dialog/ButtonYES");
+  ASSERT_TRUE(WaitFor(app, "SceneSelect"));
+  app.Send("step 30");
+  app.Send("tap SceneSelect/Difficulty/Buttons0");
+  app.Send("tap SceneSelect/GameMode/Buttons0");
+  app.Send("step 2");
+  app.Send("log");
+  app.Send("tap GameStartButton");
+  ASSERT_TRUE(WaitFor(app, "SceneGame/Cards15"));
+
+  const std::vector<int> deal = NewestDeal(app.Send("log"));
+  ASSERT_EQ(deal.size(), 16u);
+  std::map<int, std::vector<int>> byType;
+  for (int i = 0; i < 16; ++i) byType[deal[static_cast<size_t>(i)]].push_back(i);
+  ASSERT_EQ(byType.size(), 8u);
+  for (auto& [type, cards] : byType) {
+    ASSERT_EQ(cards.size(), 2u) << "type " << type;
+    EXPECT_EQ(Field(app.Send("tap Cards" + std::to_string(cards[0])), "ok"), "true");
+    app.Send("step 2");
+    app.Send("tap Cards" + std::to_string(cards[1]));
+    app.Send("step 40");
+  }
+  app.Send("step 120");
+  EXPECT_TRUE(Active(app, "FinishObj"));
+  EXPECT_FALSE(Active(app, "PauseButton"));
+  EXPECT_FALSE(Active(app, "BackButton"));
+  EXPECT_TRUE(Active(app, "UIFotter"));
+  const std::string score = Field(app.Send("text ScoreCount"), "text");
+  EXPECT_EQ(score.size(), 8u);
+  EXPECT_NE(score, "00000000");
+  EXPECT_EQ(Field(app.Send("text ChainText"), "text"), "7Chain") << "eight hits in a row";
+  EXPECT_EQ(Field(app.Send("screenshot " + (dir / "end.png").string()), "ok"), "true");
+  EXPECT_EQ(app.Send("quit"), R"({"ok":true})");
+  EXPECT_EQ(app.Finish(), 0);
+}
+
+}  // namespace
