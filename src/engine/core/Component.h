@@ -12,6 +12,7 @@ namespace engine {
 class GameObject;
 class Collider;
 class Engine;
+class Camera;
 
 // Behaviour attached to a scene object. Lifecycle: Awake once when created; OnEnable/OnDisable as the
 // object becomes active or inactive in the hierarchy; Start before the first Update while active; Update and
@@ -44,6 +45,11 @@ class Component {
   virtual void OnDestroy() {}
   // A trigger contact began with another object's collider.
   virtual void OnTriggerEnter(Collider& /*other*/) {}
+  // In the drawing step, once per camera (in depth order) that is about to draw this object.
+  virtual void OnWillDraw(const Camera& /*camera*/) {}
+  // After the cameras' turns: this object started, or stopped, being drawn by any camera.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
 
  protected:
   Component() = default;

@@ -63,6 +63,7 @@ void Engine::Step() {
   scheduler_.ResumeDue();
   world_.LateUpdateComponents();
   mixer().Advance(dt);
+  world_.Cameras().Run(world_.Root());
   backend_->Present([this](Renderer& r) { Draw(r); });
   scheduler_.ResumeEndOfFrame();
   endOfFrame_.OnNext(Unit{});

@@ -26,7 +26,7 @@ struct EngineOptions {
 };
 
 // Owns everything one run needs and steps frames in a fixed order: input, physics, update, routines,
-// late update, drawing, end of frame.
+// late update, drawing (cameras first tell what they will draw), end of frame.
 class Engine : public FrameSource {
  public:
   Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> loader, EngineOptions options);

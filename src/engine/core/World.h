@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/RectF.h"
+#include "engine/render/CameraPass.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ class World {
   GameObject* Find(const std::string& query) const;
   static RectF Canvas() { return {0, 0, kCanvasWidth, kCanvasHeight}; }
   Scheduler& scheduler() { return scheduler_; }
+  CameraPass& Cameras() { return cameras_; }
+  const CameraPass& Cameras() const { return cameras_; }
 
   void UpdateComponents();
   void LateUpdateComponents();
@@ -44,6 +47,7 @@ class World {
   void QueueDestroy(Component* c) { doomedComponents_.push_back(c); }
 
   Scheduler& scheduler_;
+  CameraPass cameras_;  // before the root: cameras leave it while the tree is torn down
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> components_;
   std::vector<GameObject*> doomed_;

@@ -9,6 +9,7 @@ namespace engine {
 
 void Input::Process(const BackendEvents& events, World& world) {
   down_.clear();
+  wentDown_ = false;
   for (const PointerEvent& e : events.pointers) Pointer(e, world);
   for (const KeyEvent& k : events.keys)
     if (k.down) {
@@ -22,6 +23,7 @@ void Input::Pointer(const PointerEvent& e, World& world) {
   switch (e.phase) {
     case PointerPhase::Down: {
       held_ = true;
+      wentDown_ = true;
       pressed_ = world.HitTest(e.pos);
       if (auto* t = pressed_.Get()) t->OnPointerDown(e.pos);
       break;

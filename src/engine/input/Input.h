@@ -18,6 +18,8 @@ class Input {
 
   bool GetKeyDown(Key key) const;
   bool PointerHeld() const { return held_; }
+  // The pointer was pressed in this frame's input step.
+  bool PointerWentDown() const { return wentDown_; }
   Vec2 PointerPosition() const { return position_; }
   // Every key pressed, as it is delivered in the input step.
   Subject<Key>& KeyPressed() { return keyPressed_; }
@@ -27,6 +29,7 @@ class Input {
 
   Ref<PointerTarget> pressed_;
   bool held_ = false;
+  bool wentDown_ = false;
   Vec2 position_;
   std::vector<Key> down_;
   Subject<Key> keyPressed_;
