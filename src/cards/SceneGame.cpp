@@ -23,14 +23,12 @@ using gamelib::InstanceHolder;
 
 namespace {
 
+using engine::SetShown;
+
 constexpr engine::Color kClockWarning = engine::Color::Rgb(255, 164, 0, 1);
 constexpr double kWarningSeconds = 10.0;
 constexpr double kFinishBannerSeconds = 1.5;
 constexpr int kPauseClickGapFrames = 20;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (auto* o = object.Get()) o->SetActive(shown);
-}
 
 GameSharedInfo* Info() { return InstanceHolder<GameSharedInfo>::Instance(); }
 

@@ -25,23 +25,13 @@ using gamelib::InstanceHolder;
 
 namespace {
 
+using engine::Replay;
+using engine::SetShown;
+using engine::SetText;
+
 constexpr std::int32_t kCardTypes = 20;
 constexpr std::array<float, 3> kCellSize{260, 208, 170};
 constexpr double kSettleSeconds = 0.5;
-
-void SetShown(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-// Deactivating and re-activating an object restarts its animation.
-void Replay(engine::GameObject* object) {
-  SetShown(object, false);
-  SetShown(object, true);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-  if (auto* l = label.Get()) l->text = std::move(text);
-}
 
 // Sorts on a fresh random 62-bit key per entry.
 void ShuffleByKey(std::vector<std::int32_t>& table, engine::Random& random) {

@@ -16,12 +16,10 @@ namespace slide {
 
 namespace {
 
+using engine::SetShown;
+
 constexpr double kStartEffectDelay = 0.5;
 constexpr double kClearWait = 0.5;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (auto* o = object.Get()) o->SetActive(shown);
-}
 
 }  // namespace
 

@@ -27,24 +27,14 @@ using gamelib::InstanceHolder;
 
 namespace {
 
+using engine::Replay;
+using engine::SetShown;
+using engine::SetText;
+
 constexpr engine::Color kClockWarning = engine::Color::Rgb(255, 164, 0, 1);
 constexpr double kWarningSeconds = 10.0;
 constexpr double kFeedbackSeconds = 1.0;
 constexpr double kFinishBannerSeconds = 1.5;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (auto* o = object.Get()) o->SetActive(shown);
-}
-
-// Deactivating and re-activating an object restarts its animation.
-void Replay(const engine::Ref<engine::GameObject>& object) {
-  SetShown(object, false);
-  SetShown(object, true);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-  if (auto* l = label.Get()) l->text = std::move(text);
-}
 
 // Left and right numbers: a coin picks one digit or up to two.
 int DrawOperand(engine::Random& random) {

@@ -21,6 +21,8 @@ using gamelib::InstanceHolder;
 
 namespace {
 
+using engine::SetShown;
+
 constexpr int kButtonThrottleFrames = 20;
 constexpr double kTouchBlockSeconds = 1.0;
 constexpr float kScoreLineSlide = 30;
@@ -28,10 +30,6 @@ constexpr float kScoreLineSlide = 30;
 std::string StoreLang() {
   auto* texts = InstanceHolder<TextDatabase>::Instance();
   return texts ? texts->GetText("STORE_LANG") : std::string();
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (auto* o = object.Get()) o->SetActive(shown);
 }
 
 // Score lines hold digits only. The engine measures no text; the game's fonts draw a digit about half the

@@ -12,7 +12,9 @@
 namespace engine {
 
 GameObject::GameObject(World& world, std::string name, GameObject* parent)
-    : world_(world), name_(std::move(name)), parent_(parent),
+    : world_(world),
+      name_(std::move(name)),
+      parent_(parent),
       activeInHierarchy_(parent ? parent->activeInHierarchy_ : true) {}
 
 GameObject::~GameObject() {
@@ -175,6 +177,15 @@ void GameObject::ForgetComponent(Component* c) {
   if (group_ == c) group_ = nullptr;
   world_.Unregister(c);
   std::erase_if(components_, [c](auto& p) { return p.get() == c; });
+}
+
+void SetShown(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void Replay(GameObject* object) {
+  SetShown(object, false);
+  SetShown(object, true);
 }
 
 }  // namespace engine

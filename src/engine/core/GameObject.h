@@ -122,4 +122,11 @@ class GameObject {
   Lifetime lifetime_;
 };
 
+// For references that may have gone: switching a gone object does nothing.
+void SetShown(GameObject* object, bool shown);
+inline void SetShown(const Ref<GameObject>& object, bool shown) { SetShown(object.Get(), shown); }
+// Switching an object off and on again restarts what it plays when enabled (animations, effects).
+void Replay(GameObject* object);
+inline void Replay(const Ref<GameObject>& object) { Replay(object.Get()); }
+
 }  // namespace engine

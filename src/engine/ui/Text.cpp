@@ -9,4 +9,8 @@ void Text::Draw(Renderer& renderer, const RectF& rect, float alpha) {
   if (!text.empty() && c.a > 0) renderer.DrawText(text, style, rect, c);
 }
 
+void SetText(const Ref<Text>& label, std::string text) {
+  if (auto* l = label.Get()) l->text = std::move(text);
+}
+
 }  // namespace engine

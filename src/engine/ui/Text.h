@@ -18,4 +18,7 @@ class Text : public Graphic {
   void Draw(Renderer& renderer, const RectF& rect, float alpha) override;
 };
 
+// Relabels a label that may have gone.
+void SetText(const Ref<Text>& label, std::string text);
+
 }  // namespace engine
