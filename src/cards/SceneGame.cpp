@@ -178,9 +178,7 @@ void SceneGame::SwitchPause() {
 }
 
 void SceneGame::UpdatePauseButtonView() {
-  const bool paused = m_gameState == eGameState::PAUSE;
-  SetShown(m_pauseButton.on, !paused);
-  SetShown(m_pauseButton.off, paused);
+  m_pauseButton.ShowState(m_gameState == eGameState::PAUSE);
 }
 
 void SceneGame::OnApplicationPause(bool pause) {

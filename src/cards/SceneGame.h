@@ -8,6 +8,7 @@
 #include "engine/streams/SubscriptionCollection.h"
 #include "frame/GameEnums.h"
 #include "frame/Scene.h"
+#include "frame/ui/PauseButton.h"
 
 namespace engine {
 class Button;
@@ -24,17 +25,11 @@ class SceneGame : public game::Scene {
  public:
   enum class eGameState : std::int32_t { INIT = 0, PLAY = 1, PAUSE = 2, FINISH = 3 };
 
-  struct PauseButton {
-    engine::Ref<engine::Button> button;
-    engine::Ref<engine::GameObject> on;   // shown while not paused
-    engine::Ref<engine::GameObject> off;  // shown while paused
-  };
-
   // Set by the layout.
   engine::Ref<engine::GameObject> m_startObj;
   engine::Ref<engine::GameObject> m_finishObj;
   engine::Ref<engine::GameObject> m_pauseObj;
-  PauseButton m_pauseButton;
+  game::PauseButton m_pauseButton;
   engine::Ref<engine::Text> m_timeCount;
   engine::Ref<engine::Text> m_scoreCount;
   engine::Ref<engine::GameObject> m_effectStartObj;

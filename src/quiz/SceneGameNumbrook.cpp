@@ -233,9 +233,7 @@ void SceneGameNumbrook::SwitchPause() {
 }
 
 void SceneGameNumbrook::UpdatePauseButtonView() {
-  const bool paused = m_gameState == EGameState::PAUSE;
-  SetShown(m_pauseButton.on, !paused);
-  SetShown(m_pauseButton.off, paused);
+  m_pauseButton.ShowState(m_gameState == EGameState::PAUSE);
 }
 
 void SceneGameNumbrook::SetPauseButtonShown(bool shown) {

@@ -9,7 +9,7 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/streams/SubscriptionCollection.h"
 #include "frame/Scene.h"
-#include "quiz/PauseButton.h"
+#include "frame/ui/PauseButton.h"
 
 namespace engine {
 class Button;
@@ -40,7 +40,7 @@ class SceneGameNumbrook : public game::Scene {
   engine::Ref<engine::GameObject> m_correctEffectObj;
   engine::Ref<engine::GameObject> m_incorrectEffectObj;
   engine::Ref<engine::GameObject> m_pauseObj;
-  PauseButton m_pauseButton;
+  game::PauseButton m_pauseButton;
   engine::Ref<engine::Text> m_timeLabel;
   engine::Ref<engine::Text> m_timeCount;
   engine::Ref<engine::Text> m_scoreCount;
