@@ -35,14 +35,6 @@ constexpr float kBoardCentre = 1060;
 constexpr float kBoardSide = 1060;
 constexpr Color kCardBase = Color::Rgb(250, 248, 240);
 
-engine::Text& Bold(GameObject& parent, const std::string& name, const std::string& text, const RectTransform& rect,
-                   float size, Color color) {
-  engine::Text& label = MakeLabel(parent, name, text, rect, size, color);
-  label.style.bold = true;
-  label.style.wrap = false;
-  return label;
-}
-
 // Shown each time it is activated: grows from `from` times its size while fading out towards `alphaTo`.
 GameObject& Popping(GameObject& parent, const std::string& name, const RectTransform& rect, double seconds, float from,
                     float alphaTo) {
@@ -64,14 +56,14 @@ GameObject& Popping(GameObject& parent, const std::string& name, const RectTrans
 void BuildHud(GameObject& root, SceneGame& scene) {
   GameObject& bar = MakePanel(root, "Hud", RectTransform::Box({1, 0}, {-30, kHudTop}, {860, 190}, {1, 0}),
                               style::kPanel, style::kCorner);
-  Bold(bar, "TimeLabel", "TIME", RectTransform::Box({0.25f, 0}, {0, 45}, {440, 60}), style::kSmallSize,
-       style::kMutedText);
-  scene.m_timeCount = &Bold(bar, "TimeCount", "", RectTransform::Box({0.25f, 0}, {0, 125}, {420, 100}), 72,
-                            Color::White());
-  Bold(bar, "ScoreLabel", "SCORE", RectTransform::Box({0.75f, 0}, {0, 45}, {440, 60}), style::kSmallSize,
-       style::kAccent);
-  scene.m_scoreCount = &Bold(bar, "ScoreCount", "", RectTransform::Box({0.75f, 0}, {0, 125}, {420, 100}), 72,
-                             Color::White());
+  MakeBoldLabel(bar, "TimeLabel", "TIME", RectTransform::Box({0.25f, 0}, {0, 45}, {440, 60}), style::kSmallSize,
+                style::kMutedText);
+  scene.m_timeCount =
+      &MakeBoldLabel(bar, "TimeCount", "", RectTransform::Box({0.25f, 0}, {0, 125}, {420, 100}), 72, Color::White());
+  MakeBoldLabel(bar, "ScoreLabel", "SCORE", RectTransform::Box({0.75f, 0}, {0, 45}, {440, 60}), style::kSmallSize,
+                style::kAccent);
+  scene.m_scoreCount =
+      &MakeBoldLabel(bar, "ScoreCount", "", RectTransform::Box({0.75f, 0}, {0, 125}, {420, 100}), 72, Color::White());
 }
 
 engine::Image& CardImage(GameObject& card, const std::string& name, float inset, Color color) {
@@ -108,7 +100,7 @@ GameObject* MakeCardObject(GameObject& parent, const engine::PicturePtr& cardBac
 
 GameObject* MakeCollectEffect(GameObject& parent) {
   GameObject& o = Popping(parent, "CollectEffect", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {240, 240}), 0.5, 0.4f, 0);
-  Bold(o, "Ring", "\u25cb", RectTransform::Stretch(), 230, style::kGood);
+  MakeBoldLabel(o, "Ring", "\u25cb", RectTransform::Stretch(), 230, style::kGood);
   GameObject& sparks = o.AddChild("Sparks");
   sparks.rect = RectTransform::Stretch();
   sparks.AddComponent<engine::ParticleSystem>().color = style::kAccent;
@@ -118,17 +110,18 @@ GameObject* MakeCollectEffect(GameObject& parent) {
 GameObject* MakeIncollectEffect(GameObject& parent) {
   GameObject& o =
       Popping(parent, "IncollectEffect", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {220, 220}), 0.5, 1.5f, 0);
-  Bold(o, "Cross", "\u00d7", RectTransform::Stretch(), 230, style::kBad);
+  MakeBoldLabel(o, "Cross", "\u00d7", RectTransform::Stretch(), 230, style::kBad);
   return &o;
 }
 
 void BuildChain(GameObject& root, SceneGameBoard& board) {
   GameObject& chain = Popping(root, "ChainAnim", RectTransform::Box({0.5f, 0}, {0, 440}, {700, 120}), 0.3, 1.6f, 1);
-  board.m_chainText = &Bold(chain, "ChainText", "", RectTransform::Stretch(), style::kHeadingSize, style::kAccent);
+  board.m_chainText =
+      &MakeBoldLabel(chain, "ChainText", "", RectTransform::Stretch(), style::kHeadingSize, style::kAccent);
   board.m_chainAnim = chain.GetComponent<engine::Animator>();
   GameObject& broken =
       Popping(root, "ChainMissEffectObj", RectTransform::Box({0.5f, 0}, {0, 440}, {700, 120}), 0.6, 1.0f, 0);
-  Bold(broken, "Label", "CHAIN BREAK", RectTransform::Stretch(), style::kBodySize, style::kBad);
+  MakeBoldLabel(broken, "Label", "CHAIN BREAK", RectTransform::Stretch(), style::kBodySize, style::kBad);
   board.m_chainMissEffectObj = &broken;
 }
 
@@ -158,14 +151,14 @@ SceneGameBoard& BuildBoard(GameObject& root) {
 void BuildBanners(GameObject& root, SceneGame& scene) {
   GameObject& start = MakePanel(root, "StartObj", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {900, 200}),
                                 style::kPanel, style::kCorner);
-  Bold(start, "Label", "READY?", RectTransform::Stretch(), style::kHeadingSize, style::kText);
+  MakeBoldLabel(start, "Label", "READY?", RectTransform::Stretch(), style::kHeadingSize, style::kText);
   scene.m_startObj = &start;
   GameObject& go = Popping(root, "EffectStartObj", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {1000, 240}), 1.0, 2.2f, 0);
-  Bold(go, "Label", "START!", RectTransform::Stretch(), 200, style::kAccent);
+  MakeBoldLabel(go, "Label", "START!", RectTransform::Stretch(), 200, style::kAccent);
   scene.m_effectStartObj = &go;
   GameObject& finish = Popping(root, "FinishObj", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {1080, 260}), 0.4, 0.2f, 1);
   finish.AddComponent<engine::Image>().color = style::kAccent;
-  Bold(finish, "Label", "FINISH!", RectTransform::Stretch(), 170, style::kBackground);
+  MakeBoldLabel(finish, "Label", "FINISH!", RectTransform::Stretch(), 170, style::kBackground);
   scene.m_finishObj = &finish;
   GameObject& finishEffect = root.AddChild("EffectFinishObj");
   finishEffect.SetActive(false);
@@ -176,14 +169,15 @@ void BuildPause(GameObject& root, SceneGame& scene) {
   engine::Button& pause = MakeButton(root, "PauseButton", "", RectTransform::Box({1, 0}, {-110, 440}, {140, 140}),
                                      style::kPanel, style::kBodySize);
   scene.m_pauseButton.button = &pause;
-  scene.m_pauseButton.on = &Bold(pause.gameObject(), "On", "II", RectTransform::Stretch(), 64, style::kText).gameObject();
+  scene.m_pauseButton.on =
+      &MakeBoldLabel(pause.gameObject(), "On", "II", RectTransform::Stretch(), 64, style::kText).gameObject();
   scene.m_pauseButton.off =
-      &Bold(pause.gameObject(), "Off", "\u25b6", RectTransform::Stretch(), 64, style::kText).gameObject();
+      &MakeBoldLabel(pause.gameObject(), "Off", "\u25b6", RectTransform::Stretch(), 64, style::kText).gameObject();
   pause.gameObject().SetActive(false);
 
   GameObject& overlay = MakePanel(root, "PauseObj", RectTransform::Stretch(), Color::Rgb(8, 12, 28, 0.85f));
-  Bold(overlay, "Title", "PAUSE", RectTransform::Box({0.5f, 0.4f}, {0, 0}, {900, 220}), style::kTitleSize,
-       style::kText);
+  MakeBoldLabel(overlay, "Title", "PAUSE", RectTransform::Box({0.5f, 0.4f}, {0, 0}, {900, 220}), style::kTitleSize,
+                style::kText);
   engine::Button& resume = MakeButton(overlay, "ResumeButton", "\u25b6  RESUME",
                                       RectTransform::Box({0.5f, 0.56f}, {0, 0}, {640, 180}), style::kGood,
                                       style::kHeadingSize);

@@ -46,23 +46,15 @@ constexpr float kCardTop = 400;
 constexpr float kCardHeight = 460;
 constexpr float kButtonsTop = 1000;
 
-engine::Text& BoldLabel(GameObject& parent, const std::string& name, const std::string& text, const RectTransform& rect,
-                        float size, Color color) {
-  engine::Text& label = MakeLabel(parent, name, text, rect, size, color);
-  label.style.bold = true;
-  label.style.wrap = false;
-  return label;
-}
-
 // A caption over a large value in a rounded box of the top bar.
 engine::Text& HudBox(GameObject& root, const std::string& name, Vec2 anchor, Vec2 pivot, const std::string& caption,
                      const std::string& valueName, engine::Text** captionLabel) {
   GameObject& box =
       MakePanel(root, name, RectTransform::Box(anchor, {anchor.x == 0 ? 190.f : -30.f, kHudTop}, {420, 200}, pivot),
                 style::kPanel, style::kCorner);
-  *captionLabel = &BoldLabel(box, name + "Caption", caption, RectTransform::Box({0.5f, 0}, {0, 50}, {440, 60}),
-                             style::kSmallSize, Color::White());
-  return BoldLabel(box, valueName, "", RectTransform::Box({0.5f, 0}, {0, 135}, {440, 110}), 88, Color::White());
+  *captionLabel = &MakeBoldLabel(box, name + "Caption", caption, RectTransform::Box({0.5f, 0}, {0, 50}, {440, 60}),
+                                 style::kSmallSize, Color::White());
+  return MakeBoldLabel(box, valueName, "", RectTransform::Box({0.5f, 0}, {0, 135}, {440, 110}), 88, Color::White());
 }
 
 void BuildHud(GameObject& root, SceneGameNumbrook& scene) {
@@ -78,14 +70,14 @@ void BuildHud(GameObject& root, SceneGameNumbrook& scene) {
 GameObject& BuildOperatorImage(GameObject& parent, int index, const OperatorLook& look) {
   GameObject& o =
       MakePanel(parent, "OperatorImgs" + std::to_string(index), RectTransform::Stretch(), look.color, style::kCorner);
-  BoldLabel(o, "Symbol", look.symbol, RectTransform::Stretch(), 140, Color::White());
+  MakeBoldLabel(o, "Symbol", look.symbol, RectTransform::Stretch(), 140, Color::White());
   return o;
 }
 
 numbrook::NumbrookOperator& BuildOperatorSlot(GameObject& card) {
   GameObject& slot = MakePanel(card, "OperatorDrawer", RectTransform::Box({0, 0.5f}, {285, 0}, {160, 160}),
                                style::kBackground, style::kCorner);
-  BoldLabel(slot, "Blank", "?", RectTransform::Stretch(), 120, style::kMutedText);
+  MakeBoldLabel(slot, "Blank", "?", RectTransform::Stretch(), 120, style::kMutedText);
   std::vector<engine::Ref<engine::Image>> images;
   for (int i = 0; i < 4; ++i)
     images.emplace_back(BuildOperatorImage(slot, i, kOperators[static_cast<size_t>(i)]).GetComponent<engine::Image>());
@@ -97,14 +89,15 @@ void BuildQuestion(GameObject& root, SceneGameNumbrook& scene) {
       MakePanel(root, "QuestionRootObj", RectTransform::Box({0.5f, 0}, {0, kCardTop}, {1000, kCardHeight}, {0.5f, 0}),
                 style::kPanel, 56);
   auto number = [&](const std::string& name, float x, float w) {
-    return &BoldLabel(card, name, "", RectTransform::Box({0, 0.5f}, {x, 0}, {w, 220}), kNumberSize, style::kText);
+    return &MakeBoldLabel(card, name, "", RectTransform::Box({0, 0.5f}, {x, 0}, {w, 220}), kNumberSize, style::kText);
   };
   scene.m_numberDrawerL = number("NumberDrawerL", 85, 170);
   // A one-digit left number keeps close to the operator slot rather than floating at the card's edge.
   scene.m_numberDrawerL->style.align = engine::TextAlign::Right;
   scene.m_operatorDrawer = &BuildOperatorSlot(card);
   scene.m_numberDrawerR = number("NumberDrawerR", 465, 170);
-  BoldLabel(card, "Equals", "=", RectTransform::Box({0, 0.5f}, {608, 0}, {70, 220}), kNumberSize, style::kMutedText);
+  MakeBoldLabel(card, "Equals", "=", RectTransform::Box({0, 0.5f}, {608, 0}, {70, 220}), kNumberSize,
+                style::kMutedText);
   scene.m_numberDrawerA = number("NumberDrawerA", 820, 300);
   scene.m_numberDrawerA->color = style::kAccent;
   // Results run from one to four characters: they start right after the "=".
@@ -156,14 +149,14 @@ void BuildAnswerEffects(GameObject& root, SceneGameNumbrook& scene) {
   MakeLabel(correct, "Ring", "\u25cb", RectTransform::Stretch(), 500, style::kGood).style.wrap = false;
   scene.m_correctEffectObj = &correct;
   GameObject& incorrect = AnimatedObject(root, "IncorrectEffectObj", over, 0.25, PopClip(1.6f, 0.3f, 0.8f));
-  BoldLabel(incorrect, "Cross", "\u00d7", RectTransform::Stretch(), 520, style::kBad);
+  MakeBoldLabel(incorrect, "Cross", "\u00d7", RectTransform::Stretch(), 520, style::kBad);
   scene.m_incorrectEffectObj = &incorrect;
 }
 
 void BuildBanners(GameObject& root, SceneGameNumbrook& scene) {
   GameObject& start =
       MakePanel(root, "StartObj", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {900, 200}), style::kPanel, style::kCorner);
-  BoldLabel(start, "Label", "READY?", RectTransform::Stretch(), style::kHeadingSize, style::kText);
+  MakeBoldLabel(start, "Label", "READY?", RectTransform::Stretch(), style::kHeadingSize, style::kText);
   start.SetActive(false);
   scene.m_startObj = &start;
 
@@ -171,7 +164,7 @@ void BuildBanners(GameObject& root, SceneGameNumbrook& scene) {
       AnimatedObject(root, "EffectStartObj",
                      RectTransform::Box({0.5f, 0}, {0, (kCardTop + kCardHeight + kButtonsTop) / 2}, {1000, 220}), 1.0,
                      PopClip(2.2f, 1.0f, 0.0f));
-  BoldLabel(go, "Label", "START!", RectTransform::Stretch(), 200, style::kAccent);
+  MakeBoldLabel(go, "Label", "START!", RectTransform::Stretch(), 200, style::kAccent);
   scene.m_effectStartObj = &go;
 
   GameObject& finish = AnimatedObject(root, "FinishObj", RectTransform::Box({0.5f, 0.5f}, {0, -180}, {1080, 260}), 0.4,
@@ -180,7 +173,7 @@ void BuildBanners(GameObject& root, SceneGameNumbrook& scene) {
                                       });
   finish.AddComponent<engine::Image>().color = style::kAccent;
   finish.AddComponent<LocalPositionOffset>();
-  BoldLabel(finish, "Label", "FINISH!", RectTransform::Stretch(), 170, style::kBackground);
+  MakeBoldLabel(finish, "Label", "FINISH!", RectTransform::Stretch(), 170, style::kBackground);
   scene.m_finishObj = &finish;
 
   GameObject& finishEffect = root.AddChild("EffectFinishObj");
@@ -196,14 +189,14 @@ engine::Button& BuildPause(GameObject& root, SceneGameNumbrook& scene) {
   pause.OnClick().Subscribe([&scene](const engine::Unit&) { scene.OnPauseButton(); }).AddTo(pause.Owned());
   scene.m_pauseButton.button = &pause;
   scene.m_pauseButton.on =
-      &BoldLabel(pause.gameObject(), "On", "II", RectTransform::Stretch(), 72, style::kText).gameObject();
+      &MakeBoldLabel(pause.gameObject(), "On", "II", RectTransform::Stretch(), 72, style::kText).gameObject();
   scene.m_pauseButton.off =
-      &BoldLabel(pause.gameObject(), "Off", "\u25b6", RectTransform::Stretch(), 72, style::kText).gameObject();
+      &MakeBoldLabel(pause.gameObject(), "Off", "\u25b6", RectTransform::Stretch(), 72, style::kText).gameObject();
   pause.gameObject().SetActive(false);
 
   GameObject& overlay = MakePanel(root, "PauseObj", RectTransform::Stretch(), Color::Rgb(8, 12, 28, 0.82f));
-  BoldLabel(overlay, "Title", "PAUSE", RectTransform::Box({0.5f, 0.38f}, {0, 0}, {900, 220}), style::kTitleSize + 40,
-            style::kText);
+  MakeBoldLabel(overlay, "Title", "PAUSE", RectTransform::Box({0.5f, 0.38f}, {0, 0}, {900, 220}),
+                style::kTitleSize + 40, style::kText);
   engine::Button& resume =
       MakeButton(overlay, "ResumeButton", "\u25b6  RESUME", RectTransform::Box({0.5f, 0.55f}, {0, 0}, {640, 180}),
                  style::kGood, style::kHeadingSize);

@@ -20,28 +20,20 @@ using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
 
-engine::Text& PanelLabel(GameObject& parent, const std::string& name, const std::string& text,
-                         const RectTransform& rect, float size, Color color) {
-  engine::Text& label = MakeLabel(parent, name, text, rect, size, color);
-  label.style.bold = true;
-  label.style.wrap = false;
-  return label;
-}
-
 // "23 / 30": the correct answers, large, over the questions asked.
 void BuildRoundCount(GameObject& panel, concent::SceneResult& result) {
   GameObject& count = panel.AddChild("CorrectNumObj");
   count.rect = RectTransform::Box({0.5f, 0}, {0, 20}, {900, 330}, {0.5f, 0});
   result.m_correctNumText =
-      &PanelLabel(count, "CorrectNumText", "CORRECT", RectTransform::Box({0.5f, 0}, {0, 40}, {900, 70}),
-                  style::kSmallSize + 8, style::kMutedText);
-  result.m_correctNumL = &PanelLabel(count, "CorrectNumL", "0", RectTransform::Box({0.5f, 0}, {-160, 200}, {300, 240}),
-                                     230, style::kAccent);
+      &MakeBoldLabel(count, "CorrectNumText", "CORRECT", RectTransform::Box({0.5f, 0}, {0, 40}, {900, 70}),
+                     style::kSmallSize + 8, style::kMutedText);
+  result.m_correctNumL = &MakeBoldLabel(count, "CorrectNumL", "0",
+                                        RectTransform::Box({0.5f, 0}, {-160, 200}, {300, 240}), 230, style::kAccent);
   result.m_correctNumL->style.align = engine::TextAlign::Right;
-  result.m_correctNumR =
-      &PanelLabel(count, "CorrectNumR", "0", RectTransform::Box({0.5f, 0}, {240, 225}, {300, 160}), 120, style::kText);
+  result.m_correctNumR = &MakeBoldLabel(count, "CorrectNumR", "0",
+                                        RectTransform::Box({0.5f, 0}, {240, 225}, {300, 160}), 120, style::kText);
   result.m_correctNumR->style.align = engine::TextAlign::Left;
-  PanelLabel(count, "Slash", "/", RectTransform::Box({0.5f, 0}, {40, 225}, {80, 160}), 120, style::kMutedText);
+  MakeBoldLabel(count, "Slash", "/", RectTransform::Box({0.5f, 0}, {40, 225}, {80, 160}), 120, style::kMutedText);
   GameObject& effect = count.AddChild("CorrectEffect");
   effect.SetActive(false);
   result.m_correctNumObj = &count;
@@ -91,7 +83,8 @@ concent::ScoreManager& BuildScoreManager(GameObject& root) {
   popup.rect = RectTransform::Box({0.5f, 0.5f}, {0, 0}, {400, 120});
   auto& group = popup.AddComponent<engine::CanvasGroup>();
   group.alpha = 0;
-  score.m_scoreText = &PanelLabel(popup, "ScoreText", "", RectTransform::Stretch(), style::kHeadingSize, style::kAccent);
+  score.m_scoreText =
+      &MakeBoldLabel(popup, "ScoreText", "", RectTransform::Stretch(), style::kHeadingSize, style::kAccent);
   auto& anim = popup.AddComponent<engine::Animator>();
   anim.AddClip("Play", 0.8, [](GameObject& o, float p) {
     float s = p < 0.2f ? 0.6f + 2 * p : 1.0f;

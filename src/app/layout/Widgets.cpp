@@ -39,6 +39,14 @@ engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, con
   return label;
 }
 
+engine::Text& MakeBoldLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
+                            const engine::RectTransform& rect, float size, engine::Color color) {
+  engine::Text& label = MakeLabel(parent, name, text, rect, size, color);
+  label.style.bold = true;
+  label.style.wrap = false;
+  return label;
+}
+
 engine::Text& Localize(engine::Text& label, const std::string& key) {
   label.gameObject().AddComponent<concent::UILocalizeText>().key = key;
   return label;

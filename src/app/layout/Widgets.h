@@ -25,6 +25,9 @@ engine::GameObject& MakePanel(engine::GameObject& parent, const std::string& nam
 engine::Text& MakeLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
                         const engine::RectTransform& rect, float size, engine::Color color,
                         engine::TextAlign align = engine::TextAlign::Center);
+// A bold label on one line: numbers, headings, banners.
+engine::Text& MakeBoldLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
+                            const engine::RectTransform& rect, float size, engine::Color color);
 // Binds a label to a key of the text table; it shows that text in the current language from its start on.
 engine::Text& Localize(engine::Text& label, const std::string& key);
 // The label of a button made here.
