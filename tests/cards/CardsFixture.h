@@ -57,16 +57,6 @@ class CardsFixture : public EngineFixture {
     return !cards.empty() && cards.back().Get() != nullptr;
   }
 
-  engine::GameObject& Find(const std::string& query) {
-    engine::GameObject* o = world().Find(query);
-    if (!o) throw std::runtime_error("no object " + query);
-    return *o;
-  }
-  std::string TextOf(const std::string& query) {
-    auto* label = Find(query).GetComponentInChildren<engine::Text>();
-    return label ? label->text : "";
-  }
-  bool Shown(const std::string& query) { return Find(query).ActiveInHierarchy(); }
   std::vector<std::string> Sounds() {
     std::vector<std::string> keys;
     for (auto& e : gamelib::Sound::GetInstance()->Journal().Take()) keys.push_back(e.key);

@@ -32,7 +32,6 @@ class OverlayUITest : public testing_support::EngineFixture {
     footer = InstanceHolder<game::UIFotter>::Instance();
     manager = InstanceHolder<game::SceneManager>::Instance();
   }
-  engine::GameObject& Find(const std::string& query) { return *world().Find(query); }
   bool BannersShown() { return Find("AdBannerTop").ActiveInHierarchy() && Find("AdBannerBottom").ActiveInHierarchy(); }
   std::vector<std::string> Sounds() {
     std::vector<std::string> keys;

@@ -31,10 +31,6 @@ class SlidePuzzleTest : public testing_support::EngineFixture {
     ASSERT_TRUE(StepUntil([&] { return Shown("GameStartEffect"); }));
   }
 
-  bool Shown(const std::string& query) {
-    auto* o = world().Find(query);
-    return o && o->ActiveInHierarchy();
-  }
   bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600) {
     for (int i = 0; i < maxFrames && !condition(); ++i) Step();
     return condition();

@@ -39,16 +39,6 @@ class QuizFixture : public EngineFixture {
     Step(2);  // start-up waits one frame, then the round begins
   }
 
-  engine::GameObject& Find(const std::string& query) {
-    engine::GameObject* o = world().Find(query);
-    if (!o) throw std::runtime_error("no object " + query);
-    return *o;
-  }
-  std::string TextOf(const std::string& query) {
-    auto* label = Find(query).GetComponentInChildren<engine::Text>();
-    return label ? label->text : "";
-  }
-  bool Shown(const std::string& query) { return Find(query).ActiveInHierarchy(); }
 
   // The question of the last "exp:" line of the log.
   Question LastQuestion() const {

@@ -23,7 +23,6 @@ class PlatformLayoutTest : public testing_support::EngineFixture {
     gamelib::InstanceHolder<platform::GamesService>::Instance()->databasePath = (dir / "scores.db").string();
     Step(60);
   }
-  bool Shown(const std::string& query) { return world().Find(query)->ActiveInHierarchy(); }
   // Writes a screenshot where NUMBROOK_SCREENSHOTS points, for a person to look at.
   void Shot(const std::string& name) {
     if (const char* folder = std::getenv("NUMBROOK_SCREENSHOTS")) {

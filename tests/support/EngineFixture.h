@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlAssetLoader.h"
+#include "engine/ui/Text.h"
 #include "frame/InstanceHolder.h"
 
 namespace testing_support {
@@ -70,6 +72,17 @@ class EngineFixture : public ::testing::Test {
     eng->QueuePointer({engine::PointerPhase::Up, c});
   }
   bool Logged(const std::string& text) const { return LoggedCount(text) > 0; }
+  // The object a query names; a missing one fails the test rather than reading as hidden.
+  engine::GameObject& Find(const std::string& query) {
+    engine::GameObject* o = world().Find(query);
+    if (!o) throw std::runtime_error("no object " + query);
+    return *o;
+  }
+  std::string TextOf(const std::string& query) {
+    auto* label = Find(query).GetComponentInChildren<engine::Text>();
+    return label ? label->text : "";
+  }
+  bool Shown(const std::string& query) { return Find(query).ActiveInHierarchy(); }
   int LoggedCount(const std::string& text) const {
     std::lock_guard lock(logMutex);
     int n = 0;
