@@ -22,8 +22,6 @@ using engine::RectTransform;
 
 constexpr float kFooterHeight = 190;
 constexpr float kAccentHeight = 12;
-// Room for the banner ads at the top and bottom of the screen.
-constexpr float kBannerBand = 150;
 // In footer-index order: title, mode select, leaderboard, settings.
 struct FooterLook {
   const char* icon;
@@ -47,9 +45,9 @@ engine::Button& FooterButton(GameObject& bar, size_t index) {
 }
 
 game::UIFotter& BuildFooter(GameObject& overlay) {
-  GameObject& bar =
-      MakePanel(overlay, "UIFotter", RectTransform::Box({0.5f, 1}, {0, -kBannerBand}, {1080, kFooterHeight}, {0.5f, 1}),
-                style::kPanel);
+  GameObject& bar = MakePanel(overlay, "UIFotter",
+                              RectTransform::Box({0.5f, 1}, {0, -style::kBannerBand}, {1080, kFooterHeight}, {0.5f, 1}),
+                              style::kPanel);
   // The cycling colour runs along the bar's top edge: a whole bar at full saturation would outshine the game.
   GameObject& base = MakePanel(bar, "BaseImage",
                                RectTransform::Box({0.5f, 0}, {0, 0}, {1080, kAccentHeight}, {0.5f, 0}), Color::White());
@@ -64,7 +62,7 @@ game::OverlayUI& BuildOverlay(GameObject& root) {
   GameObject& overlay = root.AddChild("OverlayUI");
   engine::Button& back =
       MakeButton(overlay, "BackButton", "\u25c0",
-                 RectTransform::Box({0, 0}, {30, kBannerBand + 20}, {140, 200}, {0, 0}), style::kPanel, 56);
+                 RectTransform::Box({0, 0}, {30, style::kBannerBand + 20}, {140, 200}, {0, 0}), style::kPanel, 56);
   game::UIFotter& footer = BuildFooter(overlay);
   return overlay.AddComponent<game::OverlayUI>(&back, &footer);
 }

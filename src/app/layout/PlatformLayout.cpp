@@ -26,7 +26,6 @@ using engine::RectTransform;
 constexpr Color kAdStrip = Color::Rgb(250, 236, 160);
 constexpr Color kAdInk = Color::Rgb(60, 52, 20);
 constexpr Color kShade = Color::Rgb(0, 0, 0, 0.82f);
-constexpr float kBannerHeight = 150;
 
 gamelib::DeploymentConfig& BuildConfig(GameObject& services, const std::string& configPath) {
   auto& config = services.AddChild("DeploymentConfig").AddComponent<gamelib::DeploymentConfig>();
@@ -90,7 +89,7 @@ void BuildWebView(GameObject& overlay, const gamelib::DeploymentConfig& config) 
   web._url = config.privacyPolicyUrl;
   web._margin_left = 40;
   web._margin_right = 40;
-  web._margin_down = static_cast<int>(kBannerHeight) + 40;
+  web._margin_down = static_cast<int>(style::kBannerBand) + 40;
 }
 
 }  // namespace
@@ -102,9 +101,9 @@ void BuildPlatform(engine::World& world, const std::string& configPath) {
 
   GameObject& overlay = world.CreateObject("PlatformOverlay");
   auto& display = overlay.AddComponent<platform::AdDisplay>();
-  BuildBannerStrip(overlay, "AdBannerTop", RectTransform::Box({0.5f, 0}, {0, 0}, {960, kBannerHeight}, {0.5f, 0}),
+  BuildBannerStrip(overlay, "AdBannerTop", RectTransform::Box({0.5f, 0}, {0, 0}, {960, style::kBannerBand}, {0.5f, 0}),
                    display.topBanner, display.topLabel);
-  BuildBannerStrip(overlay, "AdBannerBottom", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kBannerHeight}},
+  BuildBannerStrip(overlay, "AdBannerBottom", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, style::kBannerBand}},
                    display.bottomBanner, display.bottomLabel);
   BuildWebView(overlay, config);
   BuildLeaderboard(overlay, overlay.AddComponent<platform::LeaderboardView>());

@@ -30,6 +30,8 @@ inline constexpr float kHeadingSize = 72;
 inline constexpr float kBodySize = 48;
 inline constexpr float kSmallSize = 36;
 inline constexpr float kCorner = 36;
+// The banner ads take this much of the top and the bottom of the screen; controls stay out of it.
+inline constexpr float kBannerBand = 150;
 inline constexpr float kGap = 24;
 inline constexpr float kCardWidth = 1000;
 inline constexpr float kCardInset = 40;
