@@ -1,11 +1,12 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "app/Automation.h"
 #include "app/layout/AppLayout.h"
@@ -19,26 +20,37 @@
 #ifndef NUMBROOK_ASSET_DIR
 #define NUMBROOK_ASSET_DIR "assets"
 #endif
+#ifndef NUMBROOK_ICON_DIR
+#define NUMBROOK_ICON_DIR "icons/hicolor"
+#endif
 
 namespace app {
 
 namespace {
 
-// Installed, the assets sit in ../share/numbrook beside the binary; in the build tree, in the sources.
-std::string FindAssets() {
+// Installed, the program's files sit in ../share beside the binary; in the build tree, where the build put
+// them (`builtPath`).
+std::string FindShared(const std::filesystem::path& installed, const std::string& builtPath) {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    auto installed = exe.parent_path().parent_path() / "share" / "numbrook" / "assets";
-    if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    auto path = exe.parent_path().parent_path() / "share" / installed;
+    if (std::filesystem::exists(path, ec)) return path.string();
   }
-  return NUMBROOK_ASSET_DIR;
+  return builtPath;
 }
 
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
   if (line.headless) return std::make_unique<engine::HeadlessBackend>(line.dt, line.windowWidth, line.windowHeight);
-  return std::make_unique<engine::SdlBackend>(
-      engine::SdlWindowOptions{line.windowWidth, line.windowHeight, line.fullscreen});
+  engine::SdlWindowOptions window;
+  if (line.windowGiven) {
+    window.width = line.windowWidth;
+    window.height = line.windowHeight;
+  }
+  window.fullscreen = line.fullscreen;
+  window.iconPath =
+      FindShared("icons/hicolor/64x64/apps/numbrook.png", std::string(NUMBROOK_ICON_DIR) + "/64x64/apps/numbrook.png");
+  return std::make_unique<engine::SdlBackend>(window);
 }
 
 int RunAutomation(Automation& automation) {
@@ -75,6 +87,7 @@ int Run(const CommandLine& line) {
     return 2;
   }
   // Automation owns stdout; the log goes to stderr and the log file only.
+  engine::Log::SetVerbose(line.verbose);
   std::unique_ptr<engine::Backend> backend;
   try {
     backend = MakeBackend(line);
@@ -83,7 +96,7 @@ int Run(const CommandLine& line) {
     return 1;
   }
   engine::EngineOptions options;
-  options.assetRoot = FindAssets();
+  options.assetRoot = FindShared("numbrook/assets", NUMBROOK_ASSET_DIR);
   options.settingsPath = line.prefs;
   options.seed = line.seedGiven ? line.seed : static_cast<std::uint64_t>(::getpid()) * 2654435761u;
   options.deviceLanguage = line.deviceLang;

@@ -51,7 +51,9 @@ const std::map<std::string, Setter>& ValueFlags() {
        }},
       {"--log", [](CommandLine& c, const std::string& v) { c.log = v; return !v.empty(); }},
       {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
-      {"--window", [](CommandLine& c, const std::string& v) { return ParseWindow(v, c.windowWidth, c.windowHeight); }},
+      {"--window", [](CommandLine& c, const std::string& v) {
+         return c.windowGiven = ParseWindow(v, c.windowWidth, c.windowHeight);
+       }},
   };
   return flags;
 }
@@ -59,8 +61,8 @@ const std::map<std::string, Setter>& ValueFlags() {
 const std::map<std::string, bool CommandLine::*>& SwitchFlags() {
   static const std::map<std::string, bool CommandLine::*> flags = {
       {"--headless", &CommandLine::headless}, {"--automation", &CommandLine::automation},
-      {"--fullscreen", &CommandLine::fullscreen}, {"--version", &CommandLine::version},
-      {"--help", &CommandLine::help}};
+      {"--fullscreen", &CommandLine::fullscreen}, {"--verbose", &CommandLine::verbose},
+      {"--version", &CommandLine::version}, {"--help", &CommandLine::help}};
   return flags;
 }
 
@@ -100,7 +102,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 const char* Usage() {
   return "usage: numbrook [--game quiz|cards|puzzle|shooter] [--headless] [--automation] [--seed N]\n"
          "                [--dt SECONDS] [--frames N] [--prefs FILE] [--config FILE] [--device-lang N]\n"
-         "                [--log FILE] [--screenshot FILE] [--window WxH] [--fullscreen] [--version] [--help]\n"
+         "                [--log FILE] [--screenshot FILE] [--window WxH] [--fullscreen] [--verbose] [--version]\n"
+         "                [--help]\n"
          "       numbrook calc EXPRESSION   (or - to read expressions from standard input)\n";
 }
 

@@ -70,4 +70,27 @@ TEST(CommandLine, CalcPrintsTheValueOrTheEvaluatorsError) {
   EXPECT_TRUE(error.out.empty());
 }
 
+// Plays a few quiz questions and a card deal: every developer's line (exp:, deal:, the ads' test ids) is
+// written, but a player's terminal shows none of them unless asked.
+TEST(CommandLine, TheTerminalShowsOnlyThePlayersLinesUnlessVerbose) {
+  const auto dir = std::filesystem::temp_directory_path() / ("numbrook-quiet-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream commands(dir / "commands");
+    commands << "step 30\ntap SceneTitle/TapToStart\nstep 120\ntap SceneGameNumbrook/ButtonPlus\nstep 90\nquit\n";
+  }
+  const std::string common = "--headless --automation --seed 5 --prefs " + (dir / "settings").string() + " <" +
+                             (dir / "commands").string();
+  Outcome quiet = RunNumbrook(common + " --log " + (dir / "log").string());
+  Outcome verbose = RunNumbrook(common + " --verbose");
+  const std::string logFile = Slurp(dir / "log");
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(quiet.exitCode, 0);
+  for (const char* line : {"exp:", "Test ID", "[info]"}) {
+    EXPECT_EQ(quiet.err.find(line), std::string::npos) << line << " in\n" << quiet.err;
+    EXPECT_NE(verbose.err.find(line), std::string::npos) << line;
+    EXPECT_NE(logFile.find(line), std::string::npos) << line << ": the log file keeps every line";
+  }
+}
+
 }  // namespace

@@ -16,6 +16,12 @@ struct PointerEvent {
 
 enum class Key { Escape, P, Plus, Minus, Multiply, Divide, Left, Right, Up, Down, Space, Return, Other };
 
+// A mouse wheel turn or a two-finger scroll over `pos`; positive `dy` moves the content up, in canvas units.
+struct ScrollEvent {
+  Vec2 pos;
+  float dy;
+};
+
 struct KeyEvent {
   Key key;
   bool down;
@@ -25,6 +31,7 @@ struct KeyEvent {
 struct BackendEvents {
   std::vector<PointerEvent> pointers;
   std::vector<KeyEvent> keys;
+  std::vector<ScrollEvent> scrolls;
   bool quit = false;
   std::optional<bool> background;  // set when the app went to (true) or came back from (false) the background
 };

@@ -14,6 +14,7 @@ struct LogState {
   std::map<Log::ListenerId, Log::Listener> listeners;
   Log::ListenerId next = 1;
   bool toStderr = true;
+  bool verbose = false;
   std::FILE* file = nullptr;
 };
 
@@ -33,13 +34,13 @@ const char* LogLevelName(LogLevel level) {
   return "info";
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view text, LogAudience audience) {
   LogState& s = State();
   std::vector<Listener> listeners;
   {
     std::lock_guard lock(s.mutex);
     std::string line = std::string("[") + LogLevelName(level) + "] " + std::string(text) + "\n";
-    if (s.toStderr) std::fputs(line.c_str(), stderr);
+    if (s.toStderr && (s.verbose || audience == LogAudience::Player)) std::fputs(line.c_str(), stderr);
     if (s.file) {
       std::fputs(line.c_str(), s.file);
       std::fflush(s.file);
@@ -68,6 +69,11 @@ void Log::SetStderr(bool on) {
   State().toStderr = on;
 }
 
+void Log::SetVerbose(bool on) {
+  std::lock_guard lock(State().mutex);
+  State().verbose = on;
+}
+
 bool Log::SetFile(const std::string& path) {
   std::lock_guard lock(State().mutex);
   if (State().file) std::fclose(State().file);
@@ -81,6 +87,7 @@ void Log::Reset() {
   if (State().file) std::fclose(State().file);
   State().file = nullptr;
   State().toStderr = true;
+  State().verbose = false;
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ class PointerTarget : public Component {
   virtual void OnPointerUp(Vec2 /*pos*/) {}
   virtual void OnPointerClick(Vec2 /*pos*/) {}
   virtual void OnDrag(Vec2 /*pos*/) {}
+  virtual void OnScroll(float /*dy*/) {}
 };
 
 }  // namespace engine

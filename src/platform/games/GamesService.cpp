@@ -49,7 +49,7 @@ ScoreStore& GamesService::Store() {
 
 void GamesService::ReportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done) {
   bool kept = authenticated_ && Store().Add(board, score, LocalTimeNow());
-  if (!authenticated_) engine::Log::Warning("a score was reported while signed out of the games service");
+  if (!authenticated_) engine::Log::DeveloperWarning("a score was reported while signed out of the games service");
   if (done) done(kept);
 }
 
