@@ -8,18 +8,17 @@
 #include <optional>
 #include <string>
 
+#include "app/AssetFolder.h"
 #include "app/Automation.h"
 #include "app/layout/AppLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlAssetLoader.h"
 #include "engine/sdl/SdlBackend.h"
 #include "sound/Sound.h"
 
-#ifndef NUMBROOK_ASSET_DIR
-#define NUMBROOK_ASSET_DIR "assets"
-#endif
 #ifndef NUMBROOK_ICON_DIR
 #define NUMBROOK_ICON_DIR "icons/hicolor"
 #endif
@@ -28,16 +27,15 @@ namespace app {
 
 namespace {
 
-// Installed, the program's files sit in ../share beside the binary; in the build tree, where the build put
-// them (`builtPath`).
-std::string FindShared(const std::filesystem::path& installed, const std::string& builtPath) {
+// The window's icon: the installed one beside the binary, else the one this build drew; SDL reports a
+// missing file and the window keeps the desktop's default.
+std::string FindWindowIcon() {
+  const std::filesystem::path icon = "64x64/apps/numbrook.png";
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    auto path = exe.parent_path().parent_path() / "share" / installed;
-    if (std::filesystem::exists(path, ec)) return path.string();
-  }
-  return builtPath;
+  auto installed = exe.parent_path().parent_path() / "share" / "icons" / "hicolor" / icon;
+  if (!ec && std::filesystem::exists(installed, ec)) return installed.string();
+  return (std::filesystem::path(NUMBROOK_ICON_DIR) / icon).string();
 }
 
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
@@ -48,30 +46,53 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
     window.height = line.windowHeight;
   }
   window.fullscreen = line.fullscreen;
-  window.iconPath =
-      FindShared("icons/hicolor/64x64/apps/numbrook.png", std::string(NUMBROOK_ICON_DIR) + "/64x64/apps/numbrook.png");
+  window.iconPath = FindWindowIcon();
   return std::make_unique<engine::SdlBackend>(window);
 }
 
 int RunAutomation(Automation& automation) {
   if (auto* sound = gamelib::Sound::GetInstance()) sound->Journal().Enable();
   automation.SetSoundSource([] {
-    std::vector<Automation::SoundStart> starts;
-    if (auto* sound = gamelib::Sound::GetInstance())
-      for (auto& entry : sound->Journal().Take()) starts.push_back({entry.key, entry.volume});
-    return starts;
+    Automation::SoundReport report;
+    if (auto* sound = gamelib::Sound::GetInstance()) {
+      report.dropped = sound->Journal().TakeDropped();
+      for (auto& entry : sound->Journal().Take()) report.starts.push_back({entry.key, entry.volume});
+    }
+    return report;
   });
   std::string command;
+  bool answersLost = false;
   while (!automation.QuitRequested() && std::getline(std::cin, command)) {
+    // A line cut off by the end of the input may be half a command: better none than the wrong one.
+    if (std::cin.eof()) {
+      engine::Log::Warning("automation: ignored a last command without its line end: " + command);
+      break;
+    }
     std::cout << automation.Execute(command) << std::endl;
+    if (!std::cout && !answersLost) {
+      std::cerr << "numbrook: could not write the automation answers to standard output\n";
+      answersLost = true;
+    }
   }
-  return 0;
+  return answersLost ? 1 : 0;
 }
 
-void RunFrames(engine::Engine& engine, const CommandLine& line) {
+int RunFrames(engine::Engine& engine, const CommandLine& line) {
   for (long i = 0; !engine.QuitRequested() && (!line.frames || i < *line.frames); ++i) engine.Step();
-  if (!line.screenshot.empty() && !engine.Screenshot(line.screenshot))
-    engine::Log::Error("could not write the screenshot " + line.screenshot);
+  if (line.screenshot.empty()) return 0;
+  engine::WriteResult written = engine.Screenshot(line.screenshot);
+  if (written) return 0;
+  std::cerr << "numbrook: could not write the screenshot " << line.screenshot << ": " << written.problem << "\n";
+  return 1;
+}
+
+// What keeps a file the command line names from being used, in one line, or empty.
+std::string FileProblems(const CommandLine& line) {
+  if (std::string p = line.config.empty() ? "" : engine::RegularFile::Problem(line.config); !p.empty())
+    return "cannot use the configuration " + line.config + ": " + p;
+  if (std::string p = line.log.empty() ? "" : engine::Log::SetFile(line.log); !p.empty())
+    return "cannot use the log file " + line.log + ": " + p;
+  return {};
 }
 
 }  // namespace
@@ -82,9 +103,14 @@ int Run(const CommandLine& line) {
     std::cerr << "numbrook: the game " << line.game << " is not part of this version yet (try --game quiz)\n";
     return 2;
   }
-  if (!line.log.empty() && !engine::Log::SetFile(line.log)) {
-    std::cerr << "numbrook: cannot open the log file " << line.log << "\n";
+  if (std::string problem = FileProblems(line); !problem.empty()) {
+    std::cerr << "numbrook: " << problem << "\n";
     return 2;
+  }
+  AssetFolder assets = FindAssetFolder(line.assets);
+  if (!assets.error.empty()) {
+    std::cerr << "numbrook: " << assets.error << "\n";
+    return line.assets.empty() ? 1 : 2;
   }
   // Automation owns stdout; the log goes to stderr and the log file only.
   engine::Log::SetVerbose(line.verbose);
@@ -96,7 +122,7 @@ int Run(const CommandLine& line) {
     return 1;
   }
   engine::EngineOptions options;
-  options.assetRoot = FindShared("numbrook/assets", NUMBROOK_ASSET_DIR);
+  options.assetRoot = assets.path;
   options.settingsPath = line.prefs;
   options.seed = line.seedGiven ? line.seed : static_cast<std::uint64_t>(::getpid()) * 2654435761u;
   options.deviceLanguage = line.deviceLang;
@@ -105,9 +131,8 @@ int Run(const CommandLine& line) {
   std::optional<Automation> automation;
   if (line.automation) automation.emplace(engine);
   layout::BuildApp(engine.world(), {line.game, line.config});
-  if (automation) return RunAutomation(*automation);
-  RunFrames(engine, line);
-  return 0;
+  int code = automation ? RunAutomation(*automation) : RunFrames(engine, line);
+  return engine::Log::FileFailed() && code == 0 ? 1 : code;
 }
 
 }  // namespace app

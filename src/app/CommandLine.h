@@ -25,6 +25,7 @@ struct CommandLine {
   bool windowGiven = false;
   bool fullscreen = false;
   bool verbose = false;  // every log line on stderr, not only what a player needs to see
+  std::string assets;
   bool version = false;
   bool help = false;
   std::optional<std::string> calc;  // `numbrook calc EXPRESSION`

@@ -170,7 +170,7 @@ void SdlBackend::Present(const DrawFunction& draw) {
   pacer_.Wait();
 }
 
-bool SdlBackend::Screenshot(const std::string& path, const DrawFunction& draw) {
+WriteResult SdlBackend::Screenshot(const std::string& path, const DrawFunction& draw) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   return SoftwareCanvas(width, height, fonts_).Capture(path, draw);
