@@ -24,6 +24,21 @@ constexpr const char* kCredit =
     "・「Numbrook開発チーム」様\n"
     "　本作のツールで合成（外部素材なし）\n";
 
+// The same credits for a reader of English, in the same three sections.
+constexpr const char* kCreditEnglish =
+    "\n"
+    "■ Icons\n"
+    "・The Numbrook team\n"
+    "　drawn by the game's own code (no outside art)\n"
+    "\n"
+    "■ Font\n"
+    "・IPA Fonts\n"
+    "　https://moji.or.jp/ipafont/license/\n"
+    "\n"
+    "■ Sound\n"
+    "・The Numbrook team\n"
+    "　made by the game's own tools (no outside recordings)\n";
+
 }  // namespace
 
 void TextDatabase::Awake() {
@@ -72,6 +87,36 @@ void TextDatabase::Init() {
   Add("STORE_LANG", "en", "jp");
   Add("TWEET_MSG", "{0} questions corrected!!\nLet's challenge together!!\n#Numbrook Ostrane\n{1}",
       "{0} 問正解!!\nみんなも挑戦してみてね。\n#Numbrook Ostrane\n{1}");
+  AddScreenTexts();
+}
+
+void TextDatabase::AddScreenTexts() {
+  Add("CONFIG_CREDIT_TEXT", kCreditEnglish, kCredit);
+  Add("CONFIG_BGM", "BGM", "BGM");
+  Add("CONFIG_SE", "SE", "効果音");
+  Add("TITLE_TAP_TO_START", "TAP TO START", "タップしてスタート");
+  Add("TITLE_PRIVACY_POLICY", "Privacy Policy", "プライバシーポリシー");
+  Add("FOOTER_TITLE", "TITLE", "タイトル");
+  Add("FOOTER_MODE", "MODE", "モード");
+  Add("FOOTER_RANK", "RANK", "ランキング");
+  Add("FOOTER_CONFIG", "CONFIG", "設定");
+  Add("GAME_TIME", "TIME", "タイム");
+  Add("GAME_SCORE", "SCORE", "スコア");
+  Add("GAME_READY", "READY?", "準備はいい？");
+  Add("GAME_START", "START!", "スタート！");
+  Add("GAME_FINISH", "FINISH!", "終了！");
+  Add("GAME_PAUSE", "PAUSE", "一時停止");
+  Add("GAME_RESUME", "\u25b6  RESUME", "\u25b6  再開");
+  Add("CARDS_CHAIN_BREAK", "CHAIN BREAK", "チェイン終了");
+  Add("RESULT_CORRECT", "CORRECT", "正解数");
+  Add("RESULT_REVIEW", "\u2605 Review", "\u2605 レビュー");
+  Add("PUZZLE_TITLE", "SLIDE PUZZLE", "スライドパズル");
+  Add("PUZZLE_MOVES", "MOVES", "手数");
+  Add("PUZZLE_HINT", "SLIDE A PIECE INTO THE GAP", "ピースを空いたマスへ動かそう");
+  Add("PUZZLE_CLEAR", "CLEAR!", "クリア！");
+  Add("PUZZLE_RETRY", "RETRY", "リトライ");
+  Add("LEADERBOARD_TITLE", "Leaderboard", "ランキング");
+  Add("SYSTEM_CLOSE", "Close", "閉じる");
 }
 
 eLangType TextDatabase::GetType(int lang) const {

@@ -26,9 +26,12 @@ constexpr float kAccentHeight = 12;
 struct FooterLook {
   const char* icon;
   const char* caption;
+  const char* captionKey;
 };
-constexpr std::array<FooterLook, 4> kFooterLooks{
-    {{"\u25c6", "TITLE"}, {"\u2261", "MODE"}, {"\u2605", "RANK"}, {"\u25ce", "CONFIG"}}};
+constexpr std::array<FooterLook, 4> kFooterLooks{{{"\u25c6", "TITLE", "FOOTER_TITLE"},
+                                                  {"\u2261", "MODE", "FOOTER_MODE"},
+                                                  {"\u2605", "RANK", "FOOTER_RANK"},
+                                                  {"\u25ce", "CONFIG", "FOOTER_CONFIG"}}};
 
 // An icon over a caption.
 engine::Button& FooterButton(GameObject& bar, size_t index) {
@@ -38,9 +41,10 @@ engine::Button& FooterButton(GameObject& bar, size_t index) {
                  style::kBackground.WithAlpha(0.88f), 34);
   MakeLabel(b.gameObject(), "Icon", kFooterLooks[index].icon, RectTransform::Box({0.5f, 0}, {0, 55}, {200, 80}), 64,
             style::kText);
-  MakeLabel(b.gameObject(), "Caption", kFooterLooks[index].caption, RectTransform::Box({0.5f, 1}, {0, -32}, {220, 44}),
-            30, style::kMutedText)
-      .style.bold = true;
+  engine::Text& caption = MakeLabel(b.gameObject(), "Caption", kFooterLooks[index].caption,
+                                    RectTransform::Box({0.5f, 1}, {0, -32}, {220, 44}), 30, style::kMutedText);
+  caption.style.bold = true;
+  Localize(caption, kFooterLooks[index].captionKey);
   return b;
 }
 

@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
-#include "text/UILocalizeText.h"
 
 namespace app::layout {
 
@@ -27,6 +26,7 @@ void BuildRoundCount(GameObject& panel, concent::SceneResult& result) {
   result.m_correctNumText =
       &MakeBoldLabel(count, "CorrectNumText", "CORRECT", RectTransform::Box({0.5f, 0}, {0, 40}, {900, 70}),
                      style::kSmallSize + 8, style::kMutedText);
+  Localize(*result.m_correctNumText.Get(), "RESULT_CORRECT");
   result.m_correctNumL = &MakeBoldLabel(count, "CorrectNumL", "0",
                                         RectTransform::Box({0.5f, 0}, {-160, 200}, {300, 240}), 230, style::kAccent);
   result.m_correctNumL->style.align = engine::TextAlign::Right;
@@ -49,14 +49,14 @@ engine::Ref<engine::Button> ShareButton(GameObject& panel, const std::string& na
 void BuildButtons(GameObject& panel, concent::SceneResult& result) {
   result.m_retryButton = &MakeButton(panel, "RetryButton", "Retry", RectTransform::Box({0.5f, 0}, {0, 440}, {800, 150}),
                                      style::kGood, style::kHeadingSize);
-  result.m_retryButton->gameObject().FindDescendant("Label")->AddComponent<concent::UILocalizeText>().key =
-      "RESULT_RETRY";
+  Localize(LabelOf(*result.m_retryButton.Get()), "RESULT_RETRY");
   result.m_twitterButton = ShareButton(panel, "TwitterButton", "Twitter", 0, Color::Rgb(29, 161, 242));
   result.m_facebookButton = ShareButton(panel, "FacebookButton", "Facebook", 1, Color::Rgb(24, 119, 242));
   result.m_lineButton = ShareButton(panel, "LineButton", "LINE", 2, Color::Rgb(6, 199, 85));
   result.m_instagramButton = ShareButton(panel, "InstagramButton", "Instagram", 3, Color::Rgb(214, 41, 118));
   result.m_reviewButton = &MakeButton(panel, "ReviewButton", "\u2605 Review",
                                       RectTransform::Box({0.5f, 0}, {0, 740}, {520, 100}), style::kButton, 44);
+  Localize(LabelOf(*result.m_reviewButton.Get()), "RESULT_REVIEW");
 }
 
 }  // namespace
