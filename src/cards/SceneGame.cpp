@@ -14,6 +14,7 @@
 #include "frame/ui/OverlayUI.h"
 #include "results/ScoreManager.h"
 #include "services/GameSocial.h"
+#include "shooter/StageManager.h"
 #include "sound/GameSound.h"
 #include "text/TextDatabase.h"
 
@@ -243,6 +244,7 @@ engine::Routine SceneGame::End() {
   if (auto* button = m_pauseButton.button.Get()) button->gameObject().SetActive(false);
   if (m_disposer) m_disposer->Dispose();
   if (auto* board = m_board.Get()) co_await board->End();
+  if (auto* stage = InstanceHolder<stg01::StageManager>::Instance()) co_await stage->Final();
   SetShown(m_pauseObj, false);
   SetShown(m_effectStartObj, false);
   SetShown(m_effectFinishObj, false);
