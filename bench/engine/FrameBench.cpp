@@ -1,14 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "app/layout/AppLayout.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "engine/sdl/SdlAssetLoader.h"
-#include "frame/InstanceHolder.h"
+#include "support/BenchEngine.h"
 
 namespace {
 
@@ -22,20 +18,9 @@ engine::Routine Forever() {
   for (;;) co_await engine::NextFrame();
 }
 
-std::unique_ptr<engine::Engine> MakeEngine() {
-  engine::Log::SetStderr(false);
-  gamelib::InstanceRegistry::ResetAll();
-  engine::EngineOptions options;
-  options.assetRoot = NUMBROOK_TEST_ASSETS;
-  options.settingsPath = (std::filesystem::temp_directory_path() / "numbrook-bench-settings").string();
-  options.deviceLanguage = 10;
-  return std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(),
-                                          std::make_unique<engine::SdlAssetLoader>(), options);
-}
-
 // One headless frame of a scene with 1,000 objects, a component each, and 100 running routines.
 void BM_HeadlessFrame(benchmark::State& state) {
-  auto eng = MakeEngine();
+  auto eng = bench_support::MakeEngine();
   engine::GameObject& root = eng->world().CreateObject("Root");
   for (int i = 0; i < 1000; ++i) {
     auto& spinner = root.AddChild("Object" + std::to_string(i)).AddComponent<Spinner>();
@@ -50,7 +35,7 @@ BENCHMARK(BM_HeadlessFrame);
 // From nothing to the first frame of the program: the engine, every object of every screen, one frame.
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    auto eng = MakeEngine();
+    auto eng = bench_support::MakeEngine();
     app::layout::BuildApp(eng->world(), {});
     eng->Step();
     benchmark::DoNotOptimize(eng->time().frameCount);

@@ -1,28 +1,20 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <lua.hpp>
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "engine/sdl/SdlAssetLoader.h"
-#include "frame/InstanceHolder.h"
 #include "shooter/StageScript.h"
+#include "support/BenchEngine.h"
 
 namespace {
 
-std::unique_ptr<engine::Engine> MakeEngine() {
-  engine::Log::SetStderr(false);
-  gamelib::InstanceRegistry::ResetAll();
-  engine::EngineOptions options;
-  options.assetRoot = NUMBROOK_TEST_ASSETS;
-  options.settingsPath = (std::filesystem::temp_directory_path() / "numbrook-bench-settings").string();
-  return std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(),
-                                          std::make_unique<engine::SdlAssetLoader>(), options);
-}
+// A stage's script engine, ready, on a headless engine.
+struct Stage {
+  std::unique_ptr<engine::Engine> eng = bench_support::MakeEngine();
+  stg01::StageScript script{eng->world().CreateObject("Stage")};
+  Stage() { script.LoadCommonScripts(); }
+};
 
 // The yardstick: a Lua coroutine that yields and is resumed, with nothing of ours around it.
 void BM_BareLuaYieldResume(benchmark::State& state) {
@@ -43,26 +35,19 @@ BENCHMARK(BM_BareLuaYieldResume);
 // One frame's step of a stage player whose script waits 0 ms in a loop: the predicate is asked, answers
 // true, the thread resumes, and STG.Wait suspends it again.
 void BM_StgWaitRoundTrip(benchmark::State& state) {
-  auto eng = MakeEngine();
-  engine::GameObject& stage = eng->world().CreateObject("Stage");
-  stg01::StageScript script(stage);
-  script.LoadCommonScripts();
-  script.Player().Run("function main() while true do STG.Wait(0) end end");
-  for (auto _ : state) script.Player().Update();
+  Stage stage;
+  stage.script.Player().Run("function main() while true do STG.Wait(0) end end");
+  for (auto _ : state) stage.script.Player().Update();
 }
 BENCHMARK(BM_StgWaitRoundTrip);
 
 // One frame of an engine with 1,000 players, each waiting in STG.Wait: every predicate is asked once.
 void BM_ThousandWaitingPlayers(benchmark::State& state) {
-  auto eng = MakeEngine();
-  engine::GameObject& stage = eng->world().CreateObject("Stage");
-  stg01::StageScript script(stage);
-  script.LoadCommonScripts();
-  auto* scriptEngine = script.Engine();
+  Stage stage;
+  auto* scriptEngine = stage.script.Engine();
   for (int i = 0; i < 1000; ++i)
     scriptEngine->CreatePlayer("P" + std::to_string(i))->Run("function main() STG.Wait(1000000000) end");
   for (auto _ : state) scriptEngine->Update();
-  state.counters["players"] = 1000;
 }
 BENCHMARK(BM_ThousandWaitingPlayers)->Unit(benchmark::kMicrosecond);
 
