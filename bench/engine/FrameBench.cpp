@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "app/layout/AppLayout.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/sdl/SdlAssetLoader.h"
-#include "frame/InstanceHolder.h"
+#include "engine/media/SdlAssetLoader.h"
+#include "engine/runtime/Engine.h"
+#include "library/InstanceHolder.h"
 
 namespace {
 

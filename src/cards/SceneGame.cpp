@@ -4,16 +4,16 @@
 #include <cstdio>
 
 #include "cards/SceneGameBoard.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
+#include "library/InstanceHolder.h"
 #include "results/ScoreManager.h"
 #include "services/GameSocial.h"
+#include "shared/GameSharedInfo.h"
 #include "sound/GameSound.h"
 #include "text/TextDatabase.h"
 

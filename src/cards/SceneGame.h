@@ -6,9 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/streams/SubscriptionCollection.h"
-#include "frame/GameEnums.h"
 #include "frame/Scene.h"
 #include "frame/ui/PauseButton.h"
+#include "shared/GameEnums.h"
 
 namespace engine {
 class Button;

@@ -3,21 +3,21 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "expr/Expression.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
+#include "library/InstanceHolder.h"
 #include "quiz/NumbrookOperator.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
 #include "services/GameSocial.h"
+#include "shared/GameSharedInfo.h"
 #include "sound/GameSound.h"
 #include "text/TextDatabase.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 
 namespace gamelib {
 

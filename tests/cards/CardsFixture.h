@@ -11,11 +11,11 @@
 #include "cards/SceneGameBoard.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "library/InstanceHolder.h"
 #include "platform/games/GamesService.h"
 #include "results/ScoreManager.h"
+#include "shared/GameSharedInfo.h"
 #include "sound/Sound.h"
 #include "support/EngineFixture.h"
 

@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kHeader = "# numbrook settings";
+constexpr const char* kHeader = "# settings";
 
 bool ValidKey(const std::string& key) {
   return !key.empty() && key.find_first_of("\n\r\t ") == std::string::npos;
@@ -65,11 +65,11 @@ bool SyncPath(const std::string& path, int flags) {
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) { Load(); }
 
-std::string SettingsStore::DefaultPath() {
+std::string SettingsStore::DefaultPath(const std::string& appName) {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/numbrook/settings";
+  if (xdg && *xdg) return std::string(xdg) + "/" + appName + "/settings";
   const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.config/numbrook/settings";
+  return std::string(home && *home ? home : ".") + "/.config/" + appName + "/settings";
 }
 
 std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t fallback) const { return Get(key, fallback); }

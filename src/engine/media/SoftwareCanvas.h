@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/backend/Backend.h"
-#include "engine/sdl/SdlRenderer.h"
+#include "engine/media/SdlRenderer.h"
 
 namespace engine {
 
