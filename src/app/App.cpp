@@ -11,11 +11,11 @@
 #include "app/AssetFolder.h"
 #include "app/Automation.h"
 #include "app/layout/AppLayout.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/sdl/SdlAssetLoader.h"
+#include "engine/media/SdlAssetLoader.h"
+#include "engine/runtime/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "sound/Sound.h"
 
@@ -46,6 +46,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
     window.height = line.windowHeight;
   }
   window.fullscreen = line.fullscreen;
+  window.title = "Numbrook";
   window.iconPath = FindWindowIcon();
   return std::make_unique<engine::SdlBackend>(window);
 }
@@ -122,6 +123,7 @@ int Run(const CommandLine& line) {
     return 1;
   }
   engine::EngineOptions options;
+  options.appName = "numbrook";
   options.assetRoot = assets.path;
   options.settingsPath = line.prefs;
   options.seed = line.seedGiven ? line.seed : static_cast<std::uint64_t>(::getpid()) * 2654435761u;

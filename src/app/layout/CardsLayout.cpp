@@ -11,12 +11,13 @@
 #include "cards/SceneGameBoard.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/CanvasGroup.h"
-#include "engine/core/Engine.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shooter/StageManager.h"
 
 namespace app::layout {
 
@@ -204,6 +205,7 @@ SceneGame& BuildCards(GameObject& screens) {
   scene.m_board = &BuildBoard(root);
   BuildBanners(root, scene);
   BuildPause(root, scene);
+  root.AddChild("StageManager").AddComponent<stg01::StageManager>();  // what the scene's end waits for
   root.SetActive(false);
   return scene;
 }

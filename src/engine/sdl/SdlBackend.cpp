@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/sdl/SoftwareCanvas.h"
+#include "engine/media/SoftwareCanvas.h"
 #include "engine/sdl/WindowSize.h"
 
 namespace engine {
@@ -65,8 +65,8 @@ void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
   bool fit = options.width <= 0 || options.height <= 0;
   WindowSize asked = fit ? WindowSize{WindowSize::kMinimumWidth, WindowSize::kMinimumHeight}
                          : WindowSize{options.width, options.height};
-  window_ =
-      SDL_CreateWindow("Numbrook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, asked.width, asked.height, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, asked.width,
+                             asked.height, flags);
   if (!window_) NoDisplay();
   if (fit) {
     FitToDisplay();

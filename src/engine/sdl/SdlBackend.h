@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/backend/Backend.h"
+#include "engine/media/SdlRenderer.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlEventTranslator.h"
 #include "engine/sdl/SdlMixer.h"
-#include "engine/sdl/SdlRenderer.h"
 
 namespace engine {
 
@@ -17,6 +17,7 @@ struct SdlWindowOptions {
   int width = 0;  // 0: the largest window of the canvas's shape that fits the display
   int height = 0;
   bool fullscreen = false;
+  std::string title = "";  // the window's caption: the program's name
   std::string iconPath;  // a PNG; empty or unreadable: the window manager's default icon
 };
 

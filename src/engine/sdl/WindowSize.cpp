@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/sdl/CanvasMapping.h"
+#include "engine/media/CanvasMapping.h"
 
 namespace engine {
 
