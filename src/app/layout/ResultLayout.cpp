@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
@@ -86,6 +87,12 @@ concent::ScoreManager& BuildScoreManager(GameObject& root) {
   popup.rect = RectTransform::Box({0.5f, 0.5f}, {0, 0}, {400, 120});
   auto& group = popup.AddComponent<engine::CanvasGroup>();
   group.alpha = 0;
+  // The points pop up over white faces and blue backs alike: a dark pill keeps them readable on either.
+  auto& pill = popup.AddComponent<engine::Image>();
+  pill.color = style::kBackground.WithAlpha(0.92f);
+  pill.shape = engine::Image::Shape::Rounded;
+  pill.cornerRadius = 60;
+  pill.raycastTarget = false;  // a tap on the next pair goes through it
   score.m_scoreText =
       &MakeBoldLabel(popup, "ScoreText", "", RectTransform::Stretch(), style::kHeadingSize, style::kAccent);
   auto& anim = popup.AddComponent<engine::Animator>();
