@@ -101,7 +101,7 @@ TEST(WindowSize, FitsTheCanvasShapeIntoTheAreaAndKeepsAMinimum) {
 
 TEST(SdlBackend, DrawsScreenshotsAtWindowSizeAndClampsLongFrames) {
   Drivers dummy("dummy");
-  SdlBackend backend({270, 480, false, ""});
+  SdlBackend backend({270, 480, false, "", ""});
   EXPECT_FALSE(backend.IsHeadless());
   BackendEvents events;
   backend.Poll(events);
