@@ -117,6 +117,8 @@ void TextDatabase::AddScreenTexts() {
   Add("PUZZLE_RETRY", "RETRY", "リトライ");
   Add("LEADERBOARD_TITLE", "Leaderboard", "ランキング");
   Add("SYSTEM_CLOSE", "Close", "閉じる");
+  Add("NOTICE_NO_BROWSER", "No web browser found", "Webブラウザが見つかりません");
+  Add("NOTICE_NO_INSTAGRAM", "Sharing to Instagram is not available here", "ここではInstagramに共有できません");
 }
 
 eLangType TextDatabase::GetType(int lang) const {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/ui/Notice.h"
 #include "frame/ui/OverlayUI.h"
 #include "frame/ui/UIFotter.h"
 
@@ -60,6 +61,20 @@ game::UIFotter& BuildFooter(GameObject& overlay) {
   return bar.AddComponent<game::UIFotter>(base.GetComponent<engine::Image>(), std::move(buttons));
 }
 
+// A dark pill above the footer, over everything else the overlay holds.
+void BuildNotice(GameObject& overlay) {
+  GameObject& host = overlay.AddChild("Notice");
+  GameObject& panel =
+      MakePanel(host, "NoticePanel",
+                RectTransform::Box({0.5f, 1}, {0, -(style::kBannerBand + kFooterHeight + 40)}, {960, 140}, {0.5f, 1}),
+                style::kBackground.WithAlpha(0.94f), style::kCorner);
+  engine::Text& label = MakeLabel(panel, "NoticeText", "", RectTransform::Stretch(16), style::kBodySize, style::kText);
+  // Taps go through to whatever lies below: a notice never stands in the player's way.
+  panel.GetComponent<engine::Image>()->raycastTarget = false;
+  label.raycastTarget = false;
+  host.AddComponent<game::Notice>(&panel, &label);
+}
+
 }  // namespace
 
 game::OverlayUI& BuildOverlay(GameObject& root) {
@@ -68,6 +83,7 @@ game::OverlayUI& BuildOverlay(GameObject& root) {
       MakeButton(overlay, "BackButton", "\u25c0",
                  RectTransform::Box({0, 0}, {30, style::kBannerBand + 20}, {140, 200}, {0, 0}), style::kPanel, 56);
   game::UIFotter& footer = BuildFooter(overlay);
+  BuildNotice(overlay);
   return overlay.AddComponent<game::OverlayUI>(&back, &footer);
 }
 
