@@ -17,6 +17,7 @@
 #include "cards/SceneGame.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "frame/FadeController.h"
 #include "frame/SceneManager.h"
@@ -84,6 +85,7 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   BuildDialog(world.Root());
   BuildFade(world.Root());
   BuildBlocker(world.Root());
+  world.CreateObject("FocusNavigator").AddComponent<engine::FocusNavigator>();
   BuildPlatform(world, options.config);
 }
 

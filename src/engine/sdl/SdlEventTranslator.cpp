@@ -61,6 +61,16 @@ Key SdlEventTranslator::MapKey(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_F1:
+      return Key::F1;
+    case SDLK_r:
+      return Key::R;
+    case SDLK_y:
+      return Key::Y;
+    case SDLK_n:
+      return Key::N;
     default: return Key::Other;
   }
 }
