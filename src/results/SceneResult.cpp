@@ -8,6 +8,7 @@
 #include "frame/TouchBlockFilter.h"
 #include "frame/ui/Notice.h"
 #include "frame/ui/OverlayUI.h"
+#include "frame/ui/PressAsTap.h"
 #include "library/InstanceHolder.h"
 #include "results/ScoreManager.h"
 #include "services/AdsController.h"
@@ -50,6 +51,13 @@ void SceneResult::Start() {
   SubscribeButton(m_facebookButton, &SceneResult::ShareFacebook);
   SubscribeButton(m_lineButton, &SceneResult::ShareLine);
   SubscribeButton(m_instagramButton, &SceneResult::TellNoInstagram);
+  engine()
+      .input()
+      .KeyPressed()
+      .Subscribe([this](const engine::Key& key) {
+        if (auto* retry = m_retryButton.Get(); key == engine::Key::R && retry) game::PressAsTap(*retry);
+      })
+      .AddTo(Owned());
 }
 
 void SceneResult::SubscribeButton(const engine::Ref<engine::Button>& button, void (SceneResult::*action)()) {

@@ -48,6 +48,25 @@ TEST_F(KeyboardTest, TheTitleAndTheExitQuestionPlayByKeys) {
   EXPECT_EQ(Field(app.Send("active Dialog/Window"), "active"), "false");
   EXPECT_EQ(Field(app.Send("active SceneGameNumbrook"), "active"), "true") << "NO goes back to the round";
 
+  // N answers the question as NO does; Escape asks again, and is itself NO.
+  for (const char* answer : {"N", "Escape"}) {
+    Press(app, "Escape");
+    app.Send("step 20");
+    ASSERT_EQ(Field(app.Send("active Dialog/Window"), "active"), "true") << answer;
+    Press(app, answer);
+    app.Send("step 30");
+    EXPECT_EQ(Field(app.Send("active Dialog/Window"), "active"), "false") << answer;
+    EXPECT_EQ(Field(app.Send("active SceneGameNumbrook"), "active"), "true") << answer;
+  }
+
+  // R on the result view plays the next round.
+  app.Send("step 3900");
+  ASSERT_EQ(Field(app.Send("active SceneResult"), "active"), "true");
+  Press(app, "R");
+  app.Send("step 5");
+  EXPECT_EQ(Field(app.Send("active SceneResult"), "active"), "false");
+  EXPECT_EQ(Field(app.Send("text ScoreCount"), "text"), "00/01");
+
   EXPECT_NE(app.Send("key Bogus").find("\"ok\":false"), std::string::npos);
   EXPECT_NE(app.Send("key").find("\"ok\":false"), std::string::npos);
 }

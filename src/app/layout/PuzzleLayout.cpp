@@ -89,6 +89,7 @@ void BuildClear(GameObject& root, slide::SceneGamePuzzle& scene) {
       &MakeButton(clear, "RetryButton", "RETRY", RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard + 70}, {420, 110}),
                   style::kButton, style::kBodySize);
   Localize(LabelOf(*scene.m_retryButton.Get()), "PUZZLE_RETRY");
+  scene.m_retryButton->firstFocus = true;
   clear.SetActive(false);
   scene.m_clearObj = &clear;
 }

@@ -51,6 +51,7 @@ void BuildButtons(GameObject& panel, concent::SceneResult& result) {
   result.m_retryButton = &MakeButton(panel, "RetryButton", "Retry", RectTransform::Box({0.5f, 0}, {0, 440}, {800, 150}),
                                      style::kGood, style::kHeadingSize);
   Localize(LabelOf(*result.m_retryButton.Get()), "RESULT_RETRY");
+  result.m_retryButton->firstFocus = true;  // Enter retries
   result.m_twitterButton = ShareButton(panel, "TwitterButton", "Twitter", 0, Color::Rgb(29, 161, 242));
   result.m_facebookButton = ShareButton(panel, "FacebookButton", "Facebook", 1, Color::Rgb(24, 119, 242));
   result.m_lineButton = ShareButton(panel, "LineButton", "LINE", 2, Color::Rgb(6, 199, 85));

@@ -88,7 +88,8 @@ bool FocusNavigator::EnsureFocus() {
     return false;
   }
   if (std::find(reachable.begin(), reachable.end(), focused_.Get()) == reachable.end()) {
-    focused_ = reachable.front();
+    auto first = std::find_if(reachable.begin(), reachable.end(), [](PointerTarget* t) { return t->firstFocus; });
+    focused_ = first != reachable.end() ? *first : reachable.front();
     return false;
   }
   return true;
