@@ -345,13 +345,19 @@ TEST_F(ExitQuestionTest, EscapeIsTheBackButtonAndKeysStopAtTheQuestion) {
   EXPECT_EQ(scene->GameState(), EGameState::PAUSE);
   Sounds();
   // The question covers everything below it: no key reaches the round or asks again.
-  for (engine::Key key : {engine::Key::Escape, engine::Key::P, engine::Key::Plus}) {
+  for (engine::Key key : {engine::Key::P, engine::Key::Plus}) {
     eng->QueueKey({key, true});
     Step();
   }
   EXPECT_EQ(scene->GameState(), EGameState::PAUSE);
   EXPECT_TRUE(Sounds().empty());
   EXPECT_EQ(TextOf("ScoreCount"), "00/01");
+  // Escape at the question is its NO: back to the round, not a second question.
+  eng->QueueKey({engine::Key::Escape, true});
+  Step(20);
+  EXPECT_FALSE(DialogShown());
+  EXPECT_EQ(scene->GameState(), EGameState::PLAY);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"cancel"}));
 }
 
 TEST_F(ExitQuestionTest, YesLeavesForTheTitleWithoutBannerOrResultAndKeepsTheCounts) {
