@@ -1,11 +1,12 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "app/AssetFolder.h"
 #include "app/Automation.h"
