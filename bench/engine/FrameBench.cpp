@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/layout/AppLayout.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "support/BenchEngine.h"
 
 namespace {
@@ -18,9 +18,11 @@ engine::Routine Forever() {
   for (;;) co_await engine::NextFrame();
 }
 
+std::unique_ptr<engine::Engine> MakeEngine() { return bench::MakeHeadlessEngine("numbrook-bench-settings"); }
+
 // One headless frame of a scene with 1,000 objects, a component each, and 100 running routines.
 void BM_HeadlessFrame(benchmark::State& state) {
-  auto eng = bench_support::MakeEngine();
+  auto eng = MakeEngine();
   engine::GameObject& root = eng->world().CreateObject("Root");
   for (int i = 0; i < 1000; ++i) {
     auto& spinner = root.AddChild("Object" + std::to_string(i)).AddComponent<Spinner>();
@@ -35,7 +37,7 @@ BENCHMARK(BM_HeadlessFrame);
 // From nothing to the first frame of the program: the engine, every object of every screen, one frame.
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    auto eng = bench_support::MakeEngine();
+    auto eng = MakeEngine();
     app::layout::BuildApp(eng->world(), {});
     eng->Step();
     benchmark::DoNotOptimize(eng->time().frameCount);

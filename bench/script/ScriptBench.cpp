@@ -11,7 +11,7 @@ namespace {
 
 // A stage's script engine, ready, on a headless engine.
 struct Stage {
-  std::unique_ptr<engine::Engine> eng = bench_support::MakeEngine();
+  std::unique_ptr<engine::Engine> eng = bench::MakeHeadlessEngine("numbrook-bench-script");
   stg01::StageScript script{eng->world().CreateObject("Stage")};
   Stage() { script.LoadCommonScripts(); }
 };

@@ -1,26 +1,14 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
+#include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "engine/sdl/SdlAssetLoader.h"
-#include "frame/InstanceHolder.h"
+#include "engine/runtime/Engine.h"
 
-namespace bench_support {
+namespace bench {
 
-// A headless engine on the real assets, with a quiet log and settings of its own.
-inline std::unique_ptr<engine::Engine> MakeEngine() {
-  engine::Log::SetStderr(false);
-  gamelib::InstanceRegistry::ResetAll();
-  engine::EngineOptions options;
-  options.assetRoot = NUMBROOK_TEST_ASSETS;
-  options.settingsPath = (std::filesystem::temp_directory_path() / "numbrook-bench-settings").string();
-  options.deviceLanguage = 10;
-  return std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(),
-                                          std::make_unique<engine::SdlAssetLoader>(), options);
-}
+// A headless engine on the program's assets, with a fresh service registry, a quiet log and its own settings
+// file (named after `settingsName` in the temporary folder).
+std::unique_ptr<engine::Engine> MakeHeadlessEngine(const std::string& settingsName);
 
-}  // namespace bench_support
+}  // namespace bench

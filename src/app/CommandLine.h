@@ -23,6 +23,7 @@ struct CommandLine {
   std::string screenshot;
   int windowWidth = 540, windowHeight = 960;
   bool fullscreen = false;
+  std::string assets;
   std::string stage;  // a stage script file to play instead of the stage's own (shooter only)
   bool version = false;
   bool help = false;

@@ -19,10 +19,11 @@
 namespace engine {
 
 struct EngineOptions {
+  std::string appName;  // names the settings folder
   std::string assetRoot;
-  std::string settingsPath;  // empty: SettingsStore::DefaultPath()
+  std::string settingsPath;  // empty: SettingsStore::DefaultPath(appName)
   std::uint64_t seed = 1;
-  int deviceLanguage = -1;   // -1: from the locale
+  int deviceLanguage = -1;  // -1: from the locale
 };
 
 // Owns everything one run needs and steps frames in a fixed order: input, physics, update, routines,
@@ -58,7 +59,7 @@ class Engine : public FrameSource {
   // Delivered in the next frame's input step.
   void QueuePointer(PointerEvent e) { queued_.pointers.push_back(e); }
   void QueueKey(KeyEvent e) { queued_.keys.push_back(e); }
-  bool Screenshot(const std::string& path);
+  WriteResult Screenshot(const std::string& path);
   void Draw(Renderer& renderer);
   // Drops cached assets that nothing holds any more.
   void UnloadUnusedAssets() { resources_.UnloadUnused(); }
