@@ -51,6 +51,7 @@ const std::map<std::string, Setter>& ValueFlags() {
        }},
       {"--log", [](CommandLine& c, const std::string& v) { c.log = v; return !v.empty(); }},
       {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
+      {"--assets", [](CommandLine& c, const std::string& v) { c.assets = v; return !v.empty(); }},
       {"--window", [](CommandLine& c, const std::string& v) { return ParseWindow(v, c.windowWidth, c.windowHeight); }},
   };
   return flags;
@@ -100,7 +101,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 const char* Usage() {
   return "usage: numbrook [--game quiz|cards|puzzle|shooter] [--headless] [--automation] [--seed N]\n"
          "                [--dt SECONDS] [--frames N] [--prefs FILE] [--config FILE] [--device-lang N]\n"
-         "                [--log FILE] [--screenshot FILE] [--window WxH] [--fullscreen] [--version] [--help]\n"
+         "                [--log FILE] [--screenshot FILE] [--window WxH] [--fullscreen] [--assets DIR]\n"
+         "                [--version] [--help]\n"
          "       numbrook calc EXPRESSION   (or - to read expressions from standard input)\n";
 }
 

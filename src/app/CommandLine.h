@@ -23,6 +23,7 @@ struct CommandLine {
   std::string screenshot;
   int windowWidth = 540, windowHeight = 960;
   bool fullscreen = false;
+  std::string assets;
   bool version = false;
   bool help = false;
   std::optional<std::string> calc;  // `numbrook calc EXPRESSION`

@@ -80,7 +80,7 @@ void Engine::Draw(Renderer& renderer) {
   gui_.OnNext(&renderer);
 }
 
-bool Engine::Screenshot(const std::string& path) {
+WriteResult Engine::Screenshot(const std::string& path) {
   return backend_->Screenshot(path, [this](Renderer& r) { Draw(r); });
 }
 

@@ -56,7 +56,7 @@ class Engine : public FrameSource {
   // Delivered in the next frame's input step.
   void QueuePointer(PointerEvent e) { queued_.pointers.push_back(e); }
   void QueueKey(KeyEvent e) { queued_.keys.push_back(e); }
-  bool Screenshot(const std::string& path);
+  WriteResult Screenshot(const std::string& path);
   void Draw(Renderer& renderer);
   // Drops cached assets that nothing holds any more.
   void UnloadUnusedAssets() { resources_.UnloadUnused(); }

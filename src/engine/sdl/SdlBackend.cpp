@@ -101,7 +101,7 @@ void SdlBackend::Present(const DrawFunction& draw) {
   SDL_RenderPresent(target_);
 }
 
-bool SdlBackend::Screenshot(const std::string& path, const DrawFunction& draw) {
+WriteResult SdlBackend::Screenshot(const std::string& path, const DrawFunction& draw) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   return SoftwareCanvas(width, height, fonts_).Capture(path, draw);
