@@ -18,6 +18,7 @@ Engine::Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> lo
       settings_(options.settingsPath.empty() ? SettingsStore::DefaultPath() : options.settingsPath),
       services_(backend_->IsHeadless()),
       random_(options.seed),
+      seed_(options.seed),
       world_(scheduler_) {
   services_.SetSystemLanguage(options.deviceLanguage >= 0 ? options.deviceLanguage
                                                           : AppServices::LanguageFromEnvironment());
