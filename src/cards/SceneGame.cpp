@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "cards/SceneGameBoard.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
+#include "shared/GameSharedInfo.h"
+#include "library/InstanceHolder.h"
 #include "frame/ui/OverlayUI.h"
 #include "results/ScoreManager.h"
 #include "services/GameSocial.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 
 namespace gamelib {
 

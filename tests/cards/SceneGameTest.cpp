@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cards/CardsFixture.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "services/GameSocial.h"
 #include "shooter/StageManager.h"

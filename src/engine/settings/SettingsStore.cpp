@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 
+// The first line every settings file has had; kept so that files stay byte for byte as they were.
 constexpr const char* kHeader = "# numbrook settings";
 
 bool ValidKey(const std::string& key) {
@@ -58,11 +59,11 @@ std::string Encoded(const std::map<std::string, SettingsStore::Value>& values) {
 
 SettingsStore::SettingsStore(std::string path) : file_(std::move(path)) { Load(); }
 
-std::string SettingsStore::DefaultPath() {
+std::string SettingsStore::DefaultPath(const std::string& appName) {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/numbrook/settings";
+  if (xdg && *xdg) return std::string(xdg) + "/" + appName + "/settings";
   const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.config/numbrook/settings";
+  return std::string(home && *home ? home : ".") + "/.config/" + appName + "/settings";
 }
 
 std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t fallback) const { return Get(key, fallback); }

@@ -19,10 +19,11 @@
 namespace engine {
 
 struct EngineOptions {
+  std::string appName;  // names the settings folder
   std::string assetRoot;
-  std::string settingsPath;  // empty: SettingsStore::DefaultPath()
+  std::string settingsPath;  // empty: SettingsStore::DefaultPath(appName)
   std::uint64_t seed = 1;
-  int deviceLanguage = -1;   // -1: from the locale
+  int deviceLanguage = -1;  // -1: from the locale
 };
 
 // Owns everything one run needs and steps frames in a fixed order: input, physics, update, routines,
