@@ -56,7 +56,7 @@ class LongDivision {
   // A rounded quotient keeps no trailing zeros, down to an integer: 1e-28 / 7 is 0, not 0.000…0.
   void RoundInexact() {
     RoundHalfEven();
-    while (scale_ > 0 && DivMod(quotient_, 10).remainder == 0) DropDigit();
+    while (scale_ > 0 && LastDigit(quotient_) == 0) DropDigit();
   }
 
   bool IsExact() const { return remainder_ == 0; }
@@ -76,7 +76,14 @@ class LongDivision {
 
   // Only the digits of the last step can be trailing zeros, and not all of them.
   void DropTrailingZeros() {
-    while (DivMod(quotient_, 10).remainder == 0) DropDigit();
+    while (LastDigit(quotient_) == 0) DropDigit();
+  }
+
+  // Without a 128-bit division: 2^64 ends in 6.
+  static unsigned LastDigit(u128 value) {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    const auto low = static_cast<std::uint64_t>(value);
+    return static_cast<unsigned>((high % 10 * 6 + low % 10) % 10);
   }
 
   void DropDigit() {
