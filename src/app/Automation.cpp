@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Graphic.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -174,10 +174,12 @@ Json Automation::Prefs(const Args&) {
 }
 
 Json Automation::Sounds(const Args&) {
+  SoundReport report = sounds_ ? sounds_() : SoundReport{};
   Json::Array list;
-  if (sounds_)
-    for (auto& s : sounds_()) list.push_back(Json::MakeObject().Set("key", s.key).Set("volume", s.volume));
-  return Json::MakeObject().Set("sounds", std::move(list));
+  for (auto& s : report.starts) list.push_back(Json::MakeObject().Set("key", s.key).Set("volume", s.volume));
+  Json answer = Json::MakeObject().Set("sounds", std::move(list));
+  if (report.dropped > 0) answer.Set("dropped", static_cast<long long>(report.dropped));
+  return answer;
 }
 
 Json Automation::Urls(const Args&) {
@@ -198,7 +200,8 @@ Json Automation::Network(const Args& a) {
 
 Json Automation::Screenshot(const Args& a) {
   if (a.size() != 2) throw CommandError("screenshot takes a file name");
-  if (!engine_.Screenshot(a[1])) throw CommandError("could not write " + a[1]);
+  if (auto written = engine_.Screenshot(a[1]); !written)
+    throw CommandError("could not write " + a[1] + ": " + written.problem);
   return Json::MakeObject();
 }
 

@@ -1,13 +1,13 @@
 #include "services/DeploymentConfig.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "frame/InstanceHolder.h"
+#include "engine/core/RegularFile.h"
+#include "library/InstanceHolder.h"
 
 namespace gamelib {
 
@@ -75,11 +75,13 @@ bool DeploymentConfig::Apply(const std::string& key, const std::string& value) {
 }
 
 void DeploymentConfig::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    engine::Log::Warning("cannot read the deployment configuration " + path + "; using the defaults");
+  engine::RegularFile::Read read = engine::RegularFile::ReadAll(path);
+  if (!read.ok) {
+    engine::Log::Warning("cannot read the deployment configuration " + path + " (" + read.problem +
+                         "); using the defaults");
     return;
   }
+  std::istringstream in(read.text);
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;

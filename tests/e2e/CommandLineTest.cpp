@@ -49,6 +49,10 @@ TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
                          "--device-lang 99",
                          "--device-lang -1",
                          "--seed",
+                         "--stage",
+                         "--stage " NUMBROOK_TEST_ASSETS "/Script/stg0101.lua",
+                         "--game shooter --stage /nonexistent/stage.lua",
+                         "--game shooter --stage " NUMBROOK_TEST_ASSETS "/Script",
                          "calc",
                          "--headless --frames 1 extra"};
   for (const char* args : cases) {

@@ -70,7 +70,7 @@ TEST_F(PlatformFlowTest, AnUnreadableConfigurationWarnsAndKeepsTheDefaults) {
   std::ifstream in(logFile);
   std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(log.find("[warning] cannot read the deployment configuration " + (dir / "missing.conf").string() +
-                     "; using the defaults"),
+                     " (No such file or directory); using the defaults"),
             std::string::npos)
       << log;
   EXPECT_EQ(Count(log, "OnAdLoaded_Banner"), 2) << log;

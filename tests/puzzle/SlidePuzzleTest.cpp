@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/layout/AppLayout.h"
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
-#include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "library/InstanceHolder.h"
 #include "puzzle/QuestionViewControllerSlidePazzle.h"
 #include "puzzle/SceneGamePuzzle.h"
 #include "support/EngineFixture.h"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "services/DeploymentConfig.h"
 #include "support/EngineFixture.h"
@@ -49,9 +53,19 @@ TEST_F(DeploymentConfigTest, ReadsEveryKey) {
 }
 
 TEST_F(DeploymentConfigTest, AnUnreadableFileLeavesTheDefaults) {
+  // A FIFO or a folder is refused without being opened, so nothing waits for a writer that never comes.
+  ASSERT_EQ(::mkfifo((dir / "fifo.conf").c_str(), 0600), 0);
+  std::filesystem::create_directories(dir / "folder.conf");
+  const std::pair<const char*, const char*> cases[] = {{"missing.conf", "No such file or directory"},
+                                                       {"fifo.conf", "is not a regular file"},
+                                                       {"folder.conf", "is a folder"}};
   auto& c = Make();
-  c.Load((dir / "missing.conf").string());
-  EXPECT_TRUE(Logged("cannot read the deployment configuration " + (dir / "missing.conf").string() + "; using the defaults"));
+  for (auto [name, reason] : cases) {
+    c.Load((dir / name).string());
+    EXPECT_TRUE(Logged("cannot read the deployment configuration " + (dir / name).string() + " (" + reason +
+                       "); using the defaults"))
+        << name;
+  }
   EXPECT_TRUE(c.adsTestMode);
   EXPECT_EQ(c.bannerIds.size(), 2u);
   EXPECT_EQ(c.twitterHost, "twitter.com");

@@ -4,6 +4,7 @@
 
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/Graphic.h"
+#include "engine/core/Log.h"
 #include "engine/core/PointerTarget.h"
 #include "engine/render/Renderer.h"
 
@@ -94,17 +95,27 @@ void World::UpdateComponents() {
     if (!c.started_) {
       const std::uint64_t order = c.order_;
       c.started_ = true;
-      c.Start();
+      Guarded(c, &Component::Start);
       if (!IsLive(order)) return;  // its Start deactivated, disabled or removed it
     }
-    c.Update();
+    Guarded(c, &Component::Update);
   });
 }
 
 void World::LateUpdateComponents() {
   ForEachLive([](Component& c) {
-    if (c.started_) c.LateUpdate();
+    if (c.started_) Guarded(c, &Component::LateUpdate);
   });
+}
+
+// One failing component must not end the game: it is logged with its object's name and switched off.
+void World::Guarded(Component& c, void (Component::*step)()) {
+  try {
+    (c.*step)();
+  } catch (const std::exception& e) {
+    Log::ErrorFormat("{0}: {1} (component disabled)", c.gameObject().Name(), e.what());
+    c.SetEnabled(false);
+  }
 }
 
 namespace {

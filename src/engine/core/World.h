@@ -43,6 +43,7 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+  static void Guarded(Component& c, void (Component::*step)());
   void Register(Component* c);
   void Unregister(Component* c);
   // Brings the component's place among the live ones (active in the hierarchy and enabled) up to date;

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "frame/InstanceHolder.h"
+#include "engine/runtime/Engine.h"
+#include "library/InstanceHolder.h"
 
 namespace platform {
 
@@ -22,6 +22,12 @@ std::string LocalTimeNow() {
 }  // namespace
 
 void GamesService::Awake() { gamelib::InstanceHolder<GamesService>::SetInstance(this); }
+
+void GamesService::OnDestroy() {
+  if (pending_.empty() || StorePending()) return;
+  engine::Log::Error("the games service could not store " + std::to_string(pending_.size()) +
+                     " score(s) before exit; they are lost");
+}
 
 void GamesService::InitializeInstance(const PlayGamesClientConfiguration&) { configured_ = true; }
 
@@ -48,11 +54,31 @@ ScoreStore& GamesService::Store() {
 }
 
 void GamesService::ReportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done) {
-  bool kept = authenticated_ && Store().Add(board, score, LocalTimeNow());
-  if (!authenticated_) engine::Log::Warning("a score was reported while signed out of the games service");
-  if (done) done(kept);
+  if (!authenticated_) {
+    engine::Log::Warning("a score was reported while signed out of the games service");
+    if (done) done(false);
+    return;
+  }
+  pending_.push_back({board, score, LocalTimeNow()});
+  bool stored = StorePending();
+  if (!stored)
+    engine::Log::Warning("the games service keeps " + std::to_string(pending_.size()) +
+                         " score(s) to store later");
+  if (done) done(stored);
 }
 
-std::vector<ScoreStore::Entry> GamesService::BestScores() { return Store().Best(kScoresPerBoard); }
+bool GamesService::StorePending() {
+  while (!pending_.empty()) {
+    const ScoreStore::Entry& next = pending_.front();
+    if (!Store().Add(next.board, next.score, next.sentAt)) return false;
+    pending_.pop_front();
+  }
+  return true;
+}
+
+std::vector<ScoreStore::Entry> GamesService::BestScores() {
+  StorePending();
+  return Store().Best(kScoresPerBoard);
+}
 
 }  // namespace platform

@@ -1,0 +1,58 @@
+#include "engine/media/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+FontLibrary::FontLibrary(const std::string& pattern) {
+  if (TTF_Init() != 0) {
+    Log::ErrorFormat("text: SDL_ttf could not start: {0}", TTF_GetError());
+    return;
+  }
+  ready_ = true;
+  file_ = FindFile(pattern);
+  if (file_.empty()) Log::ErrorFormat("text: no font matches '{0}'; text will not be drawn", pattern);
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [key, font] : fonts_) {
+    if (font) TTF_CloseFont(font);
+  }
+  if (ready_) TTF_Quit();
+}
+
+TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
+  if (!ready_ || file_.empty()) return nullptr;
+  auto [it, added] = fonts_.try_emplace({pixelSize, bold}, nullptr);
+  if (!added) return it->second;
+  it->second = TTF_OpenFont(file_.c_str(), pixelSize);
+  if (!it->second) {
+    Log::ErrorFormat("text: cannot open font {0} at {1} px: {2}", file_, pixelSize, TTF_GetError());
+  } else if (bold) {
+    TTF_SetFontStyle(it->second, TTF_STYLE_BOLD);
+  }
+  return it->second;
+}
+
+std::string FontLibrary::FindFile(const std::string& pattern) {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return {};
+  std::string file;
+  if (FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()))) {
+    FcConfigSubstitute(config, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result;
+    if (FcPattern* match = FcFontMatch(config, pat, &result)) {
+      FcChar8* path = nullptr;
+      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+  }
+  FcConfigDestroy(config);
+  return file;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/runtime/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> loader, EngineOptions options)
+    : backend_(std::move(backend)),
+      loader_(std::move(loader)),
+      scheduler_(time_),
+      resources_(loader_.get(), options.assetRoot),
+      settings_(options.settingsPath.empty() ? SettingsStore::DefaultPath(options.appName) : options.settingsPath),
+      services_(backend_->IsHeadless()),
+      random_(options.seed),
+      seed_(options.seed),
+      world_(scheduler_) {
+  services_.SetSystemLanguage(options.deviceLanguage >= 0 ? options.deviceLanguage
+                                                          : AppServices::LanguageFromEnvironment());
+  g_engine = this;
+  FrameSource::SetCurrent(this);
+}
+
+Engine::~Engine() {
+  world_.Root().Destroy();
+  world_.FlushDestroyed();
+  if (g_engine == this) {
+    g_engine = nullptr;
+    FrameSource::SetCurrent(nullptr);
+  }
+}
+
+Engine& Engine::Current() {
+  if (!g_engine) throw std::logic_error("no engine is running");
+  return *g_engine;
+}
+
+// Components live below the engine and only name it; the running engine answers for them here.
+Engine& Component::engine() const { return Engine::Current(); }
+
+void Engine::HandleEvents(BackendEvents& events) {
+  backend_->Poll(events);
+  if (events.quit) services_.Quit();
+  if (events.background) services_.SetBackground(*events.background);
+}
+
+void Engine::Step() {
+  double dt = backend_->FrameSeconds();
+  time_.frameCount++;
+  time_.unscaledDeltaTime = dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.realtimeSinceStartup += dt;
+
+  BackendEvents events = std::move(queued_);
+  queued_ = {};
+  HandleEvents(events);
+  input_.Process(events, world_);
+  physics_.Step();
+  world_.UpdateComponents();
+  update_.OnNext(Unit{});
+  scheduler_.ResumeDue();
+  world_.LateUpdateComponents();
+  mixer().Advance(dt);
+  world_.Cameras().Run(world_.Root());
+  backend_->Present([this](Renderer& r) { Draw(r); });
+  scheduler_.ResumeEndOfFrame();
+  endOfFrame_.OnNext(Unit{});
+  world_.FlushDestroyed();
+}
+
+void Engine::Run() {
+  while (!QuitRequested()) Step();
+}
+
+// Every backend begins a frame on black, so the canvas needs no clearing of its own here.
+void Engine::Draw(Renderer& renderer) {
+  world_.Draw(renderer);
+  gui_.OnNext(&renderer);
+}
+
+WriteResult Engine::Screenshot(const std::string& path) {
+  return backend_->Screenshot(path, [this](Renderer& r) { Draw(r); });
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/AssetLoader.h"
+#include "engine/backend/Backend.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
+#include "engine/routines/Scheduler.h"
+#include "engine/services/AppServices.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/streams/FrameSource.h"
+
+namespace engine {
+
+struct EngineOptions {
+  std::string appName;  // names the settings folder
+  std::string assetRoot;
+  std::string settingsPath;  // empty: SettingsStore::DefaultPath(appName)
+  std::uint64_t seed = 1;
+  int deviceLanguage = -1;  // -1: from the locale
+};
+
+// Owns everything one run needs and steps frames in a fixed order: input, physics, update, routines,
+// late update, drawing (cameras first tell what they will draw), end of frame.
+class Engine : public FrameSource {
+ public:
+  Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> loader, EngineOptions options);
+  ~Engine() override;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+
+  World& world() { return world_; }
+  const Time& time() const { return time_; }
+  void SetTimeScale(double scale) { time_.timeScale = scale; }
+  Scheduler& scheduler() { return scheduler_; }
+  Input& input() { return input_; }
+  Physics& physics() { return physics_; }
+  Resources& resources() { return resources_; }
+  SettingsStore& settings() { return settings_; }
+  AppServices& services() { return services_; }
+  Random& random() { return random_; }
+  // The run's seed, for generators of their own that must repeat with it.
+  std::uint64_t Seed() const { return seed_; }
+  Backend& backend() { return *backend_; }
+  Mixer& mixer() { return backend_->GetMixer(); }
+
+  void Step();
+  // Desktop loop: steps frames until quit is asked for.
+  void Run();
+  bool QuitRequested() const { return services_.QuitRequested(); }
+  // Delivered in the next frame's input step.
+  void QueuePointer(PointerEvent e) { queued_.pointers.push_back(e); }
+  void QueueKey(KeyEvent e) { queued_.keys.push_back(e); }
+  WriteResult Screenshot(const std::string& path);
+  void Draw(Renderer& renderer);
+  // Drops cached assets that nothing holds any more.
+  void UnloadUnusedAssets() { resources_.UnloadUnused(); }
+  Subject<Unit>& EndOfFrameSignal() { return endOfFrame_; }
+  // Immediate-mode drawing over the whole scene, every time a frame is drawn.
+  Subject<Renderer*>& GuiSignal() { return gui_; }
+
+  std::int64_t FrameCount() const override { return time_.frameCount; }
+  double DeltaTime() const override { return time_.deltaTime; }
+  Subject<Unit>& UpdateSignal() override { return update_; }
+
+ private:
+  void HandleEvents(BackendEvents& events);
+
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<AssetLoader> loader_;
+  Time time_;
+  Scheduler scheduler_;
+  Subject<Unit> update_;
+  Subject<Unit> endOfFrame_;
+  Subject<Renderer*> gui_;
+  Input input_;
+  Physics physics_;
+  Resources resources_;
+  SettingsStore settings_;
+  AppServices services_;
+  Random random_;
+  std::uint64_t seed_;
+  BackendEvents queued_;
+  World world_;  // last: its components may use everything above while being destroyed
+};
+
+}  // namespace engine

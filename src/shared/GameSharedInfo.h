@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/streams/Subject.h"
+#include "shared/GameEnums.h"
+
+namespace concent {
+
+// The run-wide choices made on the mode-select screen, and the display language.
+class GameSharedInfo : public engine::Component {
+ public:
+  eGameDifficulty Difficulty = eGameDifficulty::EASY;
+  eGameMode GameMode = eGameMode::NONE;
+  eGameTime GameTime = eGameTime::NONE;
+  eGameModeSelect GameModeSelect = eGameModeSelect::NORMAL;
+  eGameDifficulty CurrentBoardDifficulty = eGameDifficulty::EASY;
+
+  void Awake() override;
+
+  // The stored language, or the device's when none is stored (English when the device's is unknown).
+  int Lang() const;
+  // Stores the language (Unknown is stored as "follow the device"), saves, and tells the labels.
+  void SetLang(int language);
+  // Raised after every language write; the text table relabels from it.
+  engine::Subject<engine::Unit>& LanguageChanged() { return languageChanged_; }
+
+  // Seconds of a time-limit game; 0 for a game without a limit.
+  float GameTimeLimitSec() const;
+
+ private:
+  engine::Subject<engine::Unit> languageChanged_;
+};
+
+}  // namespace concent
