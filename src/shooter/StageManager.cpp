@@ -1,7 +1,7 @@
 #include "shooter/StageManager.h"
 
 #include "engine/core/Log.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 
 namespace stg01 {
 
