@@ -5,6 +5,7 @@
 #include "app/layout/CardsLayout.h"
 #include "app/layout/ConfigLayout.h"
 #include "app/layout/DialogLayout.h"
+#include "app/layout/HelpLayout.h"
 #include "app/layout/OverlayLayout.h"
 #include "app/layout/PlatformLayout.h"
 #include "app/layout/PuzzleLayout.h"
@@ -82,6 +83,7 @@ void BuildApp(engine::World& world, const AppOptions& options) {
 
   BuildScoreManager(world.Root());
   BuildOverlay(world.Root());
+  BuildHowToPlay(world.Root(), options.game);
   BuildDialog(world.Root());
   BuildFade(world.Root());
   BuildBlocker(world.Root());

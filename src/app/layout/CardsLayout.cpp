@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/layout/CardFaces.h"
+#include "app/layout/HelpLayout.h"
 #include "app/layout/PlayOnEnable.h"
 #include "app/layout/Style.h"
 #include "app/layout/Widgets.h"
@@ -202,6 +203,7 @@ SceneGame& BuildCards(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneGame", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<SceneGame>();
   BuildHud(root, scene);
+  BuildHelpButton(root, RectTransform::Box({1, 0}, {-180, 440}, {140, 140}, {1, 0}));
   scene.m_board = &BuildBoard(root);
   BuildBanners(root, scene);
   BuildPause(root, scene);

@@ -1,5 +1,6 @@
 #include "app/layout/PuzzleLayout.h"
 
+#include "app/layout/HelpLayout.h"
 #include "app/layout/PuzzlePicture.h"
 #include "app/layout/Style.h"
 #include "app/layout/Widgets.h"
@@ -102,6 +103,7 @@ slide::SceneGamePuzzle& BuildPuzzle(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneGamePuzzle", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<slide::SceneGamePuzzle>();
   BuildHud(root, scene);
+  BuildHelpButton(root, RectTransform::Box({1, 0}, {-40, 300}, {130, 130}, {1, 0}));
   scene.m_puzzle = &BuildBoard(root);
   BuildClear(root, scene);
   root.SetActive(false);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/layout/HelpLayout.h"
 #include "app/layout/LocalPositionOffset.h"
 #include "app/layout/PlayOnEnable.h"
 #include "app/layout/ResultLayout.h"
@@ -218,6 +219,7 @@ SceneGameNumbrook& BuildQuiz(GameObject& screens) {
   BuildHud(root, scene);
   BuildQuestion(root, scene);
   BuildButtons(root, scene);
+  BuildHelpButton(root, RectTransform::Box({1, 1}, {-40, -(style::kBannerBand + 25)}, {110, 110}, {1, 1}));
   BuildAnswerEffects(root, scene);
   scene.m_resultView = &BuildResult(root);
   BuildBanners(root, scene);
