@@ -99,9 +99,10 @@ bool Scheduler::Due(RoutineTask& t) {
     case RoutineWait::Kind::Frames:
       return later && --w.amount <= 0;
     case RoutineWait::Kind::Seconds:
-      return later && (w.amount -= time_.deltaTime) <= 1e-9;
+      if (later) w.waited.Add(time_.deltaTime);
+      return later && w.waited.Reached(w.amount);
     case RoutineWait::Kind::RealSeconds:
-      return later && time_.realtimeSinceStartup + 1e-9 >= w.amount;
+      return later && time_.realtimeSinceStartup + kTimeSlack >= w.amount;
     case RoutineWait::Kind::Until:
       return later && w.until && w.until();
     case RoutineWait::Kind::EndOfFrame:
