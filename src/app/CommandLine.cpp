@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -53,6 +55,7 @@ const std::map<std::string, Setter>& ValueFlags() {
       {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
       {"--assets", [](CommandLine& c, const std::string& v) { c.assets = v; return !v.empty(); }},
       {"--window", [](CommandLine& c, const std::string& v) { return ParseWindow(v, c.windowWidth, c.windowHeight); }},
+      {"--stage", [](CommandLine& c, const std::string& v) { c.stage = v; return !v.empty(); }},
   };
   return flags;
 }
@@ -63,6 +66,16 @@ const std::map<std::string, bool CommandLine::*>& SwitchFlags() {
       {"--fullscreen", &CommandLine::fullscreen}, {"--version", &CommandLine::version},
       {"--help", &CommandLine::help}};
   return flags;
+}
+
+// A stage script is only played by the shooter, and a file that cannot be read is better refused at once.
+std::string CheckStage(const CommandLine& line) {
+  if (line.stage.empty()) return "";
+  if (line.game != "shooter") return "--stage needs --game shooter";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(line.stage, ec) || !std::ifstream(line.stage))
+    return "cannot read the stage script " + line.stage;
+  return "";
 }
 
 }  // namespace
@@ -95,6 +108,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return r;
     }
   }
+  r.error = CheckStage(r.line);
   return r;
 }
 
@@ -102,7 +116,7 @@ const char* Usage() {
   return "usage: numbrook [--game quiz|cards|puzzle|shooter] [--headless] [--automation] [--seed N]\n"
          "                [--dt SECONDS] [--frames N] [--prefs FILE] [--config FILE] [--device-lang N]\n"
          "                [--log FILE] [--screenshot FILE] [--window WxH] [--fullscreen] [--assets DIR]\n"
-         "                [--version] [--help]\n"
+         "                [--stage FILE] [--version] [--help]\n"
          "       numbrook calc EXPRESSION   (or - to read expressions from standard input)\n";
 }
 

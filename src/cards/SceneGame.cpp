@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shared/GameSharedInfo.h"
+#include "shared/IStageManager.h"
 #include "library/InstanceHolder.h"
 #include "frame/ui/OverlayUI.h"
 #include "results/ScoreManager.h"
@@ -177,6 +178,7 @@ engine::Routine SceneGame::End() {
   LeaveRound();
   StopRoutine(m_nextBoard);
   if (auto* board = m_board.Get()) co_await board->End();
+  if (auto* stage = InstanceHolder<IStageManager>::Instance()) co_await stage->Final();
   SetShown(m_pauseObj, false);
   SetShown(m_effectStartObj, false);
   SetShown(m_effectFinishObj, false);

@@ -6,10 +6,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "library/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
+#include "library/InstanceHolder.h"
 #include "sound/GameSound.h"
 #include "text/TextDatabase.h"
 

@@ -8,6 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "services/GameSocial.h"
+#include "shooter/StageManager.h"
 
 namespace {
 
@@ -170,6 +171,13 @@ TEST_F(SceneGameTest, BackButtonPausesAndAsksNoResumesYesLeavesForModeSelect) {
   EXPECT_EQ(scene->GameState(), State::PLAY);
   EXPECT_TRUE(Shown("BoardGrid"));
   EXPECT_TRUE(Shown("SceneGame/Cards15"));
+}
+
+TEST_F(SceneGameTest, TheScreenHoldsTheStageManagerItsEndWaitsFor) {
+  auto* stage = gamelib::InstanceHolder<stg01::StageManager>::Instance();
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->gameObject().Parent(), &Find("SceneGame"));
+  EXPECT_EQ(gamelib::InstanceHolder<concent::IStageManager>::Instance(), stage);
 }
 
 TEST_F(SceneGameTest, TheScoreShowsEightZeroPaddedDigits) {

@@ -17,6 +17,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shooter/StageManager.h"
 
 namespace app::layout {
 
@@ -198,6 +199,7 @@ SceneGame& BuildCards(GameObject& screens) {
   scene.m_board = &BuildBoard(root);
   BuildBanners(root, scene);
   BuildPause(root, scene);
+  root.AddChild("StageManager").AddComponent<stg01::StageManager>();  // what the scene's end waits for
   root.SetActive(false);
   return scene;
 }

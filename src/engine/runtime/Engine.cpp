@@ -18,6 +18,7 @@ Engine::Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> lo
       settings_(options.settingsPath.empty() ? SettingsStore::DefaultPath(options.appName) : options.settingsPath),
       services_(backend_->IsHeadless()),
       random_(options.seed),
+      seed_(options.seed),
       world_(scheduler_) {
   services_.SetSystemLanguage(options.deviceLanguage >= 0 ? options.deviceLanguage
                                                           : AppServices::LanguageFromEnvironment());
@@ -77,8 +78,8 @@ void Engine::Run() {
   while (!QuitRequested()) Step();
 }
 
+// Every backend begins a frame on black, so the canvas needs no clearing of its own here.
 void Engine::Draw(Renderer& renderer) {
-  renderer.Clear(Color::Black());
   world_.Draw(renderer);
   gui_.OnNext(&renderer);
 }

@@ -47,6 +47,8 @@ class Engine : public FrameSource {
   SettingsStore& settings() { return settings_; }
   AppServices& services() { return services_; }
   Random& random() { return random_; }
+  // The run's seed, for generators of their own that must repeat with it.
+  std::uint64_t Seed() const { return seed_; }
   Backend& backend() { return *backend_; }
   Mixer& mixer() { return backend_->GetMixer(); }
 
@@ -85,6 +87,7 @@ class Engine : public FrameSource {
   SettingsStore settings_;
   AppServices services_;
   Random random_;
+  std::uint64_t seed_;
   BackendEvents queued_;
   World world_;  // last: its components may use everything above while being destroyed
 };
