@@ -109,7 +109,7 @@ int Run(const CommandLine& line) {
   // Made before the screens so that what they log while being built reaches the automation log too.
   std::optional<Automation> automation;
   if (line.automation) automation.emplace(engine);
-  layout::BuildApp(engine.world(), {line.game, line.config});
+  layout::BuildApp(engine.world(), {line.game, line.config, line.stage});
   int code = automation ? RunAutomation(*automation) : RunFrames(engine, line);
   return engine::Log::FileFailed() && code == 0 ? 1 : code;
 }
