@@ -1,11 +1,12 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "app/Automation.h"
 #include "app/layout/AppLayout.h"
@@ -65,11 +66,6 @@ void RunFrames(engine::Engine& engine, const CommandLine& line) {
 }  // namespace
 
 int Run(const CommandLine& line) {
-  // The shooter is named on the command line but not built yet.
-  if (line.game == "shooter") {
-    std::cerr << "numbrook: the game " << line.game << " is not part of this version yet (try --game quiz)\n";
-    return 2;
-  }
   if (!line.log.empty() && !engine::Log::SetFile(line.log)) {
     std::cerr << "numbrook: cannot open the log file " << line.log << "\n";
     return 2;

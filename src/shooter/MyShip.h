@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
+#include "library/State.h"
+#include "shooter/CharacterBase.h"
+#include "shooter/Explosion.h"
+
+namespace engine {
+class Camera;
+class Text;
+}  // namespace engine
+
+namespace stg01 {
+
+// The player's ship: steered like a virtual stick by dragging (or by the arrow keys and WASD), firing on
+// its own while it has a camera, its gauge filling with time and with every hit on an enemy.
+class MyShip : public CharacterBase {
+ public:
+  enum class EInputState { Idle = 0, Drag = 1 };
+
+  static constexpr int kNorma = 100;
+  static constexpr float kShotInterval = 0.35f;  // seconds
+  static constexpr float kGaugeMax = 100, kGaugeWarning = 10;
+
+  // Set by the layout.
+  engine::Ref<engine::Camera> m_playerCamera;
+  engine::Ref<engine::Text> m_remaintText;
+  engine::Ref<engine::Text> m_remainNormaText;
+  CharacterData data;
+
+  Explosion::ERangeType ExplosionType = Explosion::ERangeType::Sphere;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  virtual void MoveInput();
+  virtual void Move();
+  void HealShoRemaining();
+
+  int NormaCount() const { return m_normaCount; }
+  float ShotRemaining() const { return m_shotRemaining; }
+  engine::Vec3 Velocity() const { return m_moveVelocity; }
+  engine::Vec3 DragDirection() const { return m_inputDragDirection; }
+
+ protected:
+  int m_normaCount = kNorma;
+  float m_shotInterval = 0;
+  float m_shotRemaining = kGaugeMax;
+  gamelib::State<EInputState> m_inputState;
+  engine::Vec3 m_inputStartPos;
+  engine::Vec3 m_inputDragDirection;
+  engine::Vec3 m_moveVelocity;
+
+ private:
+  void Drag();
+  void Steer(float dt);
+  void FireWhenDue(float dt);
+  void ShowNorma() const;
+  void ShowGauge() const;
+};
+
+}  // namespace stg01
