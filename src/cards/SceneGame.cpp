@@ -1,6 +1,6 @@
 #include "cards/SceneGame.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 #include "cards/SceneGameBoard.h"
@@ -9,13 +9,10 @@
 #include "engine/ui/Text.h"
 #include "frame/GameSharedInfo.h"
 #include "frame/InstanceHolder.h"
-#include "frame/SceneManager.h"
-#include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
 #include "results/ScoreManager.h"
 #include "services/GameSocial.h"
 #include "sound/GameSound.h"
-#include "text/TextDatabase.h"
 
 namespace concent {
 
@@ -24,11 +21,10 @@ using gamelib::InstanceHolder;
 namespace {
 
 using engine::SetShown;
+using engine::SetText;
 
 constexpr engine::Color kClockWarning = engine::Color::Rgb(255, 164, 0, 1);
-constexpr double kWarningSeconds = 10.0;
 constexpr double kFinishBannerSeconds = 1.5;
-constexpr int kPauseClickGapFrames = 20;
 
 GameSharedInfo* Info() { return InstanceHolder<GameSharedInfo>::Instance(); }
 
@@ -44,35 +40,24 @@ eGameTime SceneGame::GameTime() { return Info() ? Info()->GameTime : eGameTime::
 
 bool SceneGame::IsPlaying() {
   auto* scene = InstanceHolder<SceneGame>::Instance();
-  return scene && scene->m_gameState == eGameState::PLAY;
+  return scene && scene->GameState() == eGameState::PLAY;
 }
 
 void SceneGame::Awake() { InstanceHolder<SceneGame>::SetInstance(this); }
 
 void SceneGame::Start() {
+  GameScene::Start();
   SetShown(m_startObj, false);
   SetShown(m_finishObj, false);
-  engine()
-      .services()
-      .BackgroundChanged()
-      .Subscribe([this](const bool& background) { OnApplicationPause(background); })
-      .AddTo(Owned());
 }
 
 engine::Routine SceneGame::Begin() {
-  m_gameState = eGameState::INIT;
-  m_timeSkipFrame = 0;
+  BeginRound();
   SetShown(m_startObj, false);
   SetShown(m_finishObj, false);
-  m_disposer = std::make_unique<engine::SubscriptionCollection>();
   if (auto* score = InstanceHolder<ScoreManager>::Instance()) score->OnGameStart();
   ResetPlayTime();
-  auto* overlay = InstanceHolder<game::OverlayUI>::Instance();
-  if (overlay) {
-    overlay->CloseFotter();
-    overlay->SetBackButtonVisible(false);
-    overlay->BackButtonAction = [this] { ExitQuestion(); };
-  }
+  InstallExitQuestion(game::eSceneType::SELECT);
   SetPauseAndBackShown(false);
   SubscribePauseButton();
   SetShown(m_pauseObj, false);
@@ -91,18 +76,6 @@ engine::Routine SceneGame::Begin() {
   co_return;
 }
 
-void SceneGame::SubscribePauseButton() {
-  auto* button = m_pauseButton.button.Get();
-  if (!button) return;
-  button->OnClickAsObservable()
-      .ThrottleFirstFrames(kPauseClickGapFrames)
-      .Subscribe([this](const engine::Unit&) {
-        game::GameSound::PlayOK();
-        SwitchPause();
-      })
-      .AddTo(*m_disposer);
-}
-
 void SceneGame::LateUpdate() {
   const float limit = TimeLimit();
   if (GameMode() == eGameMode::TIME_LIMIT && IsPlaying() && m_playTime >= limit) StartRoutine(DoGameFinish());
@@ -118,30 +91,15 @@ void SceneGame::UpdateScore() {
 }
 
 void SceneGame::UpdatePlayTime() {
-  if (m_timeSkipFrame == 0 && m_gameState == eGameState::PLAY)
-    m_playTime += static_cast<float>(engine().time().deltaTime);
-  if (m_timeSkipFrame > 0) m_timeSkipFrame -= 1;
+  AddPlayTime();
   if (GameMode() != eGameMode::TIME_LIMIT) {
-    ShowClock(m_playTime);
+    SetText(m_timeCount, FormatClock(m_playTime));
     return;
   }
   const double remaining = std::max(0.0, static_cast<double>(TimeLimit()) - static_cast<double>(m_playTime));
-  if (remaining <= kWarningSeconds) {
+  if (CountDown(remaining))
     if (auto* label = m_timeCount.Get()) label->color = kClockWarning;
-    const auto whole = static_cast<std::int32_t>(remaining);
-    if (whole != m_prevTime) {
-      game::GameSound::PlayCoutDown();
-      m_prevTime = whole;
-    }
-  }
-  ShowClock(remaining);
-}
-
-void SceneGame::ShowClock(double seconds) {
-  const auto ms = static_cast<long>(std::lround(seconds * 1000.0));
-  char text[32];
-  std::snprintf(text, sizeof text, "%02ld:%02ld:%03ld", ms / 60000, ms / 1000 % 60, ms % 1000);
-  if (auto* label = m_timeCount.Get()) label->text = text;
+  SetText(m_timeCount, FormatClock(remaining));
 }
 
 void SceneGame::ResetPlayTime() {
@@ -155,53 +113,18 @@ void SceneGame::UpdatePlayTimeAndChangeState(eGameState nextState) {
   m_gameState = nextState;
 }
 
-void SceneGame::PauseOn() {
-  m_gameState = eGameState::PAUSE;
-  SetShown(m_pauseObj, true);
-  if (auto* board = m_board.Get()) board->PauseOn();
-  UpdatePauseButtonView();
-}
-
-void SceneGame::PauseOff() {
-  SetShown(m_pauseObj, false);
-  if (auto* board = m_board.Get()) board->PauseOff();
-  m_timeSkipFrame = 1;  // the first clock update after the pause adds no time
-  m_gameState = eGameState::PLAY;
-  UpdatePauseButtonView();
-}
-
-void SceneGame::SwitchPause() {
-  if (m_gameState == eGameState::PAUSE)
-    PauseOff();
+void SceneGame::OnPauseChanged(bool paused) {
+  auto* board = m_board.Get();
+  if (!board) return;
+  if (paused)
+    board->PauseOn();
   else
-    PauseOn();
-}
-
-void SceneGame::UpdatePauseButtonView() {
-  m_pauseButton.ShowState(m_gameState == eGameState::PAUSE);
-}
-
-void SceneGame::OnApplicationPause(bool pause) {
-  if (pause && IsPlaying()) PauseOn();
+    board->PauseOff();
 }
 
 void SceneGame::SetPauseAndBackShown(bool shown) {
-  if (auto* button = m_pauseButton.button.Get()) button->gameObject().SetActive(shown);
-  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->SetBackButtonVisible(shown);
-}
-
-void SceneGame::ExitQuestion() {
-  if (IsPlaying()) PauseOn();
-  auto* dialog = InstanceHolder<game::Dialog>::Instance();
-  if (!dialog) return;
-  auto* texts = InstanceHolder<TextDatabase>::Instance();
-  dialog->Open(game::Dialog::Type::YESNO, texts ? texts->GetText("GAME_EXIT") : std::string());
-  dialog->ActionYES = [] {
-    if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::SELECT);
-  };
-  dialog->ActionNO = [this] {
-    if (m_gameState == eGameState::PAUSE) PauseOff();
-  };
+  SetPauseButtonShown(shown);
+  SetBackButtonShown(shown);
 }
 
 void SceneGame::SendScore() {
@@ -239,9 +162,7 @@ engine::Routine SceneGame::NextBoard() {
 }
 
 engine::Routine SceneGame::End() {
-  m_gameState = eGameState::FINISH;
-  if (auto* button = m_pauseButton.button.Get()) button->gameObject().SetActive(false);
-  if (m_disposer) m_disposer->Dispose();
+  LeaveRound();
   if (auto* board = m_board.Get()) co_await board->End();
   SetShown(m_pauseObj, false);
   SetShown(m_effectStartObj, false);

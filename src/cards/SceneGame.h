@@ -1,14 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
-#include "engine/streams/SubscriptionCollection.h"
 #include "frame/GameEnums.h"
-#include "frame/Scene.h"
-#include "frame/ui/PauseButton.h"
+#include "frame/GameScene.h"
 
 namespace engine {
 class Button;
@@ -21,15 +18,13 @@ namespace concent {
 class SceneGameBoard;
 
 // The card game's screen: the play clock, pause, the exit question, the score display and the finish.
-class SceneGame : public game::Scene {
+class SceneGame : public game::GameScene {
  public:
-  enum class eGameState : std::int32_t { INIT = 0, PLAY = 1, PAUSE = 2, FINISH = 3 };
+  using eGameState = game::eRoundState;
 
   // Set by the layout.
   engine::Ref<engine::GameObject> m_startObj;
   engine::Ref<engine::GameObject> m_finishObj;
-  engine::Ref<engine::GameObject> m_pauseObj;
-  game::PauseButton m_pauseButton;
   engine::Ref<engine::Text> m_timeCount;
   engine::Ref<engine::Text> m_scoreCount;
   engine::Ref<engine::GameObject> m_effectStartObj;
@@ -48,35 +43,19 @@ class SceneGame : public game::Scene {
   engine::Routine End() override;
   engine::Routine DoGameFinish();
   engine::Routine DoNextGame();
-  void OnPauseButton() { SwitchPause(); }
-  void SwitchPause();
-  void PauseOn();
-  void PauseOff();
-  void UpdatePauseButtonView();
   void SendScore();
   void UpdateScore();
   void UpdatePlayTime();
   void ResetPlayTime();
   void UpdatePlayTimeAndChangeState(eGameState nextState);
-  void OnApplicationPause(bool pause);
 
-  // Read by tests and the automation checks.
-  eGameState GameState() const { return m_gameState; }
-  float PlayTime() const { return m_playTime; }
+ protected:
+  void OnPauseChanged(bool paused) override;
 
  private:
-  void SubscribePauseButton();
   void SetPauseAndBackShown(bool shown);
-  void ShowClock(double seconds);
-  void ExitQuestion();
   // A cleared board: hold, then the next board is dealt.
   engine::Routine NextBoard();
-
-  std::unique_ptr<engine::SubscriptionCollection> m_disposer;
-  std::int32_t m_timeSkipFrame = 0;
-  eGameState m_gameState = eGameState::INIT;
-  float m_playTime = 0.0f;
-  std::int32_t m_prevTime = 0;
 };
 
 }  // namespace concent

@@ -1,25 +1,21 @@
 #include "quiz/SceneGameNumbrook.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "expr/Expression.h"
 #include "frame/GameSharedInfo.h"
 #include "frame/InstanceHolder.h"
-#include "frame/SceneManager.h"
-#include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
 #include "quiz/NumbrookOperator.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
 #include "services/GameSocial.h"
 #include "sound/GameSound.h"
-#include "text/TextDatabase.h"
 
 namespace numbrook {
 
@@ -32,7 +28,6 @@ using engine::SetShown;
 using engine::SetText;
 
 constexpr engine::Color kClockWarning = engine::Color::Rgb(255, 164, 0, 1);
-constexpr double kWarningSeconds = 10.0;
 constexpr double kFeedbackSeconds = 1.0;
 constexpr double kFinishBannerSeconds = 1.5;
 
@@ -47,29 +42,23 @@ int DrawOperand(engine::Random& random) {
 void SceneGameNumbrook::Awake() { InstanceHolder<SceneGameNumbrook>::SetInstance(this); }
 
 void SceneGameNumbrook::Start() {
+  GameScene::Start();
   SetShown(m_finishObj, false);
-  engine()
-      .services()
-      .BackgroundChanged()
-      .Subscribe([this](const bool& background) { OnApplicationPause(background); })
-      .AddTo(Owned());
 }
 
 bool SceneGameNumbrook::IsPlaying() {
   auto* scene = InstanceHolder<SceneGameNumbrook>::Instance();
-  return scene && scene->m_gameState == EGameState::PLAY;
+  return scene && scene->GameState() == EGameState::PLAY;
 }
 
 engine::Routine SceneGameNumbrook::Begin() {
-  m_timeSkipFrame = 0;
-  m_gameState = EGameState::INIT;
+  BeginRound();
   SetShown(m_questionRootObj, false);
   // A round left during an answer's one-second mark never hid it; nothing of that round may show in this one.
   SetShown(m_correctEffectObj, false);
   SetShown(m_incorrectEffectObj, false);
   SetShown(m_finishObj, false);
   if (auto* banner = m_finishObj.Get()) banner->localPosition = {0, 0, 0};
-  m_disposer = std::make_unique<engine::SubscriptionCollection>();
   m_mainLogicState = EMainLogicState::Start;
   m_questionCount = m_correctCount = 0;
   m_calcValueL = m_calcValueR = m_calcValueAnswer = 0;
@@ -152,9 +141,7 @@ int SceneGameNumbrook::MakeQuestion() {
 }
 
 engine::Routine SceneGameNumbrook::DoGameFinish() {
-  m_gameState = EGameState::FINISH;
   SetShown(m_questionRootObj, false);
-  SetPauseButtonShown(false);
   OnRoundFinishing();
   Replay(m_finishObj);
   game::GameSound::PlayFinish();
@@ -177,26 +164,10 @@ void SceneGameNumbrook::ResetPlayTime() {
 }
 
 void SceneGameNumbrook::UpdatePlayTime() {
-  if (m_timeSkipFrame == 0 && m_gameState == EGameState::PLAY)
-    m_playTime += static_cast<float>(engine().time().deltaTime);
-  if (m_timeSkipFrame > 0) m_timeSkipFrame -= 1;
+  AddPlayTime();
   const double remaining = std::max(0.0, static_cast<double>(TIME_LIMIT) - static_cast<double>(m_playTime));
-  if (remaining <= kWarningSeconds) {
-    SetClockColor(true);
-    const auto whole = static_cast<std::int32_t>(remaining);
-    if (whole != m_prevTime) {
-      game::GameSound::PlayCoutDown();
-      m_prevTime = whole;
-    }
-  }
-  ShowRemainingTime(remaining);
-}
-
-void SceneGameNumbrook::ShowRemainingTime(double remaining) {
-  const auto ms = static_cast<long>(std::lround(remaining * 1000.0));
-  char text[32];
-  std::snprintf(text, sizeof text, "%02ld:%02ld:%03ld", ms / 60000, ms / 1000 % 60, ms % 1000);
-  SetText(m_timeCount, text);
+  if (CountDown(remaining)) SetClockColor(true);
+  SetText(m_timeCount, FormatClock(remaining));
 }
 
 void SceneGameNumbrook::SetClockColor(bool warning) {
@@ -212,42 +183,8 @@ void SceneGameNumbrook::UpdateScore() {
   OnCountsChanged();
 }
 
-void SceneGameNumbrook::PauseOn() {
-  m_gameState = EGameState::PAUSE;
-  SetShown(m_pauseObj, true);
-  UpdatePauseButtonView();
-}
-
-void SceneGameNumbrook::PauseOff() {
-  SetShown(m_pauseObj, false);
-  m_timeSkipFrame = 1;  // the frame of the resume adds no time
-  m_gameState = EGameState::PLAY;
-  UpdatePauseButtonView();
-}
-
-void SceneGameNumbrook::SwitchPause() {
-  if (m_gameState == EGameState::PAUSE)
-    PauseOff();
-  else
-    PauseOn();
-}
-
-void SceneGameNumbrook::UpdatePauseButtonView() {
-  m_pauseButton.ShowState(m_gameState == EGameState::PAUSE);
-}
-
-void SceneGameNumbrook::SetPauseButtonShown(bool shown) {
-  if (auto* button = m_pauseButton.button.Get()) button->gameObject().SetActive(shown);
-}
-
-void SceneGameNumbrook::OnApplicationPause(bool pause) {
-  if (pause && IsPlaying()) PauseOn();
-}
-
 engine::Routine SceneGameNumbrook::End() {
-  m_gameState = EGameState::FINISH;
-  SetPauseButtonShown(false);
-  if (m_disposer) m_disposer->Dispose();
+  LeaveRound();
   SetShown(m_pauseObj, false);
   SetShown(m_effectStartObj, false);
   SetShown(m_effectFinishObj, false);
@@ -257,17 +194,9 @@ engine::Routine SceneGameNumbrook::End() {
 
 // ---- frame hooks ----
 
-void SceneGameNumbrook::OnRoundBegins() {
-  auto* overlay = InstanceHolder<game::OverlayUI>::Instance();
-  if (!overlay) return;
-  overlay->CloseFotter();
-  overlay->SetBackButtonVisible(false);
-  overlay->BackButtonAction = [this] { ExitQuestion(); };
-}
+void SceneGameNumbrook::OnRoundBegins() { InstallExitQuestion(game::eSceneType::TITLE); }
 
-void SceneGameNumbrook::OnBackButtonShown() {
-  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->SetBackButtonVisible(true);
-}
+void SceneGameNumbrook::OnBackButtonShown() { SetBackButtonShown(true); }
 
 void SceneGameNumbrook::OnCountsChanged() {
   auto* score = InstanceHolder<concent::ScoreManager>::Instance();
@@ -276,12 +205,7 @@ void SceneGameNumbrook::OnCountsChanged() {
   score->QuestionCount = m_questionCount;
 }
 
-void SceneGameNumbrook::OnRoundFinishing() {
-  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->SetBackButtonVisible(false);
-  // An exit question still open goes away without its NO action.
-  auto* dialog = InstanceHolder<game::Dialog>::Instance();
-  if (dialog && dialog->window && dialog->window->gameObject().ActiveSelf()) dialog->Close();
-}
+void SceneGameNumbrook::OnRoundFinishing() { FinishRound(); }
 
 void SceneGameNumbrook::OnFooterBack() {
   if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
@@ -300,20 +224,6 @@ engine::Routine SceneGameNumbrook::OnLeaving() {
     result->gameObject().SetActive(false);
   }
   OnFooterBack();
-}
-
-void SceneGameNumbrook::ExitQuestion() {
-  if (IsPlaying()) PauseOn();
-  auto* dialog = InstanceHolder<game::Dialog>::Instance();
-  if (!dialog) return;
-  auto* texts = InstanceHolder<concent::TextDatabase>::Instance();
-  dialog->Open(game::Dialog::Type::YESNO, texts ? texts->GetText("GAME_EXIT") : std::string());
-  dialog->ActionYES = [] {
-    if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::TITLE);
-  };
-  dialog->ActionNO = [this] {
-    if (m_gameState == EGameState::PAUSE) PauseOff();
-  };
 }
 
 void SceneGameNumbrook::SendScore() {

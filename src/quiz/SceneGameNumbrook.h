@@ -2,14 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/routines/RoutineHandle.h"
-#include "engine/streams/SubscriptionCollection.h"
-#include "frame/Scene.h"
-#include "frame/ui/PauseButton.h"
+#include "frame/GameScene.h"
 
 namespace engine {
 class Button;
@@ -25,11 +22,11 @@ namespace numbrook {
 
 class NumbrookOperator;
 
-enum class EGameState : std::int32_t { INIT = 0, PLAY = 1, PAUSE = 2, FINISH = 3 };
+using EGameState = game::eRoundState;
 enum class EMainLogicState : std::int32_t { Start = 0, Question = 1, Answer = 2, Finish = 3 };
 
 // The arithmetic quiz: 60 seconds of questions "L ? R = A" answered by tapping the operator they were made with.
-class SceneGameNumbrook : public game::Scene {
+class SceneGameNumbrook : public game::GameScene {
  public:
   static constexpr float TIME_LIMIT = 60.0f;
 
@@ -39,8 +36,6 @@ class SceneGameNumbrook : public game::Scene {
   engine::Ref<engine::GameObject> m_finishObj;
   engine::Ref<engine::GameObject> m_correctEffectObj;
   engine::Ref<engine::GameObject> m_incorrectEffectObj;
-  engine::Ref<engine::GameObject> m_pauseObj;
-  game::PauseButton m_pauseButton;
   engine::Ref<engine::Text> m_timeLabel;
   engine::Ref<engine::Text> m_timeCount;
   engine::Ref<engine::Text> m_scoreCount;
@@ -66,21 +61,13 @@ class SceneGameNumbrook : public game::Scene {
   static bool IsPlaying();
   bool IsTimeup() const { return m_playTime >= TIME_LIMIT; }
   void CheckAnswer(int opIndex);
-  void OnApplicationPause(bool pause);
-  void OnPauseButton() { SwitchPause(); }
-  void SwitchPause();
-  void PauseOn();
-  void PauseOff();
-  void UpdatePauseButtonView();
   void UpdateScore();
   void ResetPlayTime();
   void UpdatePlayTime();
   void SendScore();
 
   // Read by tests and the automation checks.
-  EGameState GameState() const { return m_gameState; }
   EMainLogicState MainLogicState() const { return m_mainLogicState; }
-  float PlayTime() const { return m_playTime; }
   std::int32_t QuestionCount() const { return m_questionCount; }
   std::int32_t CorrectCount() const { return m_correctCount; }
 
@@ -90,10 +77,7 @@ class SceneGameNumbrook : public game::Scene {
   // Draws the next question and shows it; returns the index of the operator it was made with.
   int MakeQuestion();
   void SubscribeOperatorButtons();
-  void ShowRemainingTime(double remaining);
   void SetClockColor(bool warning);
-  void SetPauseButtonShown(bool shown);
-  void ExitQuestion();
 
   // Frame hooks: where the round meets the overlay, the score manager and the result view.
   void OnRoundBegins();
@@ -104,11 +88,6 @@ class SceneGameNumbrook : public game::Scene {
   engine::Routine OnResult();
   engine::Routine OnLeaving();
 
-  std::unique_ptr<engine::SubscriptionCollection> m_disposer;
-  std::int32_t m_timeSkipFrame = 0;
-  EGameState m_gameState = EGameState::INIT;
-  float m_playTime = 0.0f;
-  std::int32_t m_prevTime = 0;
   engine::RoutineHandle m_coMainLogic;
   EMainLogicState m_mainLogicState = EMainLogicState::Start;
   std::int32_t m_questionCount = 0;

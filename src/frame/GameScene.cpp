@@ -1,0 +1,149 @@
+#include "frame/GameScene.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "frame/InstanceHolder.h"
+#include "frame/SceneManager.h"
+#include "frame/ui/Dialog.h"
+#include "frame/ui/OverlayUI.h"
+#include "sound/GameSound.h"
+#include "text/TextDatabase.h"
+
+namespace game {
+
+using gamelib::InstanceHolder;
+
+namespace {
+
+constexpr double kWarningSeconds = 10.0;
+constexpr int kPauseClickGapFrames = 20;
+
+}  // namespace
+
+void GameScene::Start() {
+  engine()
+      .services()
+      .BackgroundChanged()
+      .Subscribe([this](const bool& background) { OnApplicationPause(background); })
+      .AddTo(Owned());
+}
+
+void GameScene::BeginRound() {
+  m_gameState = eRoundState::INIT;
+  m_timeSkipFrame = 0;
+  m_disposer = std::make_unique<engine::SubscriptionCollection>();
+}
+
+void GameScene::InstallExitQuestion(eSceneType exitTo) {
+  auto* overlay = InstanceHolder<OverlayUI>::Instance();
+  if (!overlay) return;
+  overlay->CloseFotter();
+  overlay->SetBackButtonVisible(false);
+  overlay->BackButtonAction = [this, exitTo] { ExitQuestion(exitTo); };
+}
+
+void GameScene::ExitQuestion(eSceneType exitTo) {
+  if (m_gameState == eRoundState::PLAY) PauseOn();
+  auto* dialog = InstanceHolder<Dialog>::Instance();
+  if (!dialog) return;
+  auto* texts = InstanceHolder<concent::TextDatabase>::Instance();
+  dialog->Open(Dialog::Type::YESNO, texts ? texts->GetText("GAME_EXIT") : std::string());
+  dialog->ActionYES = [exitTo] {
+    if (auto* manager = InstanceHolder<SceneManager>::Instance()) manager->ChangeScene(exitTo);
+  };
+  dialog->ActionNO = [this] {
+    if (m_gameState == eRoundState::PAUSE) PauseOff();
+  };
+}
+
+void GameScene::SubscribePauseButton() {
+  auto* button = m_pauseButton.button.Get();
+  if (!button) return;
+  button->OnClickAsObservable()
+      .ThrottleFirstFrames(kPauseClickGapFrames)
+      .Subscribe([this](const engine::Unit&) {
+        GameSound::PlayOK();
+        SwitchPause();
+      })
+      .AddTo(*m_disposer);
+}
+
+void GameScene::SetPauseButtonShown(bool shown) {
+  if (auto* button = m_pauseButton.button.Get()) button->gameObject().SetActive(shown);
+}
+
+void GameScene::SetBackButtonShown(bool shown) {
+  if (auto* overlay = InstanceHolder<OverlayUI>::Instance()) overlay->SetBackButtonVisible(shown);
+}
+
+void GameScene::FinishRound() {
+  m_gameState = eRoundState::FINISH;
+  SetPauseButtonShown(false);
+  SetBackButtonShown(false);
+  // An exit question still open goes away without its NO action.
+  auto* dialog = InstanceHolder<Dialog>::Instance();
+  if (dialog && dialog->window && dialog->window->gameObject().ActiveSelf()) dialog->Close();
+}
+
+void GameScene::LeaveRound() {
+  m_gameState = eRoundState::FINISH;
+  SetPauseButtonShown(false);
+  if (m_disposer) m_disposer->Dispose();
+}
+
+void GameScene::PauseOn() {
+  m_gameState = eRoundState::PAUSE;
+  engine::SetShown(m_pauseObj, true);
+  OnPauseChanged(true);
+  UpdatePauseButtonView();
+}
+
+void GameScene::PauseOff() {
+  engine::SetShown(m_pauseObj, false);
+  OnPauseChanged(false);
+  m_timeSkipFrame = 1;  // the first clock update after the pause adds no time
+  m_gameState = eRoundState::PLAY;
+  UpdatePauseButtonView();
+}
+
+void GameScene::SwitchPause() {
+  if (m_gameState == eRoundState::PAUSE)
+    PauseOff();
+  else
+    PauseOn();
+}
+
+void GameScene::UpdatePauseButtonView() { m_pauseButton.ShowState(m_gameState == eRoundState::PAUSE); }
+
+void GameScene::OnApplicationPause(bool pause) {
+  if (pause && m_gameState == eRoundState::PLAY) PauseOn();
+}
+
+void GameScene::AddPlayTime() {
+  if (m_timeSkipFrame == 0 && m_gameState == eRoundState::PLAY)
+    m_playTime += static_cast<float>(engine().time().deltaTime);
+  if (m_timeSkipFrame > 0) m_timeSkipFrame -= 1;
+}
+
+bool GameScene::CountDown(double remaining) {
+  if (remaining > kWarningSeconds) return false;
+  const auto whole = static_cast<std::int32_t>(remaining);
+  if (whole != m_prevTime) {
+    GameSound::PlayCoutDown();
+    m_prevTime = whole;
+  }
+  return true;
+}
+
+std::string GameScene::FormatClock(double seconds) {
+  const auto ms = static_cast<long>(std::lround(seconds * 1000.0));
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%03ld", ms / 60000, ms / 1000 % 60, ms % 1000);
+  return text;
+}
+
+}  // namespace game

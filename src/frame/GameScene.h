@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/streams/SubscriptionCollection.h"
+#include "frame/Scene.h"
+#include "frame/SceneType.h"
+#include "frame/ui/PauseButton.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// Where a round stands; each game names this type after its own conventions.
+enum class eRoundState : std::int32_t { INIT = 0, PLAY = 1, PAUSE = 2, FINISH = 3 };
+
+// The round scaffolding every game screen shares: the round's state and play clock, pause by button, key and
+// background, and the exit question on the overlay's back button.
+// A game screen derives from it, sets m_pauseObj and m_pauseButton in its layout, calls BeginRound in Begin,
+// sets PLAY once play runs, adds time only through AddPlayTime, ends play with FinishRound and its screen with
+// LeaveRound; it overrides OnPauseChanged to hide what a pause must hide.
+class GameScene : public Scene {
+ public:
+  // Set by the layout.
+  engine::Ref<engine::GameObject> m_pauseObj;
+  PauseButton m_pauseButton;
+
+  void Start() override;
+
+  void OnApplicationPause(bool pause);
+  void OnPauseButton() { SwitchPause(); }
+  void SwitchPause();
+  void PauseOn();
+  void PauseOff();
+  void UpdatePauseButtonView();
+
+  // Read by tests and the automation checks.
+  eRoundState GameState() const { return m_gameState; }
+  float PlayTime() const { return m_playTime; }
+
+ protected:
+  // A fresh round: INIT, new subscriptions, the pause overlay and button reset and hidden.
+  void BeginRound();
+  // Closes the footer and makes the back button (hidden for now) ask whether to leave for `exitTo`.
+  void InstallExitQuestion(eSceneType exitTo);
+  // The pause button passes one click per 20 frames; each plays `decision` and toggles the pause.
+  void SubscribePauseButton();
+  void SetPauseButtonShown(bool shown);
+  static void SetBackButtonShown(bool shown);
+  // The round's play is over: no pause, no way back but the footer, no exit question left open.
+  void FinishRound();
+  // The screen is being left: the round's state and subscriptions end with it.
+  void LeaveRound();
+
+  // Adds this frame's time while in play, except on the frames m_timeSkipFrame holds back.
+  void AddPlayTime();
+  // The last ten seconds of a countdown: true from then on, with the countdown cue at each new whole second.
+  bool CountDown(double remaining);
+  // "mm:ss:fff", rounded to the millisecond.
+  static std::string FormatClock(double seconds);
+
+  // What a pause hides besides the overlay's cover.
+  virtual void OnPauseChanged(bool /*paused*/) {}
+
+  std::unique_ptr<engine::SubscriptionCollection> m_disposer;
+  std::int32_t m_timeSkipFrame = 0;
+  eRoundState m_gameState = eRoundState::INIT;
+  float m_playTime = 0.0f;
+  // Not reset between rounds: the whole second the countdown cue last sounded for.
+  std::int32_t m_prevTime = 0;
+
+ private:
+  void ExitQuestion(eSceneType exitTo);
+};
+
+}  // namespace game
