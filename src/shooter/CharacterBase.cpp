@@ -35,6 +35,10 @@ void CharacterBase::OnDamage(int damage) {
     OnDeath();
     return;
   }
+  Flash();
+}
+
+void CharacterBase::Flash() {
   if (m_damageCol) StopRoutine(m_damageCol);
   m_damageCol = StartRoutine(DamageFlash());
 }

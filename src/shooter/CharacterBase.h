@@ -32,9 +32,11 @@ class CharacterBase : public engine::Component {
 
   // Read by tests and the layout.
   FieldRenderer* ShipRenderer() const { return m_shipRenderer.Get(); }
-  bool Flashing() const { return static_cast<bool>(m_damageCol); }
 
  protected:
+  // Restarts the red flash.
+  void Flash();
+
   engine::Ref<FieldRenderer> m_shipRenderer;
   std::unique_ptr<MaterialPropertyBlock> m_shipMaterialProp;
   std::vector<engine::Ref<WeaponAttacher>> m_weaponAttacher;

@@ -38,6 +38,7 @@ class EnemyManager : public engine::Component {
   void Died(Enemy* enemy);
 
   const EnemyDirector& Director() const { return director_; }
+  const std::vector<engine::Ref<Enemy>>& ActiveEnemies() const { return enemyList_; }
   size_t ActiveCount() const { return enemyList_.size(); }
   size_t CopyCount() const;
   int DestroyedCount() const { return m_destroyed; }

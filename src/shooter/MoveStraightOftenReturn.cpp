@@ -1,6 +1,7 @@
 #include "shooter/MoveStraightOftenReturn.h"
 
 #include "engine/core/GameObject.h"
+#include "library/TimeSlack.h"
 
 namespace stg01 {
 
@@ -13,14 +14,14 @@ void MoveStraightOftenReturn::Update() {
   switch (step.Get()) {
     case 0:
       StepForward();
-      if (step.time() >= returnTime) {
+      if (step.time() + gamelib::kFloatTimeSlack >= returnTime) {
         lookTarget = engine::Quaternion::LookRotation(t.Forward() * -1.0f);
         step = 1;
       }
       break;
     case 1:
       t.localRotation = engine::Quaternion::Slerp(t.localRotation, lookTarget, DeltaTime());
-      if (step.time() >= kTurnSeconds) step = 2;
+      if (step.time() + gamelib::kFloatTimeSlack >= kTurnSeconds) step = 2;
       break;
     default:
       StepForward();

@@ -16,7 +16,9 @@ namespace stg01 {
 namespace {
 
 constexpr float kAcceleration = 0.2f;
-constexpr float kMaxSpeedSquared = 0.25f;  // per frame
+// Per frame. A velocity reset to the cap reads a hair over it in floats; only a real excess counts, or
+// letting go at full speed would stop the ship instead of letting it drift.
+constexpr float kMaxSpeedSquared = 0.25f + 1e-6f;
 constexpr float kCappedSpeed = 0.5f;
 constexpr float kTurnDegrees = 3;
 constexpr float kGaugeRefill = 1.5f;  // per second
@@ -99,9 +101,22 @@ void MyShip::Steer(float dt) {
   if (v.x * v.x + v.y * v.y + v.z * v.z > kMaxSpeedSquared) m_moveVelocity = dir * kCappedSpeed;
   engine::GameObject& o = gameObject();
   o.localPosition = o.localPosition + m_moveVelocity;
+  KeepOnField();
   const engine::Quaternion target =
       dir == engine::Vec3{} ? engine::Quaternion::Identity() : engine::Quaternion::LookRotation(dir);
   o.localRotation = engine::Quaternion::RotateTowards(o.localRotation, target, kTurnDegrees);
+}
+
+// Nothing slows the ship down, so without an edge one push would send it off the screen for good: at the
+// edge it stops going further that way.
+void MyShip::KeepOnField() {
+  engine::Vec3& p = gameObject().localPosition;
+  auto clamp = [](float& v, float& speed, float lo, float hi) {
+    if (v < lo || v > hi) speed = 0;
+    v = std::clamp(v, lo, hi);
+  };
+  clamp(p.x, m_moveVelocity.x, -kFieldHalfWidth, kFieldHalfWidth);
+  clamp(p.z, m_moveVelocity.z, kFieldNear, kFieldFar);
 }
 
 void MyShip::FireWhenDue(float dt) {

@@ -22,6 +22,8 @@ class MyShip : public CharacterBase {
   static constexpr int kNorma = 100;
   static constexpr float kShotInterval = 0.35f;  // seconds
   static constexpr float kGaugeMax = 100, kGaugeWarning = 10;
+  // The part of the field the ship may fly over: what the player's camera shows, castle to spawn line.
+  static constexpr float kFieldHalfWidth = 40, kFieldNear = 0, kFieldFar = 95;
 
   // Set by the layout.
   engine::Ref<engine::Camera> m_playerCamera;
@@ -35,6 +37,8 @@ class MyShip : public CharacterBase {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  // The ship has no points to lose (its HP starts at 0), so every hit lands here: it only flashes.
+  void OnDeath() override { Flash(); }
 
   virtual void MoveInput();
   virtual void Move();
@@ -57,6 +61,7 @@ class MyShip : public CharacterBase {
  private:
   void Drag();
   void Steer(float dt);
+  void KeepOnField();
   void FireWhenDue(float dt);
   void ShowNorma() const;
   void ShowGauge() const;

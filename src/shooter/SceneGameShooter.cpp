@@ -1,6 +1,5 @@
 #include "shooter/SceneGameShooter.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -10,13 +9,11 @@
 #include "engine/ui/Text.h"
 #include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
-#include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
 #include "shooter/Catsle.h"
 #include "shooter/EnemyManager.h"
 #include "shooter/MyShip.h"
 #include "sound/GameSound.h"
-#include "text/TextDatabase.h"
 
 namespace stg01 {
 
@@ -27,51 +24,30 @@ namespace {
 constexpr int kClickGapFrames = 20;
 constexpr double kFotterDelaySeconds = 1.0;
 
-std::string Clock(float seconds) {
-  const int whole = static_cast<int>(seconds);
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d", whole / 60, whole % 60);
-  return text;
-}
-
 }  // namespace
 
 void SceneGameShooter::Awake() { InstanceHolder<SceneGameShooter>::SetInstance(this); }
 
-void SceneGameShooter::Start() {
-  engine()
-      .services()
-      .BackgroundChanged()
-      .Subscribe([this](const bool& background) {
-        if (background && m_gameState == eGameState::PLAY) PauseOn();
-      })
-      .AddTo(Owned());
-}
-
 engine::Routine SceneGameShooter::Begin() {
-  m_gameState = eGameState::INIT;
+  BeginRound();
   m_playTime = 0;
   m_castleFallen = false;
   Freeze(false);
   engine::SetShown(m_resultObj, false);
-  engine::SetShown(m_pauseObj, false);
-  m_pauseButton.ShowState(false);
-  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) {
-    overlay->CloseFotter();
-    overlay->BackButtonAction = [this] { ExitQuestion(); };
-  }
+  InstallExitQuestion(game::eSceneType::SELECT);
   BuildField();
+  SubscribePauseButton();
   SubscribeControls();
-  SetPauseAndBackShown(true);
+  SetPauseButtonShown(true);
+  SetBackButtonShown(true);
   game::GameSound::PlayStart();
   m_gameState = eGameState::PLAY;
   co_return;
 }
 
 engine::Routine SceneGameShooter::End() {
-  m_gameState = eGameState::FINISH;
+  LeaveRound();
   Freeze(false);
-  SetPauseAndBackShown(false);
   engine::SetShown(m_pauseObj, false);
   if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
   co_return;
@@ -93,12 +69,8 @@ void SceneGameShooter::BuildField() {
 void SceneGameShooter::SubscribeControls() {
   auto clicks = [this](const engine::Ref<engine::Button>& button, auto action) {
     if (auto* b = button.Get())
-      b->OnClickAsObservable().ThrottleFirstFrames(kClickGapFrames).Subscribe(action).AddTo(Disposer());
+      b->OnClickAsObservable().ThrottleFirstFrames(kClickGapFrames).Subscribe(action).AddTo(*m_disposer);
   };
-  clicks(m_pauseButton.button, [this](const engine::Unit&) {
-    game::GameSound::PlayOK();
-    SwitchPause();
-  });
   clicks(m_switchButton, [this](const engine::Unit&) { UICommandSwitch(); });
   clicks(m_retryButton, [](const engine::Unit&) {
     game::GameSound::PlayOK();
@@ -109,12 +81,12 @@ void SceneGameShooter::SubscribeControls() {
 
 void SceneGameShooter::OnKey(engine::Key key) {
   if (key == engine::Key::X && m_gameState == eGameState::PLAY) UICommandSwitch();
-  if (key == engine::Key::P) SwitchPause();
+  if (key == engine::Key::P && (m_gameState == eGameState::PLAY || m_gameState == eGameState::PAUSE)) SwitchPause();
 }
 
 void SceneGameShooter::Update() {
   if (m_gameState != eGameState::PLAY) return;
-  m_playTime += static_cast<float>(engine().time().deltaTime);
+  AddPlayTime();
   auto* ship = InstanceHolder<MyShip>::Instance();
   if (m_castleFallen)
     Finish(false);
@@ -130,53 +102,12 @@ void SceneGameShooter::UICommandSwitch() {
   ship->ExplosionType = next[static_cast<int>(ship->ExplosionType)];
 }
 
-void SceneGameShooter::SwitchPause() {
-  if (m_gameState == eGameState::PAUSE)
-    PauseOff();
-  else if (m_gameState == eGameState::PLAY)
-    PauseOn();
-}
-
-void SceneGameShooter::PauseOn() {
-  m_gameState = eGameState::PAUSE;
-  Freeze(true);
-  engine::SetShown(m_pauseObj, true);
-  m_pauseButton.ShowState(true);
-}
-
-void SceneGameShooter::PauseOff() {
-  m_gameState = eGameState::PLAY;
-  Freeze(false);
-  engine::SetShown(m_pauseObj, false);
-  m_pauseButton.ShowState(false);
-}
-
 // The field runs on game time: with none passing, nothing on it moves, fires, spawns or fades.
 void SceneGameShooter::Freeze(bool frozen) { engine().SetTimeScale(frozen ? 0 : 1); }
 
-void SceneGameShooter::SetPauseAndBackShown(bool shown) {
-  if (auto* button = m_pauseButton.button.Get()) button->gameObject().SetActive(shown);
-  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->SetBackButtonVisible(shown);
-}
-
-void SceneGameShooter::ExitQuestion() {
-  if (m_gameState == eGameState::PLAY) PauseOn();
-  auto* dialog = InstanceHolder<game::Dialog>::Instance();
-  if (!dialog) return;
-  auto* texts = InstanceHolder<concent::TextDatabase>::Instance();
-  dialog->Open(game::Dialog::Type::YESNO, texts ? texts->GetText("GAME_EXIT") : std::string());
-  dialog->ActionYES = [] {
-    if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::SELECT);
-  };
-  dialog->ActionNO = [this] {
-    if (m_gameState == eGameState::PAUSE) PauseOff();
-  };
-}
-
 void SceneGameShooter::Finish(bool cleared) {
-  m_gameState = eGameState::FINISH;
+  FinishRound();
   Freeze(true);
-  SetPauseAndBackShown(false);
   engine::Log::Info(cleared ? "stage:end cleared" : "stage:end lost");
   game::GameSound::PlayFinish();
   ShowResult(cleared);
@@ -187,7 +118,7 @@ void SceneGameShooter::ShowResult(bool cleared) {
   auto* enemies = InstanceHolder<EnemyManager>::Instance();
   engine::SetText(m_resultTitle, cleared ? "STAGE CLEAR" : "CASTLE LOST");
   engine::SetText(m_resultDestroyed, std::to_string(enemies ? enemies->DestroyedCount() : 0));
-  engine::SetText(m_resultTime, Clock(m_playTime));
+  engine::SetText(m_resultTime, FormatClock(m_playTime));
   engine::SetShown(m_resultObj, true);
 }
 

@@ -53,8 +53,9 @@ void BuildResult(GameObject& root, SceneGameShooter& scene) {
                      style::kBodySize, style::kText);
   MakeLabel(result, "TimeCaption", "TIME", RectTransform::Box({0, 0}, {280, 330}, {520, 70}), style::kSmallSize,
             style::kMutedText);
-  scene.m_resultTime = &MakeBoldLabel(result, "ResultTime", "00:00", RectTransform::Box({1, 0}, {-160, 330}, {240, 80}),
-                                      style::kBodySize, style::kText);
+  scene.m_resultTime =
+      &MakeBoldLabel(result, "ResultTime", "00:00:000", RectTransform::Box({1, 0}, {-170, 330}, {300, 80}),
+                     style::kBodySize, style::kText);
   scene.m_retryButton = &MakeButton(result, "RetryButton", "RETRY", RectTransform::Box({0.5f, 0}, {0, 500}, {420, 130}),
                                     style::kButton, style::kBodySize);
   result.SetActive(false);
