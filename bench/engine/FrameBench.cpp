@@ -1,14 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "app/layout/AppLayout.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "engine/sdl/SdlAssetLoader.h"
-#include "frame/InstanceHolder.h"
+#include "support/BenchEngine.h"
 
 namespace {
 
@@ -22,16 +18,7 @@ engine::Routine Forever() {
   for (;;) co_await engine::NextFrame();
 }
 
-std::unique_ptr<engine::Engine> MakeEngine() {
-  engine::Log::SetStderr(false);
-  gamelib::InstanceRegistry::ResetAll();
-  engine::EngineOptions options;
-  options.assetRoot = NUMBROOK_TEST_ASSETS;
-  options.settingsPath = (std::filesystem::temp_directory_path() / "numbrook-bench-settings").string();
-  options.deviceLanguage = 10;
-  return std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(),
-                                          std::make_unique<engine::SdlAssetLoader>(), options);
-}
+std::unique_ptr<engine::Engine> MakeEngine() { return bench::MakeHeadlessEngine("numbrook-bench-settings"); }
 
 // One headless frame of a scene with 1,000 objects, a component each, and 100 running routines.
 void BM_HeadlessFrame(benchmark::State& state) {

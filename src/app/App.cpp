@@ -8,33 +8,20 @@
 #include <optional>
 #include <string>
 
+#include "app/AssetFolder.h"
 #include "app/Automation.h"
 #include "app/layout/AppLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlAssetLoader.h"
 #include "engine/sdl/SdlBackend.h"
 #include "sound/Sound.h"
 
-#ifndef NUMBROOK_ASSET_DIR
-#define NUMBROOK_ASSET_DIR "assets"
-#endif
-
 namespace app {
 
 namespace {
-
-// Installed, the assets sit in ../share/numbrook beside the binary; in the build tree, in the sources.
-std::string FindAssets() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    auto installed = exe.parent_path().parent_path() / "share" / "numbrook" / "assets";
-    if (std::filesystem::is_directory(installed, ec)) return installed.string();
-  }
-  return NUMBROOK_ASSET_DIR;
-}
 
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
   if (line.headless) return std::make_unique<engine::HeadlessBackend>(line.dt, line.windowWidth, line.windowHeight);
@@ -45,30 +32,59 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
 int RunAutomation(Automation& automation) {
   if (auto* sound = gamelib::Sound::GetInstance()) sound->Journal().Enable();
   automation.SetSoundSource([] {
-    std::vector<Automation::SoundStart> starts;
-    if (auto* sound = gamelib::Sound::GetInstance())
-      for (auto& entry : sound->Journal().Take()) starts.push_back({entry.key, entry.volume});
-    return starts;
+    Automation::SoundReport report;
+    if (auto* sound = gamelib::Sound::GetInstance()) {
+      report.dropped = sound->Journal().TakeDropped();
+      for (auto& entry : sound->Journal().Take()) report.starts.push_back({entry.key, entry.volume});
+    }
+    return report;
   });
   std::string command;
+  bool answersLost = false;
   while (!automation.QuitRequested() && std::getline(std::cin, command)) {
+    // A line cut off by the end of the input may be half a command: better none than the wrong one.
+    if (std::cin.eof()) {
+      engine::Log::Warning("automation: ignored a last command without its line end: " + command);
+      break;
+    }
     std::cout << automation.Execute(command) << std::endl;
+    if (!std::cout && !answersLost) {
+      std::cerr << "numbrook: could not write the automation answers to standard output\n";
+      answersLost = true;
+    }
   }
-  return 0;
+  return answersLost ? 1 : 0;
 }
 
-void RunFrames(engine::Engine& engine, const CommandLine& line) {
+int RunFrames(engine::Engine& engine, const CommandLine& line) {
   for (long i = 0; !engine.QuitRequested() && (!line.frames || i < *line.frames); ++i) engine.Step();
-  if (!line.screenshot.empty() && !engine.Screenshot(line.screenshot))
-    engine::Log::Error("could not write the screenshot " + line.screenshot);
+  if (line.screenshot.empty()) return 0;
+  engine::WriteResult written = engine.Screenshot(line.screenshot);
+  if (written) return 0;
+  std::cerr << "numbrook: could not write the screenshot " << line.screenshot << ": " << written.problem << "\n";
+  return 1;
+}
+
+// What keeps a file the command line names from being used, in one line, or empty.
+std::string FileProblems(const CommandLine& line) {
+  if (std::string p = line.config.empty() ? "" : engine::RegularFile::Problem(line.config); !p.empty())
+    return "cannot use the configuration " + line.config + ": " + p;
+  if (std::string p = line.log.empty() ? "" : engine::Log::SetFile(line.log); !p.empty())
+    return "cannot use the log file " + line.log + ": " + p;
+  return {};
 }
 
 }  // namespace
 
 int Run(const CommandLine& line) {
-  if (!line.log.empty() && !engine::Log::SetFile(line.log)) {
-    std::cerr << "numbrook: cannot open the log file " << line.log << "\n";
+  if (std::string problem = FileProblems(line); !problem.empty()) {
+    std::cerr << "numbrook: " << problem << "\n";
     return 2;
+  }
+  AssetFolder assets = FindAssetFolder(line.assets);
+  if (!assets.error.empty()) {
+    std::cerr << "numbrook: " << assets.error << "\n";
+    return line.assets.empty() ? 1 : 2;
   }
   // Automation owns stdout; the log goes to stderr and the log file only.
   std::unique_ptr<engine::Backend> backend;
@@ -79,7 +95,7 @@ int Run(const CommandLine& line) {
     return 1;
   }
   engine::EngineOptions options;
-  options.assetRoot = FindAssets();
+  options.assetRoot = assets.path;
   options.settingsPath = line.prefs;
   options.seed = line.seedGiven ? line.seed : static_cast<std::uint64_t>(::getpid()) * 2654435761u;
   options.deviceLanguage = line.deviceLang;
@@ -87,10 +103,9 @@ int Run(const CommandLine& line) {
   // Made before the screens so that what they log while being built reaches the automation log too.
   std::optional<Automation> automation;
   if (line.automation) automation.emplace(engine);
-  layout::BuildApp(engine.world(), {line.game, line.config});
-  if (automation) return RunAutomation(*automation);
-  RunFrames(engine, line);
-  return 0;
+  layout::BuildApp(engine.world(), {line.game, line.config, line.stage});
+  int code = automation ? RunAutomation(*automation) : RunFrames(engine, line);
+  return engine::Log::FileFailed() && code == 0 ? 1 : code;
 }
 
 }  // namespace app

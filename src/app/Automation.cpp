@@ -51,20 +51,28 @@ Json TreeOf(const engine::GameObject& o) {
 }  // namespace
 
 Automation::Automation(engine::Engine& engine) : engine_(engine) {
-  handlers_ = {{"step", &Automation::Step},       {"tap", &Automation::Tap},
-               {"tapxy", &Automation::TapXY},     {"press", &Automation::Press},
-               {"move", &Automation::Move},       {"release", &Automation::Release},
-               {"text", &Automation::Text},       {"active", &Automation::Active},
-               {"info", &Automation::Info},       {"tree", &Automation::Tree},
-               {"log", &Automation::Log},         {"prefs", &Automation::Prefs},
-               {"sounds", &Automation::Sounds},   {"urls", &Automation::Urls},
-               {"background", &Automation::Background}, {"network", &Automation::Network},
-               {"screenshot", &Automation::Screenshot}, {"quit", &Automation::Quit}};
-  listener_ = engine::Log::AddListener(
-      [this](engine::LogLevel level, const std::string& text) {
-        std::lock_guard lock(logMutex_);
-        log_.emplace_back(level, text);
-      });
+  handlers_ = {{"step", &Automation::Step},
+               {"tap", &Automation::Tap},
+               {"tapxy", &Automation::TapXY},
+               {"press", &Automation::Press},
+               {"move", &Automation::Move},
+               {"release", &Automation::Release},
+               {"text", &Automation::Text},
+               {"active", &Automation::Active},
+               {"info", &Automation::Info},
+               {"tree", &Automation::Tree},
+               {"log", &Automation::Log},
+               {"prefs", &Automation::Prefs},
+               {"sounds", &Automation::Sounds},
+               {"urls", &Automation::Urls},
+               {"background", &Automation::Background},
+               {"network", &Automation::Network},
+               {"screenshot", &Automation::Screenshot},
+               {"quit", &Automation::Quit}};
+  listener_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& text) {
+    std::lock_guard lock(logMutex_);
+    log_.emplace_back(level, text);
+  });
 }
 
 Automation::~Automation() { engine::Log::RemoveListener(listener_); }
@@ -100,7 +108,8 @@ Json Automation::Step(const Args& a) {
       throw CommandError("bad frame count: " + a[1]);
   }
   for (long i = 0; i < n && !engine_.QuitRequested(); ++i) engine_.Step();
-  return Json::MakeObject().Set("frame", static_cast<long long>(engine_.time().frameCount))
+  return Json::MakeObject()
+      .Set("frame", static_cast<long long>(engine_.time().frameCount))
       .Set("time", engine_.time().realtimeSinceStartup);
 }
 
@@ -168,16 +177,17 @@ Json Automation::Log(const Args&) {
 
 Json Automation::Prefs(const Args&) {
   Json prefs = Json::MakeObject();
-  for (auto& [key, value] : engine_.settings().All())
-    std::visit([&](auto v) { prefs.Set(key, Json(v)); }, value);
+  for (auto& [key, value] : engine_.settings().All()) std::visit([&](auto v) { prefs.Set(key, Json(v)); }, value);
   return Json::MakeObject().Set("prefs", std::move(prefs));
 }
 
 Json Automation::Sounds(const Args&) {
+  SoundReport report = sounds_ ? sounds_() : SoundReport{};
   Json::Array list;
-  if (sounds_)
-    for (auto& s : sounds_()) list.push_back(Json::MakeObject().Set("key", s.key).Set("volume", s.volume));
-  return Json::MakeObject().Set("sounds", std::move(list));
+  for (auto& s : report.starts) list.push_back(Json::MakeObject().Set("key", s.key).Set("volume", s.volume));
+  Json answer = Json::MakeObject().Set("sounds", std::move(list));
+  if (report.dropped > 0) answer.Set("dropped", static_cast<long long>(report.dropped));
+  return answer;
 }
 
 Json Automation::Urls(const Args&) {
@@ -198,7 +208,8 @@ Json Automation::Network(const Args& a) {
 
 Json Automation::Screenshot(const Args& a) {
   if (a.size() != 2) throw CommandError("screenshot takes a file name");
-  if (!engine_.Screenshot(a[1])) throw CommandError("could not write " + a[1]);
+  if (auto written = engine_.Screenshot(a[1]); !written)
+    throw CommandError("could not write " + a[1] + ": " + written.problem);
   return Json::MakeObject();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -24,7 +25,11 @@ class Automation {
     std::string key;
     float volume;
   };
-  using SoundSource = std::function<std::vector<SoundStart>()>;
+  struct SoundReport {
+    std::vector<SoundStart> starts;
+    std::size_t dropped = 0;  // starts forgotten since the last report to keep the record bounded
+  };
+  using SoundSource = std::function<SoundReport()>;
 
   explicit Automation(engine::Engine& engine);
   ~Automation();

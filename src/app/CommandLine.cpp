@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -24,44 +26,84 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 bool ParseWindow(const std::string& text, int& w, int& h) {
   size_t x = text.find('x');
-  return x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) &&
-         w >= 90 && h >= 160 && w <= 8192 && h <= 8192;
+  return x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 90 &&
+         h >= 160 && w <= 8192 && h <= 8192;
 }
 
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
 
 const std::map<std::string, Setter>& ValueFlags() {
   static const std::map<std::string, Setter> flags = {
-      {"--game", [](CommandLine& c, const std::string& v) {
+      {"--game",
+       [](CommandLine& c, const std::string& v) {
          c.game = v;
          return v == "quiz" || v == "cards" || v == "puzzle" || v == "shooter";
        }},
       {"--seed", [](CommandLine& c, const std::string& v) { return c.seedGiven = ParseNumber(v, c.seed); }},
       {"--dt", [](CommandLine& c, const std::string& v) { return ParseSeconds(v, c.dt); }},
-      {"--frames", [](CommandLine& c, const std::string& v) {
+      {"--frames",
+       [](CommandLine& c, const std::string& v) {
          long n = 0;
          if (!ParseNumber(v, n) || n < 0) return false;
          c.frames = n;
          return true;
        }},
-      {"--prefs", [](CommandLine& c, const std::string& v) { c.prefs = v; return !v.empty(); }},
-      {"--config", [](CommandLine& c, const std::string& v) { c.config = v; return !v.empty(); }},
-      {"--device-lang", [](CommandLine& c, const std::string& v) {
+      {"--prefs",
+       [](CommandLine& c, const std::string& v) {
+         c.prefs = v;
+         return !v.empty();
+       }},
+      {"--config",
+       [](CommandLine& c, const std::string& v) {
+         c.config = v;
+         return !v.empty();
+       }},
+      {"--device-lang",
+       [](CommandLine& c, const std::string& v) {
          return ParseNumber(v, c.deviceLang) && c.deviceLang >= 0 && c.deviceLang <= 42;
        }},
-      {"--log", [](CommandLine& c, const std::string& v) { c.log = v; return !v.empty(); }},
-      {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
+      {"--log",
+       [](CommandLine& c, const std::string& v) {
+         c.log = v;
+         return !v.empty();
+       }},
+      {"--screenshot",
+       [](CommandLine& c, const std::string& v) {
+         c.screenshot = v;
+         return !v.empty();
+       }},
+      {"--assets",
+       [](CommandLine& c, const std::string& v) {
+         c.assets = v;
+         return !v.empty();
+       }},
       {"--window", [](CommandLine& c, const std::string& v) { return ParseWindow(v, c.windowWidth, c.windowHeight); }},
+      {"--stage",
+       [](CommandLine& c, const std::string& v) {
+         c.stage = v;
+         return !v.empty();
+       }},
   };
   return flags;
 }
 
 const std::map<std::string, bool CommandLine::*>& SwitchFlags() {
-  static const std::map<std::string, bool CommandLine::*> flags = {
-      {"--headless", &CommandLine::headless}, {"--automation", &CommandLine::automation},
-      {"--fullscreen", &CommandLine::fullscreen}, {"--version", &CommandLine::version},
-      {"--help", &CommandLine::help}};
+  static const std::map<std::string, bool CommandLine::*> flags = {{"--headless", &CommandLine::headless},
+                                                                   {"--automation", &CommandLine::automation},
+                                                                   {"--fullscreen", &CommandLine::fullscreen},
+                                                                   {"--version", &CommandLine::version},
+                                                                   {"--help", &CommandLine::help}};
   return flags;
+}
+
+// A stage script is only played by the shooter, and a file that cannot be read is better refused at once.
+std::string CheckStage(const CommandLine& line) {
+  if (line.stage.empty()) return "";
+  if (line.game != "shooter") return "--stage needs --game shooter";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(line.stage, ec) || !std::ifstream(line.stage))
+    return "cannot read the stage script " + line.stage;
+  return "";
 }
 
 }  // namespace
@@ -69,8 +111,10 @@ const std::map<std::string, bool CommandLine::*>& SwitchFlags() {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
   if (!args.empty() && args[0] == "calc") {
-    if (args.size() != 2) r.error = "calc takes one expression (or - to read them from standard input)";
-    else r.line.calc = args[1];
+    if (args.size() != 2)
+      r.error = "calc takes one expression (or - to read them from standard input)";
+    else
+      r.line.calc = args[1];
     return r;
   }
   for (size_t i = 0; i < args.size(); ++i) {
@@ -94,13 +138,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return r;
     }
   }
+  r.error = CheckStage(r.line);
   return r;
 }
 
 const char* Usage() {
   return "usage: numbrook [--game quiz|cards|puzzle|shooter] [--headless] [--automation] [--seed N]\n"
          "                [--dt SECONDS] [--frames N] [--prefs FILE] [--config FILE] [--device-lang N]\n"
-         "                [--log FILE] [--screenshot FILE] [--window WxH] [--fullscreen] [--version] [--help]\n"
+         "                [--log FILE] [--screenshot FILE] [--window WxH] [--fullscreen] [--assets DIR]\n"
+         "                [--stage FILE] [--version] [--help]\n"
          "       numbrook calc EXPRESSION   (or - to read expressions from standard input)\n";
 }
 

@@ -23,6 +23,8 @@ struct CommandLine {
   std::string screenshot;
   int windowWidth = 540, windowHeight = 960;
   bool fullscreen = false;
+  std::string assets;
+  std::string stage;  // a stage script file to play instead of the stage's own (shooter only)
   bool version = false;
   bool help = false;
   std::optional<std::string> calc;  // `numbrook calc EXPRESSION`

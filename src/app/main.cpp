@@ -22,6 +22,12 @@ int main(int argc, char** argv) {
     std::cout << "numbrook " << NUMBROOK_VERSION << "\n";
     return 0;
   }
-  if (line.calc) return Rpn::App::RunCalc(*line.calc, std::cin, std::cout, std::cerr);
+  if (line.calc) {
+    // Answering line by line: without this every read from the tied std::cin flushes std::cout, and stdio
+    // sync reads one character at a time.
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    return Rpn::App::RunCalc(*line.calc, std::cin, std::cout, std::cerr);
+  }
   return app::Run(line);
 }

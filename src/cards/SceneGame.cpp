@@ -12,6 +12,7 @@
 #include "frame/ui/OverlayUI.h"
 #include "results/ScoreManager.h"
 #include "services/GameSocial.h"
+#include "shooter/StageManager.h"
 #include "sound/GameSound.h"
 
 namespace concent {
@@ -43,6 +44,11 @@ bool SceneGame::IsPlaying() {
   return scene && scene->GameState() == eGameState::PLAY;
 }
 
+bool SceneGame::IsFinished() {
+  auto* scene = InstanceHolder<SceneGame>::Instance();
+  return scene && scene->GameState() == eGameState::FINISH;
+}
+
 void SceneGame::Awake() { InstanceHolder<SceneGame>::SetInstance(this); }
 
 void SceneGame::Start() {
@@ -69,8 +75,8 @@ engine::Routine SceneGame::Begin() {
   SetPauseAndBackShown(true);
   m_gameState = eGameState::PLAY;
   if (auto* board = m_board.Get()) {
-    board->OnGameFinish = [this] { StartRoutine(DoGameFinish()); };
-    board->OnNextGame = [this] { StartRoutine(NextBoard()); };
+    board->OnGameFinish = [this] { StartRoutine(FinishInPlay()); };
+    board->OnNextGame = [this] { m_nextBoard = StartRoutine(NextBoard()); };
     StartRoutine(board->Begin());
   }
   co_return;
@@ -134,8 +140,8 @@ void SceneGame::SendScore() {
 }
 
 engine::Routine SceneGame::DoGameFinish() {
-  m_gameState = eGameState::FINISH;
-  SetPauseAndBackShown(false);
+  FinishRound();
+  StopRoutine(m_nextBoard);  // no board is dealt after the finish
   SendScore();
   SetShown(m_finishObj, true);
   game::GameSound::PlayFinish();
@@ -153,9 +159,16 @@ engine::Routine SceneGame::DoNextGame() {
   m_gameState = eGameState::PLAY;
 }
 
+engine::Routine SceneGame::FinishInPlay() {
+  co_await WaitWhilePaused();
+  if (m_gameState == eGameState::PLAY) co_await DoGameFinish();
+}
+
 engine::Routine SceneGame::NextBoard() {
   auto* board = m_board.Get();
   if (!board) co_return;
+  co_await WaitWhilePaused();
+  if (m_gameState != eGameState::PLAY) co_return;
   co_await DoNextGame();
   co_await board->End();
   co_await board->Begin();
@@ -163,7 +176,9 @@ engine::Routine SceneGame::NextBoard() {
 
 engine::Routine SceneGame::End() {
   LeaveRound();
+  StopRoutine(m_nextBoard);
   if (auto* board = m_board.Get()) co_await board->End();
+  if (auto* stage = InstanceHolder<stg01::StageManager>::Instance()) co_await stage->Final();
   SetShown(m_pauseObj, false);
   SetShown(m_effectStartObj, false);
   SetShown(m_effectFinishObj, false);

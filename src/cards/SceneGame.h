@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "frame/GameEnums.h"
 #include "frame/GameScene.h"
 
@@ -34,6 +35,8 @@ class SceneGame : public game::GameScene {
   static eGameMode GameMode();
   static eGameTime GameTime();
   static bool IsPlaying();
+  // The game is over (or being left): nothing more scores.
+  static bool IsFinished();
 
   void Awake() override;
   void Start() override;
@@ -56,6 +59,10 @@ class SceneGame : public game::GameScene {
   void SetPauseAndBackShown(bool shown);
   // A cleared board: hold, then the next board is dealt.
   engine::Routine NextBoard();
+  // A board cleared in one-match mode: the finish, once the player has resumed a pause.
+  engine::Routine FinishInPlay();
+
+  engine::RoutineHandle m_nextBoard;
 };
 
 }  // namespace concent

@@ -8,12 +8,12 @@
 
 #include "cards/Card.h"
 #include "cards/SceneGame.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/anim/Animator.h"
 #include "frame/GameSharedInfo.h"
 #include "frame/InstanceHolder.h"
 #include "results/ScoreManager.h"
@@ -38,7 +38,8 @@ void ShuffleByKey(std::vector<std::int32_t>& table, engine::Random& random) {
   std::vector<std::pair<std::uint64_t, std::int32_t>> keyed;
   auto key = [&random] {
     constexpr int kTop = std::numeric_limits<int>::max();
-    return (static_cast<std::uint64_t>(random.Range(0, kTop)) << 31) | static_cast<std::uint64_t>(random.Range(0, kTop));
+    return (static_cast<std::uint64_t>(random.Range(0, kTop)) << 31) |
+           static_cast<std::uint64_t>(random.Range(0, kTop));
   };
   for (auto type : table) keyed.emplace_back(key(), type);
   std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -122,6 +123,8 @@ engine::Routine SceneGameBoard::InitCards() {
     auto* grid = m_boardGrid.Get();
     // Held by handle across the wait: End may destroy the new card meanwhile.
     const engine::Ref<engine::GameObject> made = grid && m_cardTemplate ? m_cardTemplate(*grid) : nullptr;
+    // Out of play until it has its type, its place and its picture.
+    if (auto* object = made.Get()) object->SetActive(false);
     // Each row starts after a longer beat, so the board visibly fills row by row.
     co_await engine::Seconds(i % (m_boardCellH + 1) == 0 ? 0.1 : 0.02);
     engine::GameObject* object = made.Get();
@@ -134,6 +137,7 @@ engine::Routine SceneGameBoard::InitCards() {
     card->Init(table[static_cast<size_t>(i)]);
     object->SetName("Cards" + std::to_string(i));
     object->localScale = {1, 1, 1};
+    object->SetActive(true);
     m_cards[static_cast<size_t>(i)] = card;
   }
 }
@@ -216,7 +220,8 @@ engine::Routine SceneGameBoard::DoCheckCorrectSeq() {
   if (hit) {
     first->OnErase();
     second->OnErase();
-    if (BoardIsEmpty()) {
+    // A game finished or left meanwhile takes no bonus and no next step.
+    if (BoardIsEmpty() && !SceneGame::IsFinished()) {
       if (auto* score = InstanceHolder<ScoreManager>::Instance()) score->PanelClear();
       if (SceneGame::GameMode() == eGameMode::ONE_MATCH)
         GameFinish();

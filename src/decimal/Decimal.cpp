@@ -53,6 +53,15 @@ Decimal Add(const Decimal& left, const Decimal& right, bool rightNegative) {
   return SignedSum(AlignedWide(left, scale), left.IsNegative(), AlignedWide(right, scale), rightNegative, scale);
 }
 
+// The scale a zero product keeps, as the platform's decimal gives it: the sum of the scales while both
+// coefficients fit in 32 bits and that sum stays within the widest scale a 64-bit rounding step reaches.
+Decimal ZeroProduct(u128 a, u128 b, int scale) {
+  constexpr u128 k32Bits = u128{1} << 32;
+  constexpr int kWidestRoundedScale = kMaxScale + 19;
+  if (a >= k32Bits || b >= k32Bits || scale > kWidestRoundedScale) return Decimal();
+  return Decimal::FromParts(0, std::min(scale, kMaxScale), false);
+}
+
 std::weak_ordering CompareMagnitudes(const Decimal& left, const Decimal& right) {
   const int scale = std::max(left.Scale(), right.Scale());
   return AlignedWide(left, scale) <=> AlignedWide(right, scale);
@@ -126,6 +135,7 @@ Decimal operator*(const Decimal& left, const Decimal& right) {
   const int scale = left.Scale() + right.Scale();
   const u128 a = left.Coefficient();
   const u128 b = right.Coefficient();
+  if (a == 0 || b == 0) return ZeroProduct(a, b, scale);
   if ((a >> 64) == 0 && (b >> 64) == 0) {
     const u128 product = a * b;
     if (product < kCoefficientLimit && scale <= kMaxScale) return Decimal::FromParts(product, scale, negative);

@@ -53,6 +53,17 @@ class LongDivision {
     }
   }
 
+  // A rounded quotient keeps no trailing zeros, down to an integer: 1e-28 / 7 is 0, not 0.000…0.
+  void RoundInexact() {
+    RoundHalfEven();
+    while (scale_ > 0 && DivMod(quotient_, 10).remainder == 0) DropDigit();
+  }
+
+  bool IsExact() const { return remainder_ == 0; }
+  u128 Quotient() const { return quotient_; }
+  int Scale() const { return scale_; }
+
+ private:
   void RoundHalfEven() {
     const u128 twice = remainder_ * 2;
     if (twice < divisor_ || (twice == divisor_ && (quotient_ & 1) == 0)) return;
@@ -63,17 +74,14 @@ class LongDivision {
     --scale_;
   }
 
-  bool IsExact() const { return remainder_ == 0; }
-  u128 Quotient() const { return quotient_; }
-  int Scale() const { return scale_; }
-
- private:
   // Only the digits of the last step can be trailing zeros, and not all of them.
   void DropTrailingZeros() {
-    while (DivMod(quotient_, 10).remainder == 0) {
-      quotient_ = DivMod(quotient_, 10).quotient;
-      --scale_;
-    }
+    while (DivMod(quotient_, 10).remainder == 0) DropDigit();
+  }
+
+  void DropDigit() {
+    quotient_ = DivMod(quotient_, 10).quotient;
+    --scale_;
   }
 
   u128 divisor_;
@@ -89,7 +97,7 @@ Decimal Divide(const Decimal& dividend, const Decimal& divisor) {
   LongDivision division(dividend, divisor);
   division.ReachIntegerScale();
   division.AppendWhatFits();
-  if (!division.IsExact()) division.RoundHalfEven();
+  if (!division.IsExact()) division.RoundInexact();
   return Decimal::FromParts(division.Quotient(), division.Scale(), dividend.IsNegative() != divisor.IsNegative());
 }
 

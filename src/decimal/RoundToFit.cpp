@@ -23,7 +23,7 @@ std::optional<Decimal> RoundToFit(UInt256 exact, int scale, bool negative, bool 
   std::uint64_t droppedDigit = 0;  // the most significant dropped digit; `sticky` covers the rest
   if (dropped > 0) {
     sticky |= exact.DividePow10(dropped - 1);
-    droppedDigit = exact.DivideBy(10);
+    droppedDigit = exact.DivideByPow10Limb(1);
   }
   const UInt256 limit(kCoefficientLimit);
   for (; dropped <= scale; ++dropped) {
@@ -31,7 +31,7 @@ std::optional<Decimal> RoundToFit(UInt256 exact, int scale, bool negative, bool 
     if (RoundsUp(droppedDigit, sticky, exact.IsOdd())) rounded += UInt256(1);
     if (rounded < limit) return Decimal::FromParts(rounded.Low128(), scale - dropped, negative);
     sticky |= droppedDigit != 0;
-    droppedDigit = exact.DivideBy(10);
+    droppedDigit = exact.DivideByPow10Limb(1);
   }
   return std::nullopt;
 }

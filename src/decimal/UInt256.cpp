@@ -11,6 +11,46 @@ constexpr int kLargestPow10InLimb = 19;
 
 std::uint64_t Pow10Limb(int exponent) { return static_cast<std::uint64_t>(Pow10(exponent)); }
 
+// A divisor shifted until its top bit is set, with the reciprocal that lets a two-limb by one-limb division
+// run as multiplications (Möller and Granlund, "Improved division by invariant integers"): the compiler
+// would otherwise call the 128-bit library division once per limb.
+struct Reciprocal {
+  std::uint64_t divisor;
+  std::uint64_t inverse;
+  int shift;
+};
+
+constexpr Reciprocal MakeReciprocal(std::uint64_t divisor) {
+  const int shift = std::countl_zero(divisor);
+  const std::uint64_t normalized = divisor << shift;
+  return {normalized, static_cast<std::uint64_t>(~u128{0} / normalized - (u128{1} << 64)), shift};
+}
+
+constexpr std::array<Reciprocal, kLargestPow10InLimb + 1> kPow10Reciprocals = [] {
+  std::array<Reciprocal, kLargestPow10InLimb + 1> reciprocals{};
+  for (std::size_t i = 0; i < reciprocals.size(); ++i) {
+    reciprocals[i] = MakeReciprocal(static_cast<std::uint64_t>(kPowersOfTen[i]));
+  }
+  return reciprocals;
+}();
+
+// (high, low) / divisor for high < divisor; the remainder replaces high.
+std::uint64_t DivideTwoLimbs(std::uint64_t& high, std::uint64_t low, const Reciprocal& r) {
+  const u128 estimate = static_cast<u128>(r.inverse) * high + ((static_cast<u128>(high) << 64) | low);
+  std::uint64_t quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
+  std::uint64_t remainder = low - quotient * r.divisor;
+  if (remainder > static_cast<std::uint64_t>(estimate)) {
+    --quotient;
+    remainder += r.divisor;
+  }
+  if (remainder >= r.divisor) {
+    ++quotient;
+    remainder -= r.divisor;
+  }
+  high = remainder;
+  return quotient;
+}
+
 }  // namespace
 
 UInt256::UInt256(u128 value)
@@ -47,20 +87,24 @@ void UInt256::MultiplyPow10(int exponent) {
   }
 }
 
-std::uint64_t UInt256::DivideBy(std::uint64_t divisor) {
-  u128 remainder = 0;
-  for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb) {
-    const u128 cell = (remainder << 64) | *limb;
-    *limb = static_cast<std::uint64_t>(cell / divisor);
-    remainder = cell % divisor;
-  }
-  return static_cast<std::uint64_t>(remainder);
+// Divides the value shifted left with the divisor, so the quotient is unchanged and the remainder comes out
+// shifted too.
+std::uint64_t UInt256::DivideByPow10Limb(int exponent) {
+  const Reciprocal& r = kPow10Reciprocals[static_cast<std::size_t>(exponent)];
+  const int shift = r.shift;
+  const auto shiftedLimb = [&](std::size_t i) {
+    const std::uint64_t carried = i > 0 && shift > 0 ? limbs_[i - 1] >> (64 - shift) : 0;
+    return (limbs_[i] << shift) | carried;
+  };
+  std::uint64_t remainder = shift > 0 ? limbs_.back() >> (64 - shift) : 0;
+  for (std::size_t i = limbs_.size(); i-- > 0;) limbs_[i] = DivideTwoLimbs(remainder, shiftedLimb(i), r);
+  return remainder >> shift;
 }
 
 bool UInt256::DividePow10(int exponent) {
   bool dropped = false;
   for (; exponent > 0; exponent -= kLargestPow10InLimb) {
-    dropped |= DivideBy(Pow10Limb(std::min(exponent, kLargestPow10InLimb))) != 0;
+    dropped |= DivideByPow10Limb(std::min(exponent, kLargestPow10InLimb)) != 0;
   }
   return dropped;
 }

@@ -19,8 +19,8 @@ class UInt256 {
 
   void MultiplyAdd(std::uint64_t factor, std::uint64_t addend);
   void MultiplyPow10(int exponent);
-  // Divides in place and returns the remainder.
-  std::uint64_t DivideBy(std::uint64_t divisor);
+  // Divides in place by 10^exponent, exponent 1 to 19, and returns the remainder.
+  std::uint64_t DivideByPow10Limb(int exponent);
   // Divides by 10^exponent in place; returns whether a non-zero remainder was dropped.
   bool DividePow10(int exponent);
 

@@ -1,19 +1,24 @@
 #include "expr/Context.h"
 
-#include "expr/SyntaxError.h"
-
 namespace Rpn::App {
 
-Context::Context(std::string_view expression) : _tokenizer(expression) { _tokenizer.MoveNext(); }
+Context::Context(std::string_view expression) : _length(expression.size()), _tokenizer(expression) { MoveNext(); }
 
 bool Context::MoveNext() {
-  if (_tokenizer.MoveNext()) return true;
+  if (_tokenizer.TryMoveNext()) return true;
+  if (_tokenizer.Rejected()) return Fail();
   IsTerminate = true;
   return false;
 }
 
-void Context::EnterGroup() {
-  if (++_groupDepth > kMaxGroupDepth) throw SyntaxError();
+bool Context::Fail() {
+  if (!_errorOffset) _errorOffset = IsTerminate ? _length : _tokenizer.Position();
+  return false;
+}
+
+bool Context::EnterGroup() {
+  if (++_groupDepth > kMaxGroupDepth) return Fail();
+  return true;
 }
 
 }  // namespace Rpn::App

@@ -4,8 +4,8 @@
 
 namespace Rpn::App {
 
-void DivTermNode::Parse(Context& context) {
-  ParseLeftAssociative<FactorNode>(context, [](std::string_view token) { return token == "/"; });
+bool DivTermNode::Parse(Context& context) {
+  return ParseLeftAssociative<FactorNode>(context, [](std::string_view token) { return token == "/"; });
 }
 
 }  // namespace Rpn::App

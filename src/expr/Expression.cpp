@@ -7,12 +7,30 @@
 
 namespace Rpn::App {
 
-dec::Decimal Expression::Calculate(std::string_view exp) { return RpnCalculator::Calculate(ConvertToRpn(exp)); }
+namespace {
+
+bool ParseAll(Context& context) {
+  if (!ExpressionNode().Parse(context) || context.Failed()) return false;
+  return context.IsTerminate || context.Fail();  // else tokens are left over
+}
+
+}  // namespace
+
+dec::Decimal Expression::Calculate(std::string_view exp) {
+  Calculation calculation = TryCalculate(exp);
+  if (!calculation.value) throw SyntaxError();
+  return *calculation.value;
+}
+
+Expression::Calculation Expression::TryCalculate(std::string_view exp) {
+  Context context(exp);
+  if (!ParseAll(context)) return {std::nullopt, context.ErrorOffset()};
+  return {RpnCalculator::Calculate(context.Notation)};
+}
 
 ReversePolishNotation Expression::ConvertToRpn(std::string_view exp) {
   Context context(exp);
-  ExpressionNode().Parse(context);
-  if (!context.IsTerminate) throw SyntaxError();  // tokens left over
+  if (!ParseAll(context)) throw SyntaxError();
   return std::move(context.Notation);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "decimal/Decimal.h"
@@ -11,7 +13,16 @@ namespace Rpn::App {
 // type's own errors for division by zero and overflow. Keeps no state between calls.
 class Expression {
  public:
+  // A value, or for a malformed text none and where the text stops being an expression (its length when
+  // it ends too early).
+  struct Calculation {
+    std::optional<dec::Decimal> value;
+    std::size_t errorOffset = 0;
+  };
+
   static dec::Decimal Calculate(std::string_view exp);
+  // Reports a malformed text by value instead of throwing; still throws the decimal type's errors.
+  static Calculation TryCalculate(std::string_view exp);
   static ReversePolishNotation ConvertToRpn(std::string_view exp);
 };
 

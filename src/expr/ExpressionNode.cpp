@@ -4,6 +4,6 @@
 
 namespace Rpn::App {
 
-void ExpressionNode::Parse(Context& context) { ParseLeftAssociative<TermNode>(context, IsSignToken); }
+bool ExpressionNode::Parse(Context& context) { return ParseLeftAssociative<TermNode>(context, IsSignToken); }
 
 }  // namespace Rpn::App

@@ -2,22 +2,18 @@
 
 #include "expr/ExpressionNode.h"
 #include "expr/SignedNumberNode.h"
-#include "expr/SyntaxError.h"
 
 namespace Rpn::App {
 
-void FactorNode::Parse(Context& context) {
-  if (context.CurrentToken() != "(") {
-    SignedNumberNode().Parse(context);
-    return;
-  }
+bool FactorNode::Parse(Context& context) {
+  if (context.CurrentToken() != "(") return SignedNumberNode().Parse(context);
+  if (!context.EnterGroup()) return false;  // the error stands at the "(" that nests too deep
   // At the end of the tokens the "(" would stay current and be parsed again without end.
-  if (!context.MoveNext()) throw SyntaxError();
-  context.EnterGroup();
-  ExpressionNode().Parse(context);
+  if (!context.MoveNext()) return context.Fail();
+  if (!ExpressionNode().Parse(context)) return false;
   context.LeaveGroup();
   // The token that closes the group is skipped without being examined, so "(1+2" reads as "(1+2)".
-  context.MoveNext();
+  return StepOver(context);
 }
 
 }  // namespace Rpn::App

@@ -7,7 +7,7 @@ namespace Rpn::App {
 // "(" Expression ")" | SignedNumber
 class FactorNode : public Node {
  public:
-  void Parse(Context& context) override;
+  bool Parse(Context& context) override;
 };
 
 }  // namespace Rpn::App

@@ -11,7 +11,15 @@ ReversePolishNotation::ReversePolishNotation(std::string_view text) {
   }
 }
 
-void ReversePolishNotation::Add(std::string token) { _tokens.push_back(std::move(token)); }
+void ReversePolishNotation::Add(std::string token) {
+  _tokens.push_back(std::move(token));
+  _values.push_back(std::nullopt);
+}
+
+void ReversePolishNotation::AddNumber(std::string text, const dec::Decimal& value) {
+  _tokens.push_back(std::move(text));
+  _values.push_back(value);
+}
 
 std::string ReversePolishNotation::ToString() const {
   std::string text;

@@ -32,13 +32,17 @@ RpnCalculator::BinaryOperator RpnCalculator::FindOperator(std::string_view token
 
 dec::Decimal RpnCalculator::Calculate(const ReversePolishNotation& rpn) {
   Stack stack;
-  for (const std::string& token : rpn.Tokens()) {
-    if (const BinaryOperator function = FindOperator(token)) {
+  const auto tokens = rpn.Tokens();
+  const auto values = rpn.Values();
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (values[i]) {
+      stack.push_back(*values[i]);
+    } else if (const BinaryOperator function = FindOperator(tokens[i])) {
       const dec::Decimal right = Pop(stack);
       const dec::Decimal left = Pop(stack);
       stack.push_back(function(left, right));
     } else {
-      stack.push_back(dec::Decimal::Parse(token));
+      stack.push_back(dec::Decimal::Parse(tokens[i]));
     }
   }
   return Pop(stack);

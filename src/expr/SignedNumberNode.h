@@ -7,7 +7,7 @@ namespace Rpn::App {
 // [ "+" | "-" ] number, the sign joined to the number
 class SignedNumberNode : public Node {
  public:
-  void Parse(Context& context) override;
+  bool Parse(Context& context) override;
 };
 
 }  // namespace Rpn::App

@@ -5,8 +5,8 @@
 namespace Rpn::App {
 
 // Division binds tighter than multiplication: 6 * 2 / 3 is 6 × (2 / 3).
-void TermNode::Parse(Context& context) {
-  ParseLeftAssociative<DivTermNode>(context, [](std::string_view token) { return token == "*"; });
+bool TermNode::Parse(Context& context) {
+  return ParseLeftAssociative<DivTermNode>(context, [](std::string_view token) { return token == "*"; });
 }
 
 }  // namespace Rpn::App

@@ -7,7 +7,7 @@ namespace Rpn::App {
 // DivTerm { "*" DivTerm }
 class TermNode : public Node {
  public:
-  void Parse(Context& context) override;
+  bool Parse(Context& context) override;
 };
 
 }  // namespace Rpn::App

@@ -31,6 +31,16 @@ std::string_view Tokenizer::TakeNumber() {
 }
 
 bool Tokenizer::MoveNext() {
+  if (TryMoveNext()) return true;
+  if (_rejected) throw SyntaxError();
+  return false;
+}
+
+std::size_t Tokenizer::Position() const {
+  return _rejected ? _currentIndex - 1 : static_cast<std::size_t>(_current.data() - _expression.data());
+}
+
+bool Tokenizer::TryMoveNext() {
   while (!AtEnd()) {
     // A character that has just ended a number is not read as the start of another one ("1.2.3").
     if (!_numberJustEnded && ContinuesNumber(_char)) {
@@ -48,7 +58,10 @@ bool Tokenizer::MoveNext() {
       _char = NextChar();
       return true;
     }
-    if (_char != ' ') throw SyntaxError();
+    if (_char != ' ') {
+      _rejected = true;
+      return false;
+    }
     _char = NextChar();
   }
   if (_numberLength == 0) return false;

@@ -14,7 +14,12 @@ class Tokenizer {
   // Advances to the next token; false at the end of the text. Throws the syntax error on a character
   // that is no part of an expression, when the tokenizing reaches it.
   bool MoveNext();
+  // The same without throwing: false at the end or at a rejected character, which Rejected() tells apart.
+  bool TryMoveNext();
+  bool Rejected() const { return _rejected; }
   std::string_view Current() const { return _current; }
+  // Where the current token starts in the expression, or where the rejected character stands.
+  std::size_t Position() const;
 
   static bool IsSymbol(char c);
 
@@ -34,6 +39,7 @@ class Tokenizer {
   std::size_t _numberLength = 0;
   bool _numberHasPoint = false;
   bool _numberJustEnded = false;
+  bool _rejected = false;
   std::string_view _current;
 };
 

@@ -96,6 +96,7 @@ void GameScene::LeaveRound() {
 }
 
 void GameScene::PauseOn() {
+  if (m_gameState != eRoundState::PLAY) return;
   m_gameState = eRoundState::PAUSE;
   engine::SetShown(m_pauseObj, true);
   OnPauseChanged(true);
@@ -103,6 +104,7 @@ void GameScene::PauseOn() {
 }
 
 void GameScene::PauseOff() {
+  if (m_gameState != eRoundState::PAUSE) return;
   engine::SetShown(m_pauseObj, false);
   OnPauseChanged(false);
   m_timeSkipFrame = 1;  // the first clock update after the pause adds no time
@@ -121,6 +123,10 @@ void GameScene::UpdatePauseButtonView() { m_pauseButton.ShowState(m_gameState ==
 
 void GameScene::OnApplicationPause(bool pause) {
   if (pause && m_gameState == eRoundState::PLAY) PauseOn();
+}
+
+engine::Routine GameScene::WaitWhilePaused() {
+  while (m_gameState == eRoundState::PAUSE) co_await engine::NextFrame();
 }
 
 void GameScene::AddPlayTime() {

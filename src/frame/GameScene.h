@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
 #include "engine/streams/SubscriptionCollection.h"
 #include "frame/Scene.h"
 #include "frame/SceneType.h"
@@ -33,6 +34,7 @@ class GameScene : public Scene {
   void Start() override;
 
   void OnApplicationPause(bool pause);
+  // Pause and resume act only on a round in play: a finished round never leaves FINISH this way.
   void OnPauseButton() { SwitchPause(); }
   void SwitchPause();
   void PauseOn();
@@ -56,6 +58,9 @@ class GameScene : public Scene {
   void FinishRound();
   // The screen is being left: the round's state and subscriptions end with it.
   void LeaveRound();
+
+  // Waits out a pause; the caller then looks whether the round is still in play.
+  engine::Routine WaitWhilePaused();
 
   // Adds this frame's time while in play, except on the frames m_timeSkipFrame holds back.
   void AddPlayTime();

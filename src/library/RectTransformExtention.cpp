@@ -37,15 +37,16 @@ engine::Observable<engine::Unit> RectTransformExtention::AsObserbaleTweenPositio
                                                                                   double delay) {
   engine::Ref<engine::GameObject> object(&sorce);
   return engine::Observable<engine::Unit>([object, target, time, delay](engine::Observer<engine::Unit> observer) {
-    engine::Scheduler& scheduler = engine::Engine::Current().scheduler();
+    engine::Ref<engine::Scheduler> scheduler(&engine::Engine::Current().scheduler());
     auto run = std::make_shared<DelayedMove>();
     std::weak_ptr<DelayedMove> weak = run;
-    run->timer = engine::streams::Timer(delay).Subscribe([weak, &scheduler, object, target, time, observer](long) {
-      if (auto r = weak.lock()) r->move = scheduler.Start(MovePosition(object, target, time, observer), nullptr);
+    run->timer = engine::streams::Timer(delay).Subscribe([weak, scheduler, object, target, time, observer](long) {
+      if (auto r = weak.lock(); r && scheduler)
+        r->move = scheduler->Start(MovePosition(object, target, time, observer), nullptr);
     });
-    return engine::Subscription([run, &scheduler] {
+    return engine::Subscription([run, scheduler] {
       run->timer.Dispose();
-      scheduler.Stop(run->move);
+      if (scheduler) scheduler->Stop(run->move);
     });
   });
 }

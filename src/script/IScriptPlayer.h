@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace SYS::ScriptSystem {
@@ -14,6 +15,8 @@ class IScriptPlayer {
   virtual void Reset() = 0;
   virtual void Run(std::span<const std::uint8_t> luaScriptBinary) = 0;
   virtual void Run(std::string_view luaScriptText) = 0;
+  // The same, with the name that the script's errors show.
+  virtual void Run(std::string_view luaScriptText, const std::string& scriptName) = 0;
   virtual bool IsRunning() const = 0;
   virtual void Update() = 0;
 };

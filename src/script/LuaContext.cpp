@@ -1,79 +1,45 @@
 #include "script/LuaContext.h"
 
+#include <algorithm>
 #include <lua.hpp>
-
-#include <new>
 #include <stdexcept>
-#include <type_traits>
 
+#include "engine/core/Log.h"
+#include "script/LuaHostCall.h"
 #include "script/ScriptAssetLoader.h"
 
 namespace SYS::ScriptSystem {
 
 namespace {
 
-constexpr const char* kHostFunctionType = "SYS.HostFunction";
 constexpr const char* kLoadedModules = "SYS.loaded";
+constexpr std::int64_t kHookInterval = 1000;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// What a host function closure carries: the operation, and the object it belongs to kept alive.
-struct HostSlot {
-  std::shared_ptr<ScriptObject> owner;
-  HostFunction call;
-};
+using Body = std::function<void(lua_State*)>;
 
-int CollectHostSlot(lua_State* L) {
-  static_cast<HostSlot*>(luaL_checkudata(L, 1, kHostFunctionType))->~HostSlot();
-  return 0;
+// Text only: precompiled chunks can break the interpreter's memory safety. Editors may save a byte-order mark.
+int LoadText(lua_State* L, std::string_view text, const std::string& name) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return luaL_loadbufferx(L, text.data(), text.size(), ("=" + name).c_str(), "t");
 }
 
-ScriptArgs ReadArgs(lua_State* L) {
-  ScriptArgs args;
-  for (int i = 1, n = lua_gettop(L); i <= n; ++i) {
-    switch (lua_type(L, i)) {
-      case LUA_TNUMBER: args.emplace_back(lua_tonumber(L, i)); break;
-      case LUA_TBOOLEAN: args.emplace_back(lua_toboolean(L, i) != 0); break;
-      case LUA_TSTRING: args.emplace_back(std::string(lua_tostring(L, i))); break;
-      default: args.emplace_back(std::monostate{});
-    }
-  }
-  return args;
-}
-
-void Push(lua_State* L, const ScriptValue& value) {
-  std::visit(
-      [L](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::monostate>) lua_pushnil(L);
-        else if constexpr (std::is_same_v<T, bool>) lua_pushboolean(L, v);
-        else if constexpr (std::is_same_v<T, double>) lua_pushnumber(L, v);
-        else lua_pushlstring(L, v.data(), v.size());
-      },
-      value);
-}
-
-// Program exceptions must not cross the interpreter's frames: they become script errors. The interpreter's
-// own unwinding (errors, yields) is not a std::exception and passes through.
-int CallHost(lua_State* L) {
-  auto* slot = static_cast<HostSlot*>(lua_touserdata(L, lua_upvalueindex(1)));
-  ScriptResult result;
-  std::string error;
-  bool failed = false;
-  try {
-    result = slot->call(ReadArgs(L));
-  } catch (const std::exception& e) {
-    error = e.what();
-    failed = true;
-  }
-  if (failed) return luaL_error(L, "%s", error.c_str());
-  for (const auto& v : result.values) Push(L, v);
-  int count = static_cast<int>(result.values.size());
-  return result.yield ? lua_yield(L, count) : count;
+// The script-visible `load`, held to text chunks whatever mode the script asks for.
+int LoadTextOnly(lua_State* L) {
+  int n = lua_gettop(L);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_pushvalue(L, 1);
+  lua_pushvalue(L, 2);
+  lua_pushliteral(L, "t");
+  if (n >= 4) lua_pushvalue(L, 4);  // an explicit nil environment differs from none
+  lua_call(L, n >= 4 ? 4 : 3, LUA_MULTRET);
+  return lua_gettop(L) - n;
 }
 
 void OpenLibraries(lua_State* L) {
-  const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},         {LUA_COLIBNAME, luaopen_coroutine},
-                           {LUA_TABLIBNAME, luaopen_table},   {LUA_STRLIBNAME, luaopen_string},
-                           {LUA_MATHLIBNAME, luaopen_math},   {LUA_UTF8LIBNAME, luaopen_utf8}};
+  const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},       {LUA_COLIBNAME, luaopen_coroutine},
+                           {LUA_TABLIBNAME, luaopen_table}, {LUA_STRLIBNAME, luaopen_string},
+                           {LUA_MATHLIBNAME, luaopen_math}, {LUA_UTF8LIBNAME, luaopen_utf8}};
   for (const auto& lib : libs) {
     luaL_requiref(L, lib.name, lib.func, 1);
     lua_pop(L, 1);
@@ -83,70 +49,194 @@ void OpenLibraries(lua_State* L) {
     lua_pushnil(L);
     lua_setglobal(L, name);
   }
+  lua_getglobal(L, "load");
+  lua_pushcclosure(L, LoadTextOnly, 1);
+  lua_setglobal(L, "load");
+  lua_getglobal(L, LUA_STRLIBNAME);
+  lua_pushnil(L);
+  lua_setfield(L, -2, "dump");
+  lua_pop(L, 1);
+}
+
+void SeedRandom(lua_State* L, std::uint64_t seed) {
+  lua_getglobal(L, LUA_MATHLIBNAME);
+  lua_getfield(L, -1, "randomseed");
+  lua_pushinteger(L, static_cast<lua_Integer>(seed));
+  lua_call(L, 1, 0);
+  lua_pop(L, 1);
+}
+
+// The message handler of protected calls: the error as text (through tostring), with a traceback.
+int Traceback(lua_State* L) {
+  luaL_traceback(L, L, luaL_tolstring(L, 1, nullptr), 1);
+  return 1;
+}
+
+int RunBody(lua_State* L) {
+  const Body& body = *static_cast<const Body*>(lua_touserdata(L, 1));
+  lua_remove(L, 1);
+  std::string error;
+  try {
+    body(L);
+    return 0;
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  return luaL_error(L, "%s", error.c_str());
+}
+
+int Panic(lua_State* L) {
+  engine::Log::Error(std::string("Lua panic: ") + (lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : "?"));
+  return 0;
 }
 
 }  // namespace
 
-LuaContext::LuaContext() : L_(luaL_newstate()) {
+LuaContext::LuaContext(const ScriptLimits& limits)
+    : limits_(limits), allocator_(limits.memoryCap), L_(lua_newstate(&LuaAllocator::Allocate, &allocator_)) {
   if (!L_) throw std::bad_alloc();
-  OpenLibraries(L_);
-  luaL_newmetatable(L_, kHostFunctionType);
-  lua_pushcfunction(L_, CollectHostSlot);
-  lua_setfield(L_, -2, "__gc");
-  lua_pop(L_, 1);
-  lua_newtable(L_);
-  lua_setfield(L_, LUA_REGISTRYINDEX, kLoadedModules);
-  for (auto [name, fn] : {std::pair{"print", &LuaContext::Print}, std::pair{"require", &LuaContext::Require}}) {
-    lua_pushlightuserdata(L_, this);
-    lua_pushcclosure(L_, fn, 1);
-    lua_setglobal(L_, name);
+  *static_cast<LuaContext**>(lua_getextraspace(L_)) = this;  // threads copy it
+  lua_atpanic(L_, Panic);
+  lua_setwarnf(L_, Warn, this);
+  try {
+    Setup();
+  } catch (...) {
+    lua_close(L_);
+    throw;
   }
 }
 
 LuaContext::~LuaContext() { lua_close(L_); }
 
-LuaContext& LuaContext::Self(lua_State* L) { return *static_cast<LuaContext*>(lua_touserdata(L, lua_upvalueindex(1))); }
-
-void LuaContext::Execute(std::string_view text, const std::string& chunkName) {
-  // Text only: precompiled chunks can break the interpreter's memory safety.
-  int status = luaL_loadbufferx(L_, text.data(), text.size(), ("=" + chunkName).c_str(), "t");
-  if (status == LUA_OK) status = lua_pcall(L_, 0, 0, 0);
-  if (status == LUA_OK) return;
-  std::string message = lua_isstring(L_, -1) ? lua_tostring(L_, -1) : "script error";
-  lua_pop(L_, 1);
-  throw std::runtime_error(message);
+void LuaContext::Setup() {
+  Arm(L_);
+  ProtectOrThrow([this](lua_State* L) {
+    OpenLibraries(L);
+    SeedRandom(L, limits_.randomSeed);
+    LuaHostCall::RegisterType(L);
+    lua_newtable(L);
+    lua_setfield(L, LUA_REGISTRYINDEX, kLoadedModules);
+    lua_register(L, "print", &LuaContext::Print);
+    lua_register(L, "require", &LuaContext::Require);
+  });
 }
 
-bool LuaContext::IsFunction(const std::string& global) const {
-  bool function = lua_getglobal(L_, global.c_str()) == LUA_TFUNCTION;
-  lua_pop(L_, 1);
+LuaContext& LuaContext::Self(lua_State* L) { return **static_cast<LuaContext**>(lua_getextraspace(L)); }
+
+bool LuaContext::Protect(const Body& body, std::string* error) {
+  int base = lua_gettop(L_);
+  lua_pushcfunction(L_, Traceback);
+  lua_pushcfunction(L_, RunBody);
+  lua_pushlightuserdata(L_, const_cast<Body*>(&body));
+  int status = lua_pcall(L_, 1, 0, base + 1);
+  if (status != LUA_OK && error)
+    *error = lua_type(L_, -1) == LUA_TSTRING ? lua_tostring(L_, -1) : "script error (no message)";
+  lua_settop(L_, base);
+  return status == LUA_OK;
+}
+
+void LuaContext::ProtectOrThrow(const Body& body) {
+  std::string error;
+  if (!Protect(body, &error)) throw std::runtime_error(Named(error));
+}
+
+// Errors without a position (out of memory, a non-string error object) still say which script failed.
+std::string LuaContext::Named(std::string message) const {
+  return message.starts_with(name_ + ":") ? message : name_ + ": " + message;
+}
+
+void LuaContext::Arm(lua_State* thread) {
+  executed_ = 0;
+  int interval = HookInterval();
+  lua_sethook(L_, CountHook, LUA_MASKCOUNT, interval);
+  if (thread != L_) lua_sethook(thread, CountHook, LUA_MASKCOUNT, interval);
+}
+
+int LuaContext::HookInterval() const {
+  return static_cast<int>(std::clamp<std::int64_t>(limits_.instructionBudget, 1, kHookInterval));
+}
+
+void LuaContext::CountHook(lua_State* L, lua_Debug* /*ar*/) {
+  LuaContext& self = Self(L);
+  self.executed_ += self.HookInterval();
+  if (self.executed_ < self.limits_.instructionBudget) return;
+  // From here every instruction fails, so a script cannot catch the error and go on.
+  lua_sethook(L, CountHook, LUA_MASKCOUNT, 1);
+  luaL_where(L, 0);  // in a hook, level 0 is the script that is running
+  lua_pushfstring(L, "script ran too long: more than %I instructions in one step",
+                  static_cast<lua_Integer>(self.limits_.instructionBudget));
+  lua_concat(L, 2);
+  lua_error(L);
+}
+
+void LuaContext::Warn(void* ud, const char* message, int tocont) {
+  auto& self = *static_cast<LuaContext*>(ud);
+  self.warning_ += message;
+  if (tocont) return;
+  std::string text = std::move(self.warning_);
+  self.warning_.clear();
+  if (!text.starts_with('@')) engine::Log::Warning("script warning: " + text);  // '@' marks control messages
+}
+
+void LuaContext::Execute(std::string_view text, const std::string& chunkName) {
+  name_ = chunkName;
+  Arm(L_);
+  ProtectOrThrow([&](lua_State* L) {
+    if (LoadText(L, text, chunkName) != LUA_OK) lua_error(L);
+    lua_call(L, 0, 0);
+  });
+}
+
+bool LuaContext::IsFunction(const std::string& global) {
+  bool function = false;
+  ProtectOrThrow([&](lua_State* L) { function = lua_getglobal(L, global.c_str()) == LUA_TFUNCTION; });
   return function;
 }
 
 void LuaContext::StoreObject(const std::string& name, std::shared_ptr<ScriptObject> object) {
-  lua_newtable(L_);
-  for (auto& method : object->Methods()) {
-    new (lua_newuserdatauv(L_, sizeof(HostSlot), 0)) HostSlot{object, std::move(method.call)};
-    luaL_setmetatable(L_, kHostFunctionType);
-    lua_pushcclosure(L_, CallHost, 1);
-    lua_setfield(L_, -2, method.name.c_str());
-  }
-  lua_setglobal(L_, name.c_str());
+  auto methods = object->Methods();
+  ProtectOrThrow([&](lua_State* L) {
+    lua_newtable(L);
+    for (auto& method : methods) {
+      LuaHostCall::PushFunction(L, object, name + "." + method.name, std::move(method.call));
+      lua_setfield(L, -2, method.name.c_str());
+    }
+    lua_setglobal(L, name.c_str());
+  });
 }
 
 std::unique_ptr<LuaThread> LuaContext::NewThread(const std::string& function) {
-  if (!IsFunction(function)) return nullptr;
-  lua_State* thread = lua_newthread(L_);
-  lua_getglobal(thread, function.c_str());
-  int ref = luaL_ref(L_, LUA_REGISTRYINDEX);  // keeps the thread from being collected
-  return std::make_unique<LuaThread>(L_, thread, ref);
+  lua_State* thread = nullptr;
+  int ref = LUA_NOREF;
+  ProtectOrThrow([&](lua_State* L) {
+    if (lua_getglobal(L, function.c_str()) != LUA_TFUNCTION) return;
+    thread = lua_newthread(L);
+    lua_pushvalue(L, -2);
+    lua_xmove(L, thread, 1);
+    ref = luaL_ref(L, LUA_REGISTRYINDEX);  // keeps the thread from being collected
+  });
+  if (!thread) return nullptr;
+  return std::make_unique<LuaThread>(*this, L_, thread, ref);
+}
+
+std::string LuaContext::ErrorText(lua_State* thread) {
+  std::string text = lua_type(thread, -1) == LUA_TSTRING ? lua_tostring(thread, -1) : "script error";
+  // Making the text may itself fail (out of memory, a failing __tostring); the bare message is left then.
+  Protect([&](lua_State* L) {
+    lua_xmove(thread, L, 1);
+    luaL_traceback(L, thread, luaL_tolstring(L, -1, nullptr), 0);
+    text = lua_tostring(L, -1);
+  });
+  return Named(text);
 }
 
 int LuaContext::Print(lua_State* L) {
   std::string line;
   for (int i = 1, n = lua_gettop(L); i <= n; ++i) {
     if (i > 1) line += '\t';
-    line += luaL_tolstring(L, i, nullptr);
+    size_t length = 0;
+    const char* text = luaL_tolstring(L, i, &length);
+    line.append(text, length);
     lua_pop(L, 1);
   }
   if (auto& print = Self(L).print_) print(line);
@@ -183,7 +273,7 @@ int LuaContext::Require(lua_State* L) {
     error = e.what();
   }
   if (!error.empty()) return luaL_error(L, "%s", error.c_str());
-  if (luaL_loadbufferx(L, text.data(), text.size(), ("=" + file).c_str(), "t") != LUA_OK) return lua_error(L);
+  if (LoadText(L, text, file) != LUA_OK) return lua_error(L);
   lua_pushstring(L, name.c_str());
   lua_call(L, 1, 1);
   if (lua_isnil(L, -1)) {

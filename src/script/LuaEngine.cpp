@@ -1,9 +1,17 @@
 #include "script/LuaEngine.h"
 
+#include "engine/core/Engine.h"
+
 namespace SYS::ScriptSystem {
 
-LuaEngine::LuaEngine() : m_scriptLoader(std::make_shared<ScriptAssetLoader>()) {
-  m_scriptLoader->ModulePaths = {"script_func"};
+LuaEngine::LuaEngine() : m_scriptLoader(std::make_shared<ScriptAssetLoader>()) { m_scriptLoader->ModulePaths = {"?"}; }
+
+void LuaEngine::Awake() { Limits.randomSeed = engine().Seed(); }
+
+std::optional<std::vector<std::uint8_t>> LuaEngine::GetCommonScriptBinary(const std::string& FileName) {
+  if (!m_scriptLoader->ScriptFileExists(FileName)) return std::nullopt;
+  std::string text = m_scriptLoader->LoadFile(FileName);
+  return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 bool LuaEngine::LoadCommonScript(std::optional<std::string> assetPath) {

@@ -4,6 +4,7 @@
 
 #include "script/ScriptAssetLoader.h"
 #include "script/ScriptEngine.h"
+#include "script/ScriptLimits.h"
 
 namespace SYS::ScriptSystem {
 
@@ -12,6 +13,13 @@ class LuaEngine : public ScriptEngine {
  public:
   LuaEngine();
 
+  // What each player's context may use; players copy it when they are built, so set it before CreatePlayer.
+  // The random seed is the program's.
+  ScriptLimits Limits;
+
+  void Awake() override;
+  // The text of a common script the loader holds, as bytes; none when it holds no such file.
+  std::optional<std::vector<std::uint8_t>> GetCommonScriptBinary(const std::string& FileName) override;
   // Starts the load across frames and answers at once.
   bool LoadCommonScript(std::optional<std::string> assetPath) override;
   bool UnloadCommonScript() override;

@@ -5,8 +5,8 @@
 
 namespace SYS::ScriptSystem {
 
-LuaEngineHelper& LuaEngineHelper::SetPlayerInstance(const std::shared_ptr<IScriptPlayer>& playerInstance) {
-  m_playerInstance = std::dynamic_pointer_cast<LuaPlayer>(playerInstance);
+LuaEngineHelper& LuaEngineHelper::SetPlayerInstance(IScriptPlayer* playerInstance) {
+  m_playerInstance = dynamic_cast<LuaPlayer*>(playerInstance);
   return *this;
 }
 
@@ -19,7 +19,7 @@ ScriptResult LuaEngineHelper::Yield(const ScriptValue& returnValue, ResumeCallba
 }
 
 ScriptResult LuaEngineHelper::Yield(std::vector<ScriptValue> returnValues, ResumeCallback resumeCallback) {
-  if (auto player = m_playerInstance.lock())
+  if (LuaPlayer* player = m_playerInstance.Get())
     player->SetResumeCallback(std::move(resumeCallback));
   else
     engine::Log::Error("DynValue Yield (m_playerInstance == null)");

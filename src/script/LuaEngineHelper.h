@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "script/ScriptResult.h"
 
 namespace SYS::ScriptSystem {
@@ -20,9 +22,9 @@ class LuaEngineHelper {
 
   static LuaEngineHelper Build(eType buildType) { return LuaEngineHelper(buildType); }
 
-  // Keeps the player only if it is a Lua one.
-  LuaEngineHelper& SetPlayerInstance(const std::shared_ptr<IScriptPlayer>& playerInstance);
-  std::shared_ptr<LuaPlayer> GetPlayerInstance() const { return m_playerInstance.lock(); }
+  // Keeps the player only if it is a Lua one; a player that is gone later reads as none.
+  LuaEngineHelper& SetPlayerInstance(IScriptPlayer* playerInstance);
+  LuaPlayer* GetPlayerInstance() const { return m_playerInstance.Get(); }
 
   static float Ms2Sec(int ms) { return static_cast<float>(ms) / 1000.0f; }
 
@@ -32,7 +34,7 @@ class LuaEngineHelper {
   ScriptResult Yield(std::vector<ScriptValue> returnValues, ResumeCallback resumeCallback);
 
   // A command's ordinary result.
-  static ScriptResult Return() { return ScriptResult::Values({0.0}); }
+  static ScriptResult Return() { return ScriptResult::Values({std::int64_t{0}}); }
   // Command failures are not shown to scripts.
   static void Error(const std::string& /*msg*/) {}
   static void Log(const std::string& str);
@@ -41,7 +43,7 @@ class LuaEngineHelper {
   explicit LuaEngineHelper(eType buildType) : m_buildType(buildType) {}
 
   [[maybe_unused]] eType m_buildType;
-  std::weak_ptr<LuaPlayer> m_playerInstance;
+  engine::Ref<LuaPlayer> m_playerInstance;
 };
 
 }  // namespace SYS::ScriptSystem

@@ -1,17 +1,19 @@
 #include "script/LuaPlayer.h"
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "script/LuaEngine.h"
 
 namespace SYS::ScriptSystem {
 
 LuaPlayer::LuaPlayer(LuaEngine& engine)
-    : m_commandregister(engine.CommandRegister), m_loader(engine.ScriptLoader()) {
+    : m_commandregister(engine.CommandRegister), m_loader(engine.ScriptLoader()), m_limits(engine.Limits) {
   Create();
 }
 
 void LuaPlayer::Create() {
-  m_player = std::make_unique<LuaContext>();
+  m_player = std::make_unique<LuaContext>(m_limits);
   m_coroutine.reset();
   m_state = eState::IDLE;
   CustomSettings();
@@ -25,7 +27,7 @@ void LuaPlayer::CustomSettings() {
 
 bool LuaPlayer::BindCustomCommand() {
   if (!m_player) return false;
-  if (m_commandregister) m_commandregister->Register(*m_player);
+  if (m_commandregister) m_commandregister->Register(*m_player, *this);
   return true;
 }
 
@@ -37,54 +39,104 @@ void LuaPlayer::Run(std::span<const std::uint8_t> luaScriptBinary) {
   Run(std::string_view(reinterpret_cast<const char*>(luaScriptBinary.data()), luaScriptBinary.size()));
 }
 
-void LuaPlayer::Run(std::string_view luaScriptText) {
+void LuaPlayer::Run(std::string_view luaScriptText, const std::string& scriptName) {
   if (luaScriptText.empty()) {
     engine::Log::Info("luaScriptText not found.");
     return;
   }
+  if (Defer([this, text = std::string(luaScriptText), scriptName] { Run(text, scriptName); })) return;
   if (!m_player) {
     engine::Log::Info("script player not found.");
     return;
   }
-  m_player->Execute(luaScriptText);
-  auto thread = m_player->NewThread("main");
-  if (!thread) {
-    engine::Log::Info("main func not found.");
-    return;
-  }
-  m_coroutine = std::move(thread);
-  m_coroutine->Resume();
-  m_state = eState::PLAY;
+  m_scriptName = scriptName;
+  WhileRunning([&] {
+    m_player->Execute(luaScriptText, scriptName);
+    auto thread = m_player->NewThread("main");
+    if (!thread) {
+      engine::Log::Info("main func not found.");
+      return;
+    }
+    m_coroutine = std::move(thread);
+    m_coroutine->Resume();
+    m_state = eState::PLAY;
+  });
 }
 
 void LuaPlayer::Update() {
   if (m_state != eState::PLAY) return;
-  CheckResumeCoroutine();
-  if (!m_coroutine || m_coroutine->IsDead()) {
-    m_state = eState::STOP;
-    m_coroutine.reset();
-  }
+  WhileRunning([this] { CheckResumeCoroutine(); });
+  if (m_state == eState::PLAY && (!m_coroutine || m_coroutine->IsDead())) Stop();
 }
 
 void LuaPlayer::CheckResumeCoroutine() {
-  if (!m_resumeCallback || !m_resumeCallback()) return;
+  if (!m_resumeCallback || !AskResume()) return;
   m_resumeCallback = nullptr;
   if (m_coroutine) m_coroutine->Resume();
 }
 
-void LuaPlayer::Reset() {
-  m_coroutine.reset();
+// A predicate that throws would throw again every frame: it stops the player instead.
+bool LuaPlayer::AskResume() {
+  try {
+    return m_resumeCallback();
+  } catch (const std::exception& e) {
+    m_resumeCallback = nullptr;
+    Stop();
+    throw std::runtime_error(m_scriptName + ": the wait condition failed: " + e.what());
+  }
+}
+
+void LuaPlayer::Stop() {
   m_state = eState::STOP;
+  m_coroutine.reset();
+}
+
+void LuaPlayer::Reset() {
+  if (Defer([this] { Reset(); })) return;
+  Stop();
   m_player.reset();
   Create();
   m_state = eState::IDLE;
 }
 
 bool LuaPlayer::Destroy() {
-  m_coroutine.reset();
-  m_state = eState::STOP;
+  if (Defer([this] { Destroy(); })) return true;
+  Stop();
   m_player.reset();
   return true;
+}
+
+bool LuaPlayer::Defer(std::function<void()> request) {
+  if (!m_running) return false;
+  m_deferred.push_back(std::move(request));
+  return true;
+}
+
+void LuaPlayer::WhileRunning(const std::function<void()>& body) {
+  auto keepAlive = weak_from_this().lock();  // a command may drop the player's last owner
+  m_running = true;
+  try {
+    body();
+  } catch (...) {
+    m_running = false;
+    RunDeferred();
+    throw;
+  }
+  m_running = false;
+  RunDeferred();
+}
+
+// Nobody waits for a deferred request's outcome, so its failure goes to the log.
+void LuaPlayer::RunDeferred() {
+  auto requests = std::move(m_deferred);
+  m_deferred.clear();
+  for (auto& request : requests) {
+    try {
+      request();
+    } catch (const std::exception& e) {
+      engine::Log::Error(e.what());
+    }
+  }
 }
 
 }  // namespace SYS::ScriptSystem

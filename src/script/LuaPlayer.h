@@ -2,11 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "script/ILuaCommandRegister.h"
 #include "script/IScriptPlayer.h"
 #include "script/LuaContext.h"
 #include "script/LuaThread.h"
+#include "script/ScriptLimits.h"
 
 namespace SYS::ScriptSystem {
 
@@ -14,7 +18,9 @@ class LuaEngine;
 class ScriptAssetLoader;
 
 // One Lua context running the script's global `main` as a thread, resumed when its wait predicate answers true.
-class LuaPlayer : public IScriptPlayer {
+// Reset, Destroy and Run asked for while the player's own script runs (a command ending its stage) take effect
+// when that script returns, so the context and thread are never freed under their own resume.
+class LuaPlayer : public IScriptPlayer, public std::enable_shared_from_this<LuaPlayer> {
  public:
   enum class eState { IDLE = 0, PLAY = 1, STOP = 2 };
 
@@ -24,18 +30,26 @@ class LuaPlayer : public IScriptPlayer {
   void Reset() override;
   void Run(std::span<const std::uint8_t> luaScriptBinary) override;
   // A chunk or script error is thrown to the caller as std::runtime_error.
-  void Run(std::string_view luaScriptText) override;
+  void Run(std::string_view luaScriptText) override { Run(luaScriptText, "script"); }
+  void Run(std::string_view luaScriptText, const std::string& scriptName) override;
   bool IsRunning() const override { return m_state == eState::PLAY; }
   void Update() override;
   void SetResumeCallback(std::function<bool()> resumeCallback) { m_resumeCallback = std::move(resumeCallback); }
 
   eState State() const { return m_state; }
+  std::weak_ptr<const char> LifetimeToken() const { return m_lifetime.Token(); }
 
  private:
   void Create();
   void CustomSettings();
   bool BindCustomCommand();
   void CheckResumeCoroutine();
+  bool AskResume();
+  void Stop();
+  // Queues the request when the player's script is running; whether it did.
+  bool Defer(std::function<void()> request);
+  void WhileRunning(const std::function<void()>& body);
+  void RunDeferred();
 
   eState m_state = eState::IDLE;
   std::unique_ptr<LuaContext> m_player;
@@ -43,6 +57,11 @@ class LuaPlayer : public IScriptPlayer {
   std::unique_ptr<LuaThread> m_coroutine;  // after m_player: a thread goes before its context
   std::shared_ptr<ILuaCommandRegister> m_commandregister;
   std::shared_ptr<ScriptAssetLoader> m_loader;
+  ScriptLimits m_limits;
+  std::string m_scriptName = "script";
+  bool m_running = false;
+  std::vector<std::function<void()>> m_deferred;
+  engine::Lifetime m_lifetime;
 };
 
 }  // namespace SYS::ScriptSystem

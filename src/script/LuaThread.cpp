@@ -1,9 +1,10 @@
 #include "script/LuaThread.h"
 
 #include <lua.hpp>
-
 #include <stdexcept>
 #include <string>
+
+#include "script/LuaContext.h"
 
 namespace SYS::ScriptSystem {
 
@@ -11,6 +12,7 @@ LuaThread::~LuaThread() { luaL_unref(owner_, LUA_REGISTRYINDEX, ref_); }
 
 void LuaThread::Resume() {
   if (dead_) return;
+  context_.Arm(thread_);
   int results = 0;
   int status = lua_resume(thread_, owner_, 0, &results);
   if (status == LUA_YIELD) {
@@ -18,10 +20,7 @@ void LuaThread::Resume() {
     return;
   }
   dead_ = true;
-  if (status == LUA_OK) return;
-  std::string message = lua_isstring(thread_, -1) ? lua_tostring(thread_, -1) : "script error";
-  lua_pop(thread_, 1);
-  throw std::runtime_error(message);
+  if (status != LUA_OK) throw std::runtime_error(context_.ErrorText(thread_));
 }
 
 }  // namespace SYS::ScriptSystem

@@ -58,8 +58,12 @@ void ScriptEngine::ResetPlayers() {
   for (auto& [tag, player] : m_scriptPlayers) player->Reset();
 }
 
+// A command may create or forget players while its own is stepped: the step goes over the players there were.
 void ScriptEngine::UpdatePlayers() {
-  for (auto& [tag, player] : m_scriptPlayers) player->Update();
+  std::vector<std::shared_ptr<IScriptPlayer>> players;
+  players.reserve(m_scriptPlayers.size());
+  for (auto& entry : m_scriptPlayers) players.push_back(entry.second);
+  for (auto& player : players) player->Update();
 }
 
 void ScriptEngine::Update() {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
-namespace SYS::ScriptSystem {
+#include "script/ScriptArgs.h"
+#include "script/ScriptValue.h"
 
-// A value crossing between scripts and the program: nil, a boolean, a number or a string.
-using ScriptValue = std::variant<std::monostate, bool, double, std::string>;
-using ScriptArgs = std::vector<ScriptValue>;
+namespace SYS::ScriptSystem {
 
 // What a command hands back to the interpreter: values for the script, or a request to suspend the calling
 // script thread, carrying values for whoever resumed it.

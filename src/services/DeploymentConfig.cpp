@@ -1,12 +1,12 @@
 #include "services/DeploymentConfig.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "frame/InstanceHolder.h"
 
 namespace gamelib {
@@ -34,9 +34,8 @@ std::vector<std::string> SplitList(const std::string& v) {
 
 // A host name only: anything else would change the path or the query of the links built on it.
 bool ValidHost(const std::string& v) {
-  return !v.empty() && std::all_of(v.begin(), v.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '.' || c == '-';
-  });
+  return !v.empty() &&
+         std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; });
 }
 
 bool ValidWebAddress(const std::string& v) {
@@ -75,11 +74,13 @@ bool DeploymentConfig::Apply(const std::string& key, const std::string& value) {
 }
 
 void DeploymentConfig::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    engine::Log::Warning("cannot read the deployment configuration " + path + "; using the defaults");
+  engine::RegularFile::Read read = engine::RegularFile::ReadAll(path);
+  if (!read.ok) {
+    engine::Log::Warning("cannot read the deployment configuration " + path + " (" + read.problem +
+                         "); using the defaults");
     return;
   }
+  std::istringstream in(read.text);
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;

@@ -30,8 +30,6 @@ class Enemy : public CharacterBase {
   void OnWillDraw(const engine::Camera& camera) override;
 
   int InstanceId() const { return instanceId_; }
-  // The number the log gives this enemy's current life on the field.
-  int SpawnSerial = 0;
 
  private:
   int instanceId_;

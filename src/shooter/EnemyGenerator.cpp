@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "frame/InstanceHolder.h"
-#include "library/GameObjectPool.h"
 #include "shooter/Enemy.h"
 #include "shooter/EnemyManager.h"
 
@@ -32,32 +31,18 @@ Entry DrawEntry(engine::Random& random) {
 
 void EnemyGenerator::Generate() {
   auto* manager = gamelib::InstanceHolder<EnemyManager>::Instance();
-  if (!manager) return;
-  Enemy* enemy = manager->FindFreeEnemy(kEnemyId);
-  if (!enemy) enemy = NewCopy(*manager);
+  if (!manager || charaPrefabs_.size() <= static_cast<size_t>(kEnemyId)) return;
+  Enemy* enemy = manager->Spawn(kEnemyId);
   if (!enemy) return;
-  manager->Active(enemy);
-  Place(*enemy);
+  Place(*enemy, manager->SpawnOrigin(kEnemyId));
   enemy->OnInit();
-  manager->Announce(*enemy);
+  EnemyManager::Announce(*enemy);
 }
 
-Enemy* EnemyGenerator::NewCopy(EnemyManager& manager) {
-  if (charaPrefabs_.size() <= static_cast<size_t>(kEnemyId)) return nullptr;
-  engine::GameObject* copy = gamelib::MakeCopy(charaPrefabs_[kEnemyId], manager.gameObject());
-  if (!copy) return nullptr;
-  copy->SetActive(true);
-  auto* enemy = copy->GetComponent<Enemy>();
-  if (!enemy) return nullptr;
-  spawnOrigin_ = copy->localPosition;
-  manager.AddEnemy(kEnemyId, enemy);
-  return enemy;
-}
-
-void EnemyGenerator::Place(Enemy& enemy) const {
+void EnemyGenerator::Place(Enemy& enemy, engine::Vec3 origin) {
   const Entry entry = DrawEntry(engine::Engine::Current().random());
   engine::GameObject& o = enemy.gameObject();
-  o.localPosition = spawnOrigin_ + entry.offset;
+  o.localPosition = origin + entry.offset;
   o.localRotation = engine::Quaternion::Euler(0, entry.yaw, 0);
 }
 

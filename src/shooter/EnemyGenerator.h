@@ -8,7 +8,6 @@
 namespace stg01 {
 
 class Enemy;
-class EnemyManager;
 
 // Puts an enemy on the field: a dead copy again or a new one, entering from the left, the right or the
 // far end. Every placement starts from the spawn origin (the template's position).
@@ -21,11 +20,10 @@ class EnemyGenerator {
   void Generate();
 
  private:
-  Enemy* NewCopy(EnemyManager& manager);
-  void Place(Enemy& enemy) const;
+  static void Place(Enemy& enemy, engine::Vec3 origin);
 
+  // The manager's templates: they are set after the manager, and its generator, are made.
   const std::vector<gamelib::ObjectTemplate>& charaPrefabs_;
-  engine::Vec3 spawnOrigin_;
 };
 
 }  // namespace stg01

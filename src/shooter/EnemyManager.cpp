@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "frame/InstanceHolder.h"
+#include "library/GameObjectPool.h"
 #include "shooter/Enemy.h"
 
 namespace stg01 {
@@ -29,6 +29,30 @@ void EnemyManager::Update() {
   for (size_t i = 0; i < enemyList_.size(); ++i)
     if (Enemy* enemy = enemyList_[i].Get()) enemy->OnUpdate();
   RemoveLeavers();
+}
+
+Enemy* EnemyManager::Spawn(int enemyId) {
+  Enemy* enemy = FindFreeEnemy(enemyId);
+  if (!enemy) enemy = NewCopy(enemyId);
+  if (!enemy) return nullptr;
+  enemy->EnemyId = enemyId;
+  Active(enemy);
+  return enemy;
+}
+
+Enemy* EnemyManager::NewCopy(int enemyId) {
+  if (enemyId < 0 || static_cast<size_t>(enemyId) >= m_charaPrefabs.size()) return nullptr;
+  engine::GameObject* copy = gamelib::MakeCopy(m_charaPrefabs[static_cast<size_t>(enemyId)], gameObject());
+  auto* enemy = copy ? copy->GetComponent<Enemy>() : nullptr;
+  if (!enemy) return nullptr;
+  spawnOrigins_.try_emplace(enemyId, copy->localPosition);
+  AddEnemy(enemyId, enemy);
+  return enemy;
+}
+
+engine::Vec3 EnemyManager::SpawnOrigin(int enemyId) const {
+  auto it = spawnOrigins_.find(enemyId);
+  return it == spawnOrigins_.end() ? engine::Vec3{} : it->second;
 }
 
 Enemy* EnemyManager::FindFreeEnemy(int enemyId) const {
@@ -55,16 +79,15 @@ void EnemyManager::Deactive(Enemy* enemy) {
   std::erase_if(enemyList_, [enemy](const engine::Ref<Enemy>& ref) { return ref.Get() == enemy; });
 }
 
-void EnemyManager::Announce(Enemy& enemy) {
-  enemy.SpawnSerial = ++m_nextSerial;
+void EnemyManager::Announce(const Enemy& enemy) {
   const engine::Vec3 p = enemy.gameObject().Position();
-  engine::Log::Info(engine::Format("enemy:spawn {0} {1} {2}", enemy.SpawnSerial, p.x, p.z));
+  engine::Log::InfoFormat("enemy:spawn {0} {1} {2}", enemy.EnemyId, p.x, p.z);
 }
 
 void EnemyManager::Died(Enemy* enemy) {
   if (!enemy) return;
   ++m_destroyed;
-  engine::Log::Info("enemy:death " + std::to_string(enemy->SpawnSerial));
+  engine::Log::Info("enemy:death " + std::to_string(enemy->EnemyId));
   Deactive(enemy);
 }
 
@@ -79,7 +102,7 @@ void EnemyManager::RemoveLeavers() {
   for (const auto& ref : enemyList_)
     if (Enemy* enemy = ref.Get(); enemy && !OnField(*enemy)) gone.push_back(enemy);
   for (Enemy* enemy : gone) {
-    engine::Log::Info("enemy:gone " + std::to_string(enemy->SpawnSerial));
+    engine::Log::Info("enemy:gone " + std::to_string(enemy->EnemyId));
     enemy->HP = 0;
     Deactive(enemy);
   }

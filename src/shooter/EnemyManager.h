@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
 #include "library/ObjectTemplate.h"
 #include "shooter/EnemyDirector.h"
 #include "shooter/EnemyGenerator.h"
@@ -28,12 +29,17 @@ class EnemyManager : public engine::Component {
   void Init();
   void Update() override;
 
+  // A switched-off copy of that id again, or a new copy of the template at that index, switched on and in
+  // the list; null without such a template. The caller places it and sets it up (OnInit).
+  Enemy* Spawn(int enemyId);
+  // Where copies of that id are placed from: the template's own position.
+  engine::Vec3 SpawnOrigin(int enemyId) const;
   Enemy* FindFreeEnemy(int enemyId) const;
   void AddEnemy(int enemyId, Enemy* enemy);
   void Active(Enemy* enemy);
   void Deactive(Enemy* enemy);
-  // Logs a placed enemy under a number of its own for this life.
-  void Announce(Enemy& enemy);
+  // Logs a placed enemy.
+  static void Announce(const Enemy& enemy);
   // An enemy's death: logged, counted and switched off.
   void Died(Enemy* enemy);
 
@@ -46,12 +52,13 @@ class EnemyManager : public engine::Component {
  private:
   static bool OnField(const Enemy& enemy);
   void RemoveLeavers();
+  Enemy* NewCopy(int enemyId);
 
   std::map<int, std::vector<engine::Ref<Enemy>>> objCacheDic_;
   std::vector<engine::Ref<Enemy>> enemyList_;
   EnemyDirector director_;
   std::unique_ptr<EnemyGenerator> generator_;
-  int m_nextSerial = 0;
+  std::map<int, engine::Vec3> spawnOrigins_;
   int m_destroyed = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "shooter/Catsle.h"
 #include "shooter/EnemyManager.h"
 #include "shooter/MyShip.h"
+#include "shooter/StageManager.h"
 #include "sound/GameSound.h"
 
 namespace stg01 {
@@ -36,8 +37,10 @@ engine::Routine SceneGameShooter::Begin() {
   engine::SetShown(m_resultObj, false);
   InstallExitQuestion(game::eSceneType::SELECT);
   BuildField();
+  StartStage();
   SubscribePauseButton();
   SubscribeControls();
+  UpdatePauseButtonView();
   SetPauseButtonShown(true);
   SetBackButtonShown(true);
   game::GameSound::PlayStart();
@@ -64,6 +67,14 @@ void SceneGameShooter::BuildField() {
   if (!parent || !m_fieldPrefab) return;
   m_field = m_fieldPrefab(*parent);
   if (auto* castle = InstanceHolder<Catsle>::Instance()) castle->OnFallen = [this] { m_castleFallen = true; };
+}
+
+// Stage 1 is the stage there is: its script places its own enemies beside those the director sends.
+void SceneGameShooter::StartStage() {
+  auto* stage = InstanceHolder<StageManager>::Instance();
+  if (!stage || !m_field) return;
+  if (!m_stageFile.empty()) stage->Script().SetOverrideFile(m_stageFile);
+  stage->StartRoutine(stage->Init(1, 1));
 }
 
 void SceneGameShooter::SubscribeControls() {

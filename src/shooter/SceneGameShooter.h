@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/backend/InputEvents.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,7 @@ class SceneGameShooter : public game::GameScene {
 
   // Set by the layout.
   gamelib::ObjectTemplate m_fieldPrefab;  // the stage's field: ship, castle, managers, camera
+  std::string m_stageFile;                // a stage writer's script played instead of the stage's own
   engine::Ref<engine::GameObject> m_fieldRoot;
   engine::Ref<engine::Button> m_switchButton;
   engine::Ref<engine::GameObject> m_resultObj;
@@ -50,6 +52,7 @@ class SceneGameShooter : public game::GameScene {
 
  private:
   void BuildField();
+  void StartStage();
   void SubscribeControls();
   void OnKey(engine::Key key);
   void Freeze(bool frozen);

@@ -34,16 +34,22 @@ TEST(HeadlessBackend, ScreenshotWritesAReadablePngOfTheFrame) {
   EXPECT_GT(dark, 20);
 }
 
-TEST(HeadlessBackend, ScreenshotToAnUnwritablePlaceFailsWithALogLine) {
-  std::vector<std::string> errors;
-  Log::ListenerId id = Log::AddListener([&](LogLevel level, const std::string& text) {
-    if (level == LogLevel::Error) errors.push_back(text);
-  });
+TEST(HeadlessBackend, AScreenshotNotWrittenWholeFailsWithTheReason) {
+  const std::string folder = ::testing::TempDir();
+  struct Case {
+    std::string path, reason;
+  };
+  const Case cases[] = {{"/no-such-folder/shot.png", "No such file or directory"},
+                        {"/dev/full", "No space left on device"},
+                        {folder, "Is a directory"}};
   HeadlessBackend backend;
-  EXPECT_FALSE(backend.Screenshot("/no-such-folder/shot.png", [](Renderer&) {}));
-  Log::RemoveListener(id);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("/no-such-folder/shot.png"), std::string::npos);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    WriteResult written = backend.Screenshot(c.path, [](Renderer& r) { r.Clear(Color::White()); });
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.problem, c.reason);
+  }
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
 TEST(HeadlessBackend, PollHandsOverQueuedEventsOnceAndTimeIsFixed) {

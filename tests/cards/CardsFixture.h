@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "frame/SceneManager.h"
 #include "platform/games/GamesService.h"
 #include "results/ScoreManager.h"
+#include "services/GameSocial.h"
 #include "sound/Sound.h"
 #include "support/EngineFixture.h"
 
@@ -28,7 +30,7 @@ class CardsFixture : public EngineFixture {
 
   void SetUp() override {
     EngineFixture::SetUp();
-    app::layout::BuildApp(world(), {"cards", ""});
+    app::layout::BuildApp(world(), {"cards", "", ""});
     manager = gamelib::InstanceHolder<game::SceneManager>::Instance();
     manager->m_firstScene = game::eSceneType::GAME;
     scene = gamelib::InstanceHolder<concent::SceneGame>::Instance();
@@ -38,12 +40,17 @@ class CardsFixture : public EngineFixture {
     gamelib::InstanceHolder<platform::GamesService>::Instance()->databasePath = (dir / "scores.db").string();
   }
 
-  // Starts the game in the given mode; the cards are still being dealt.
+  // Starts the game in the given mode, or a new one when a game is on; the cards are still being dealt.
   void BeginGame(concent::eGameMode mode, concent::eGameDifficulty difficulty = concent::eGameDifficulty::EASY,
                  concent::eGameTime time = concent::eGameTime::NONE) {
     info->GameMode = mode;
     info->Difficulty = difficulty;
     info->GameTime = time;
+    if (manager->CurrentScene == game::eSceneType::GAME) {
+      manager->ChangeScene(game::eSceneType::GAME);
+      ASSERT_TRUE(StepUntil([&] { return !Dealt(); }, 200));
+      return;
+    }
     Step(2);  // start-up waits one frame, then the game begins
   }
   // Starts the game and waits until every card is dealt.
@@ -85,15 +92,29 @@ class CardsFixture : public EngineFixture {
     TapCard(j);
     Step();
   }
-  // Clears the whole board pair by pair, waiting out each hit.
-  void ClearBoard() {
+  // Turns the first pair still on the board.
+  void HitNextPair() {
+    size_t i = 0;
+    while (CardAt(i).IsCorrected()) ++i;
+    TurnPair(i, Partner(i, true));
+  }
+  // Clears the board pair by pair, waiting out each hit, up to the last `keep` pairs.
+  void ClearBoard(size_t keep = 0) {
     const size_t pairs = board->Cards().size() / 2;
-    for (size_t p = 0; p < pairs; ++p) {
-      size_t i = 0;
-      while (CardAt(i).IsCorrected()) ++i;
-      TurnPair(i, Partner(i, true));
+    for (size_t p = 0; p + keep < pairs; ++p) {
+      HitNextPair();
       Step(40);
     }
+  }
+  // Signs in to the games service so finished games send their scores.
+  void SignIn() {
+    game::GameSocial::SetCurrentSocial(gamelib::eSocialType::GOOGLEPLAYGAMES);
+    game::GameSocial::Login({});
+    ASSERT_TRUE(StepUntil([&] { return Games().Authenticated(); }, 60));
+  }
+  platform::GamesService& Games() { return *gamelib::InstanceHolder<platform::GamesService>::Instance(); }
+  int Count(const std::vector<std::string>& sounds, const std::string& key) {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), key));
   }
   concent::ScoreManager& Score() { return *gamelib::InstanceHolder<concent::ScoreManager>::Instance(); }
 

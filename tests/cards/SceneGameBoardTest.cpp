@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/layout/Style.h"
 #include "cards/CardsFixture.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -19,14 +20,6 @@ using State = concent::SceneGame::eGameState;
 
 class SceneGameBoardTest : public testing_support::CardsFixture {
  protected:
-  int Count(const std::vector<std::string>& sounds, const std::string& key) {
-    return static_cast<int>(std::count(sounds.begin(), sounds.end(), key));
-  }
-  void HitNextPair() {
-    size_t i = 0;
-    while (CardAt(i).IsCorrected()) ++i;
-    TurnPair(i, Partner(i, true));
-  }
   // Checks the dealt board against its difficulty's size, cell, effect scale and pairing.
   void ExpectBoardOf(eGameDifficulty d) {
     struct Size {
@@ -229,6 +222,46 @@ TEST_F(SceneGameBoardTest, EndDuringTheDealStopsIt) {
   Step(60);
   EXPECT_EQ(Find("BoardGrid").Children().size(), 0u);
   EXPECT_TRUE(board->Cards().empty());
+}
+
+TEST_F(SceneGameBoardTest, ACardStillBeingDealtCannotBeTurned) {
+  BeginGame(eGameMode::ONE_MATCH);
+  // The first card is made at once and waits its beat before it gets its type and its place.
+  auto& grid = Find("BoardGrid");
+  ASSERT_EQ(grid.Children().size(), 1u);
+  ASSERT_EQ(board->Cards()[0].Get(), nullptr);
+  auto* pending = grid.Children().front()->GetComponent<Card>();
+  Sounds();
+  Tap(pending->gameObject());
+  Step();
+  EXPECT_EQ(pending->OpenCount(), 0);
+  EXPECT_EQ(pending->FlipState(), Card::eFlipState::BACK);
+  EXPECT_EQ(Count(Sounds(), "card"), 0);
+  ASSERT_TRUE(StepUntil([&] { return Dealt(); }, 200));
+  EXPECT_EQ(board->PendingChecks(), 0);
+}
+
+TEST_F(SceneGameBoardTest, NothingCoversACardOnAnyBoardAndThePointsPopUpOverTheHitPair) {
+  for (auto d : {eGameDifficulty::EASY, eGameDifficulty::NORMAL, eGameDifficulty::HARD}) {
+    SCOPED_TRACE(static_cast<int>(d));
+    StartGame(eGameMode::ONE_MATCH, d);
+    Step();
+    for (auto& card : board->Cards()) {
+      const engine::RectF r = card.Get()->gameObject().WorldRect();
+      // The chain label is measured as it pops in, at its largest.
+      for (const char* other : {"PauseButton", "BackButton", "Hud", "ChainAnim"})
+        EXPECT_FALSE(r.Overlaps(Find(other).WorldRect())) << card.Get()->gameObject().Name() << " under " << other;
+      EXPECT_GE(r.y, app::style::kBannerBand) << "clear of the top banner";
+      EXPECT_LE(r.y + r.h, 1920 - app::style::kBannerBand) << "clear of the bottom banner";
+    }
+    const size_t mate = Partner(0, true);
+    TurnPair(0, mate);
+    const engine::Vec2 a = CardAt(0).gameObject().WorldRect().Center();
+    const engine::Vec2 b = CardAt(mate).gameObject().WorldRect().Center();
+    const engine::Vec2 popup = Find("ScoreTransform").WorldRect().Center();
+    EXPECT_NEAR(popup.x, (a.x + b.x) / 2, 0.5f);
+    EXPECT_NEAR(popup.y, (a.y + b.y) / 2, 0.5f);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "services/GameSocial.h"
+#include "shooter/StageManager.h"
 
 namespace {
 
@@ -29,10 +30,8 @@ TEST_F(SceneGameTest, TimeLimitCountsDownTicksTheLastTenSecondsAndFinishesOnce) 
   BeginGame(eGameMode::TIME_LIMIT, eGameDifficulty::EASY, eGameTime::MIN_1);
   EXPECT_EQ(TextOf("TimeCount"), "01:00:000");
   EXPECT_EQ(ClockColor(), engine::Color::White());
-  game::GameSocial::SetCurrentSocial(gamelib::eSocialType::GOOGLEPLAYGAMES);
-  game::GameSocial::Login({});
-  auto* games = gamelib::InstanceHolder<platform::GamesService>::Instance();
-  ASSERT_TRUE(StepUntil([&] { return games->Authenticated(); }, 60));
+  SignIn();
+  auto* games = &Games();
   Sounds();
   ASSERT_TRUE(StepUntil([&] { return Dealt(); }, 200));
   TurnPair(0, Partner(0, true));  // some points to submit
@@ -174,6 +173,12 @@ TEST_F(SceneGameTest, BackButtonPausesAndAsksNoResumesYesLeavesForModeSelect) {
   EXPECT_TRUE(Shown("SceneGame/Cards15"));
 }
 
+TEST_F(SceneGameTest, TheScreenHoldsTheStageManagerItsEndWaitsFor) {
+  auto* stage = gamelib::InstanceHolder<stg01::StageManager>::Instance();
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->gameObject().Parent(), &Find("SceneGame"));
+}
+
 TEST_F(SceneGameTest, TheScoreShowsEightZeroPaddedDigits) {
   StartGame(eGameMode::ONE_MATCH);
   EXPECT_EQ(TextOf("ScoreCount"), "00000000");
@@ -185,6 +190,107 @@ TEST_F(SceneGameTest, TheScoreShowsEightZeroPaddedDigits) {
   EXPECT_EQ(TextOf("ScoreCount"), expected);
   EXPECT_EQ(std::string(expected).size(), 8u);
   EXPECT_GT(Score().TotalScore(), 0);
+}
+
+// The settle of a board's last pair, where a finish or a new board used to run at the wrong moment.
+class LastPairTest : public SceneGameTest {
+ protected:
+  // Leaves one pair on the board and turns it: its half-second settle has begun.
+  void TurnLastPair() {
+    ClearBoard(1);
+    Sounds();
+    HitNextPair();
+  }
+  int Deals() {
+    int deals = 0;
+    for (auto& line : logLines) deals += line.text.rfind("deal:", 0) == 0;
+    return deals;
+  }
+};
+
+TEST_F(LastPairTest, ATimeLimitGameWhoseLastPairSettlesAfterTheTimeIsUpFinishesOnce) {
+  BeginGame(eGameMode::TIME_LIMIT, eGameDifficulty::EASY, eGameTime::MIN_1);
+  SignIn();
+  ASSERT_TRUE(StepUntil([&] { return Dealt(); }, 200));
+  ClearBoard(1);
+  ASSERT_TRUE(StepUntil([&] { return scene->PlayTime() >= 59.75f; }, 60 * 60));
+  Sounds();
+  HitNextPair();
+  Step(200);
+  EXPECT_EQ(scene->GameState(), State::FINISH);
+  EXPECT_EQ(Count(Sounds(), "gamefinish"), 1);
+  EXPECT_EQ(Deals(), 1) << "no board is dealt after the finish";
+  EXPECT_FALSE(Shown("PauseButton"));
+  auto best = Games().BestScores();
+  ASSERT_EQ(best.size(), 1u) << "one score sent";
+  EXPECT_EQ(best[0].score, Score().TotalScore()) << "nothing scores after the finish";
+}
+
+// Paused by the pause button or by the exit question; resumed by RESUME or by NO.
+struct PauseWay {
+  const char* name;
+  const char* pause;
+  const char* resume;
+};
+const PauseWay kPauseWays[] = {{"button", "PauseButton", "ResumeButton"},
+                               {"question", "BackButton", "Dialog/ButtonNO"}};
+
+TEST_F(LastPairTest, AOneMatchBoardClearedBehindAPauseFinishesOnceAfterTheResume) {
+  for (const PauseWay& way : kPauseWays) {
+    SCOPED_TRACE(way.name);
+    StartGame(eGameMode::ONE_MATCH);
+    TurnLastPair();
+    Tap(Find(way.pause));
+    Step(60);
+    ASSERT_EQ(scene->GameState(), State::PAUSE);
+    EXPECT_TRUE(Shown("PauseObj"));
+    EXPECT_EQ(Count(Sounds(), "gamefinish"), 0) << "nothing finishes behind the pause";
+    Tap(Find(way.resume));
+    Step(40);
+    EXPECT_EQ(scene->GameState(), State::FINISH);
+    EXPECT_EQ(Count(Sounds(), "gamefinish"), 1);
+    EXPECT_FALSE(Shown("PauseObj"));
+    EXPECT_FALSE(Shown("Dialog/Window"));
+    // A finished game takes no pause and no resume: its clock stays stopped.
+    const float finishedAt = scene->PlayTime();
+    scene->SwitchPause();
+    scene->PauseOff();
+    Step(60);
+    EXPECT_EQ(scene->GameState(), State::FINISH);
+    EXPECT_EQ(scene->PlayTime(), finishedAt);
+    EXPECT_FALSE(Shown("PauseObj"));
+  }
+}
+
+TEST_F(LastPairTest, AnEndlessBoardClearedBehindThePauseWaitsForOneResumeBeforeTheNextDeal) {
+  StartGame(eGameMode::NONE);
+  TurnLastPair();
+  Tap(Find("PauseButton"));
+  Step();
+  const float pausedAt = scene->PlayTime();
+  Step(120);
+  EXPECT_EQ(scene->GameState(), State::PAUSE);
+  EXPECT_TRUE(Shown("PauseObj"));
+  EXPECT_EQ(scene->PlayTime(), pausedAt) << "no clock behind the pause";
+  EXPECT_EQ(Deals(), 1) << "no deal behind the pause";
+  Tap(Find("ResumeButton"));
+  Step();
+  EXPECT_NE(scene->GameState(), State::PAUSE) << "one tap resumes";
+  EXPECT_FALSE(Shown("PauseObj"));
+  ASSERT_TRUE(StepUntil([&] { return Deals() == 2 && Dealt() && !CardAt(0).IsCorrected(); }, 300));
+  EXPECT_EQ(scene->GameState(), State::PLAY);
+}
+
+TEST_F(LastPairTest, AGameLeftByYesDuringTheLastSettleSendsAndPlaysNothing) {
+  StartGame(eGameMode::ONE_MATCH);
+  SignIn();
+  TurnLastPair();
+  AskToExit();
+  Tap(Find("Dialog/ButtonYES"));
+  Step(90);
+  EXPECT_EQ(manager->CurrentScene, game::eSceneType::SELECT);
+  EXPECT_EQ(Count(Sounds(), "gamefinish"), 0);
+  EXPECT_TRUE(Games().BestScores().empty());
 }
 
 }  // namespace

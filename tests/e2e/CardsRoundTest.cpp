@@ -80,10 +80,17 @@ TEST_F(CardsRoundTest, OneMatchFromModeSelectPlayedToTheFinish) {
   EXPECT_FALSE(Active(app, "PauseButton"));
   EXPECT_FALSE(Active(app, "BackButton"));
   EXPECT_TRUE(Active(app, "UIFotter"));
-  const std::string score = Field(app.Send("text ScoreCount"), "text");
-  EXPECT_EQ(score.size(), 8u);
-  EXPECT_NE(score, "00000000");
+  // Eight hits in a row: 100 for each, 500 more for every link of the chain (1 + ... + 7), and the easy
+  // board's clear bonus of 1000.
+  EXPECT_EQ(Field(app.Send("text ScoreCount"), "text"), "00015800");
   EXPECT_EQ(Field(app.Send("text ChainText"), "text"), "7Chain") << "eight hits in a row";
+  app.Send("tap UIFotter/Buttons2");
+  app.Send("step 2");
+  // One entry on the game's board, stamped with the minute it was sent ("YYYY-MM-DD HH:MM").
+  const std::string board = Field(app.Send("text Leaderboard/Scores"), "text");
+  const std::string entry = R"(numbrook_ranking\n 1.     15800   )";
+  EXPECT_EQ(board.substr(0, entry.size()), entry);
+  EXPECT_EQ(board.size(), entry.size() + std::string("YYYY-MM-DD HH:MM\\n").size()) << board;
   EXPECT_EQ(Field(app.Send("screenshot " + (dir / "end.png").string()), "ok"), "true");
   EXPECT_EQ(app.Send("quit"), R"({"ok":true})");
   EXPECT_EQ(app.Finish(), 0);

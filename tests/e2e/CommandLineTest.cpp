@@ -38,9 +38,22 @@ Outcome RunNumbrook(const std::string& args) {
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
 TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
-  const char* cases[] = {"--frames x",       "--bogus",     "--game chess", "--dt -1",
-                         "--dt 0",           "--window 10", "--window 0x5", "--device-lang 99",
-                         "--device-lang -1", "--seed",      "calc",         "--headless --frames 1 extra"};
+  const char* cases[] = {"--frames x",
+                         "--bogus",
+                         "--game chess",
+                         "--dt -1",
+                         "--dt 0",
+                         "--window 10",
+                         "--window 0x5",
+                         "--device-lang 99",
+                         "--device-lang -1",
+                         "--seed",
+                         "--stage",
+                         "--stage " NUMBROOK_TEST_ASSETS "/Script/stg0101.lua",
+                         "--game shooter --stage /nonexistent/stage.lua",
+                         "--game shooter --stage " NUMBROOK_TEST_ASSETS "/Script",
+                         "calc",
+                         "--headless --frames 1 extra"};
   for (const char* args : cases) {
     SCOPED_TRACE(args);
     Outcome o = RunNumbrook(args);

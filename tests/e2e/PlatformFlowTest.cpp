@@ -44,8 +44,8 @@ TEST_F(PlatformFlowTest, BannersLoadWithTheShippedConfiguration) {
 }
 
 TEST_F(PlatformFlowTest, FailingLoadsAreRetriedOnceTheNetworkIsBack) {
-  AutomationClient app({"--prefs", (dir / "prefs").string(), "--config",
-                        Config("ads.test_mode = false\nads.banner_ids = b0, b1\n")});
+  AutomationClient app(
+      {"--prefs", (dir / "prefs").string(), "--config", Config("ads.test_mode = false\nads.banner_ids = b0, b1\n")});
   app.Send("network off");
   app.Send("step 60");
   std::string log = app.Send("log");
@@ -63,14 +63,15 @@ TEST_F(PlatformFlowTest, FailingLoadsAreRetriedOnceTheNetworkIsBack) {
 
 TEST_F(PlatformFlowTest, AnUnreadableConfigurationWarnsAndKeepsTheDefaults) {
   std::string logFile = (dir / "log.txt").string();
-  AutomationClient app({"--prefs", (dir / "prefs").string(), "--log", logFile, "--config", (dir / "missing.conf").string()});
+  AutomationClient app(
+      {"--prefs", (dir / "prefs").string(), "--log", logFile, "--config", (dir / "missing.conf").string()});
   app.Send("step 60");
   app.Send("quit");
   EXPECT_EQ(app.Finish(), 0);
   std::ifstream in(logFile);
   std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(log.find("[warning] cannot read the deployment configuration " + (dir / "missing.conf").string() +
-                     "; using the defaults"),
+                     " (No such file or directory); using the defaults"),
             std::string::npos)
       << log;
   EXPECT_EQ(Count(log, "OnAdLoaded_Banner"), 2) << log;

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,9 @@ TEST_F(FrameOrderTest, EachFrameRunsInputUpdateRoutinesLateUpdateThenEndOfFrame)
   engine::GameObject& o = world().CreateObject("Recorder");
   o.rect = engine::RectTransform::Box({0.5f, 0.5f}, {0, 0}, {200, 200});
   o.AddComponent<engine::Image>();
-  o.AddComponent<engine::Button>().OnClick().Subscribe([this](const engine::Unit&) { trace.push_back("click"); })
+  o.AddComponent<engine::Button>()
+      .OnClick()
+      .Subscribe([this](const engine::Unit&) { trace.push_back("click"); })
       .AddTo(o.GetComponent<engine::Button>()->Owned());
   o.AddComponent<Recorder>();
   EXPECT_EQ(trace, (std::vector<std::string>{"awake", "enable"}));
@@ -97,6 +100,36 @@ TEST_F(FrameOrderTest, TapsReachTheTopmostTargetAndABlockerSwallowsThem) {
   eng->QueuePointer({engine::PointerPhase::Up, {10, 10}});
   Step(1);
   EXPECT_EQ(trace.size(), 2u) << "released off the button: no click";
+}
+
+class Thrower : public engine::Component {
+ public:
+  bool throwInStart = false;
+  int throwAtUpdate = 0;  // 0: never
+  int updates = 0;
+  void Start() override {
+    if (throwInStart) throw std::runtime_error("broken start");
+  }
+  void Update() override {
+    if (++updates == throwAtUpdate) throw std::runtime_error("broken update");
+  }
+};
+
+TEST_F(FrameOrderTest, ComponentThatThrowsIsLoggedByNameAndDisabledWhileTheGameGoesOn) {
+  auto& a = world().CreateObject("Wave").AddComponent<Thrower>();
+  a.throwAtUpdate = 2;
+  auto& b = world().CreateObject("Boss").AddComponent<Thrower>();
+  b.throwInStart = true;
+  auto& after = world().CreateObject("After").AddComponent<Thrower>();
+  Step(4);
+  EXPECT_TRUE(Logged("Boss: broken start (component disabled)"));
+  EXPECT_TRUE(Logged("Wave: broken update (component disabled)"));
+  EXPECT_FALSE(a.Enabled());
+  EXPECT_FALSE(b.Enabled());
+  EXPECT_EQ(a.updates, 2);
+  EXPECT_EQ(b.updates, 0);
+  EXPECT_EQ(LoggedCount("Wave: broken update (component disabled)"), 1);
+  EXPECT_EQ(after.updates, 4) << "the others go on, in the same frames";
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "engine/settings/SettingsStore.h"
 #include "support/EngineFixture.h"
@@ -9,14 +16,15 @@ namespace {
 
 using engine::SettingsStore;
 
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 class SettingsStoreTest : public testing_support::EngineFixture {
  protected:
-  std::string Read(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   std::string path() { return (dir / "store" / "settings").string(); }
 };
 
@@ -62,6 +70,110 @@ TEST_F(SettingsStoreTest, SavingOverAnOldFileKeepsItWholeAndRefusesBadKeys) {
   SettingsStore again(path());
   EXPECT_EQ(again.All().size(), 2u);
   EXPECT_EQ(again.GetInt("B", 0), 2);
+}
+
+namespace fs = std::filesystem;
+
+class SettingsFileFaultTest : public testing_support::EngineFixture {
+ protected:
+  std::string path() { return (dir / "settings").string(); }
+  bool Warned(const std::string& part) {
+    return std::any_of(logLines.begin(), logLines.end(), [&](auto& l) {
+      return l.level == engine::LogLevel::Warning && l.text.find(part) != std::string::npos;
+    });
+  }
+};
+
+TEST_F(SettingsFileFaultTest, AFileThatIsThereButCannotBeReadIsLeftAloneAndNeverSavedOver) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    fs::file_type kind;
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo},
+      {"folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }, fs::file_type::directory},
+      {"no permission",
+       [](const std::string& p) {
+         std::ofstream(p) << "KEY_BGM_ON bool false\n";
+         fs::permissions(p, fs::perms::none);
+       },
+       fs::file_type::regular},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "no permission" && ::geteuid() == 0) continue;  // root reads it anyway
+    fs::remove_all(path());
+    c.make(path());
+    logLines.clear();
+    SettingsStore store(path());
+    EXPECT_TRUE(store.All().empty());
+    EXPECT_TRUE(Warned("leaving the file as it is"));
+    store.SetBool("KEY_BGM_ON", true);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(fs::symlink_status(path()).type(), c.kind);
+    EXPECT_FALSE(fs::exists(path() + ".corrupt"));
+  }
+}
+
+TEST_F(SettingsFileFaultTest, ADamagedFileThatCannotBeMovedAsideIsSaidSoAndKept) {
+  std::ofstream(path()) << "garbage\n";
+  fs::create_directories(path() + ".corrupt/full");  // a rename onto a folder that is not empty fails
+  SettingsStore store(path());
+  EXPECT_TRUE(Warned("could not be moved to " + path() + ".corrupt"));
+  EXPECT_FALSE(Warned("moved it to"));
+  store.SetInt("A", 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(Read(path()), "garbage\n");
+}
+
+TEST_F(SettingsFileFaultTest, SavingThroughALinkWritesItsTargetAndCrlfLinesRead) {
+  fs::create_directories(dir / "real");
+  std::ofstream(dir / "real" / "settings", std::ios::binary) << "# numbrook settings\r\nKEY_SE_ON bool false\r\n";
+  fs::create_symlink("real/settings", path());
+  SettingsStore store(path());
+  EXPECT_FALSE(store.GetBool("KEY_SE_ON", true));
+  EXPECT_FALSE(fs::exists(dir / "real" / "settings.corrupt"));
+  store.SetInt("KEY_SAVE_LANG", 22);
+  ASSERT_TRUE(store.Save());
+  EXPECT_TRUE(fs::is_symlink(path()));
+  EXPECT_EQ(Read((dir / "real" / "settings").string()),
+            "# numbrook settings\nKEY_SAVE_LANG int 22\nKEY_SE_ON bool false\n");
+}
+
+// Two stores on one file stand for two copies of the program: every read sees one whole file, and neither
+// copy's keys are lost to the other's saves.
+TEST_F(SettingsFileFaultTest, ConcurrentSavesEachInstallAWholeFileAndKeepTheOtherCopysKeys) {
+  constexpr int kSaves = 150;
+  std::atomic<bool> done{false};
+  std::atomic<int> torn{0}, reads{0};
+  std::thread reader([&] {
+    while (!done) {
+      if (!fs::exists(path())) continue;  // once there, the file is only ever replaced whole
+      std::string text = Read(path());
+      ++reads;
+      if (text.rfind("# numbrook settings\n", 0) != 0 || text.back() != '\n') ++torn;
+    }
+  });
+  auto writer = [&](const std::string& key) {
+    SettingsStore store(path());
+    for (int i = 0; i < kSaves; ++i) {
+      store.SetInt(key, i);
+      EXPECT_TRUE(store.Save());
+    }
+  };
+  std::thread a(writer, "A"), b(writer, "B");
+  a.join();
+  b.join();
+  done = true;
+  reader.join();
+  EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+  SettingsStore after(path());
+  EXPECT_EQ(after.GetInt("A", -1), kSaves - 1);
+  EXPECT_EQ(after.GetInt("B", -1), kSaves - 1);
+  int files = 0;
+  for ([[maybe_unused]] auto& entry : fs::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 1) << "no temporary file is left behind";
 }
 
 }  // namespace

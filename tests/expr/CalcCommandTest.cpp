@@ -50,17 +50,37 @@ TEST(CalcCommand, AnswersEveryLineOfInputWithOneLine) {
       "37 / 5\n\n1 / 0\n" + longSum + "\n" + deepGroups + "\n" + binary + "\n" + invalidUtf8 + "\n(1+2";
   const CalcRun run = Calc("-", input);
 
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
             "7.4\n"
-            "error: 正しい式ではありません\n"
+            "error: 正しい式ではありません (at the end)\n"
             "error: division by zero\n"
             "50000\n"
-            "error: 正しい式ではありません\n"
-            "error: 正しい式ではありません\n"
-            "error: 正しい式ではありません\n"
+            "error: 正しい式ではありません (at column 257)\n"
+            "error: 正しい式ではありません (at column 2)\n"
+            "error: 正しい式ではありません (at column 1)\n"
             "3\n");
+}
+
+TEST(CalcCommand, ExitsWithZeroOnlyWhenEveryLineWasAnswered) {
+  EXPECT_EQ(Calc("-", "1 + 1\n2 * 3\n").exitCode, 0);
+  EXPECT_EQ(Calc("-", "1 + 1\n1 / 0\n2 * 3\n").exitCode, 1);
+  EXPECT_EQ(Calc("-", "1 +\n2 * 3").exitCode, 1);
+}
+
+TEST(CalcCommand, TellsWhereEachSyntaxErrorIs) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"1 + a", "column 5"},    // a rejected character
+      {"1.2.3", "column 4"},    // the second point
+      {"1 2", "column 3"},      // a token left over
+      {"-(2)", "column 2"},     // no number after the sign
+      {"1 * / 2", "column 5"},  // an operator where a number belongs
+      {"１", "column 1"},      {"1 +", "the end"}, {"(1 + (", "the end"}, {"   ", "the end"},
+  };
+  for (const auto& [line, where] : cases) {
+    EXPECT_EQ(Calc("-", line).out, "error: 正しい式ではありません (at " + where + ")\n") << line;
+  }
 }
 
 TEST(CalcCommand, AnswersNothingForEmptyInput) {

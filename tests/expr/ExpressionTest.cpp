@@ -38,6 +38,9 @@ TEST(Expression, CalculatesWithDivisionBindingTighterThanMultiplication) {
       {"1.5 + 1.5", "3.0"},
       {".5 + 5.", "5.5"},
       {"  12+3  ", "15"},
+      // A quotient rounded to zero has no scale left to carry into the sum.
+      {"(9 / 432891992049135408344485639) / 734363767857798802674613 + 9.5", "9.5"},
+      {"4294967296 * 0.0 + 1", "1"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(Evaluate(text), expected) << text;
 }
@@ -103,6 +106,14 @@ TEST(Expression, LeavesDivisionByZeroAndOverflowToTheNumberType) {
   EXPECT_THROW(Expression::Calculate("1 / 0"), dec::DivideByZeroError);
   EXPECT_THROW(Expression::Calculate("1 / (2 - 2)"), dec::DivideByZeroError);
   EXPECT_THROW(Expression::Calculate("79228162514264337593543950335 + 1"), dec::OverflowError);
+}
+
+TEST(Expression, TryCalculateReportsMalformedTextByValueAndStillThrowsTheNumberTypesErrors) {
+  const Expression::Calculation rejected = Expression::TryCalculate("12 + x");
+  EXPECT_FALSE(rejected.value.has_value());
+  EXPECT_EQ(rejected.errorOffset, 5u);
+  EXPECT_EQ(Expression::TryCalculate("12 + 3").value->ToString(), "15");
+  EXPECT_THROW(Expression::TryCalculate("1 / 0"), dec::DivideByZeroError);
 }
 
 TEST(Expression, EvaluatesLongChainsBeyondTheInlineStorage) {

@@ -1,5 +1,4 @@
 #include "library/RectTransformExtention.h"
-
 #include "support/EngineFixture.h"
 
 namespace {
@@ -82,6 +81,16 @@ TEST_F(RectTransformExtentionTest, ADestroyedObjectEndsTheStreamWithoutEmitting)
   Step(60);
   EXPECT_EQ(emitted, 0);
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(RectTransformExtentionTest, SubscriptionThatOutlivesTheEngineCanStillBeDisposed) {
+  auto during = Move({0, 0}, 1, 0);
+  auto waiting = Move({0, 0}, 1, 5);
+  Step(2);
+  eng.reset();
+  during.Dispose();
+  waiting.Dispose();
+  EXPECT_EQ(emitted, 0);
 }
 
 }  // namespace

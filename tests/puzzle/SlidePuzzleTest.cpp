@@ -25,7 +25,7 @@ class SlidePuzzleTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    app::layout::BuildApp(world(), {"puzzle", ""});
+    app::layout::BuildApp(world(), {"puzzle", "", ""});
     gamelib::InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
     puzzle = world().Find("QuestionViewArea")->GetComponent<QuestionViewControllerSlidePazzle>();
     ASSERT_TRUE(StepUntil([&] { return Shown("GameStartEffect"); }));
@@ -140,8 +140,7 @@ TEST_F(SlidePuzzleTest, ATapSlidesOverAFifthOfASecondAndTheCellsChangeOnlyAtTheE
   EXPECT_EQ(after[static_cast<size_t>(gap)], home);
   EXPECT_EQ(puzzle->MoveCount(), 1);
   EXPECT_EQ(world().Find("MoveCount")->GetComponent<engine::Text>()->text, "1");
-  EXPECT_EQ(puzzle->Panels()[static_cast<size_t>(gap)].piece->Trn().rect.anchoredPosition.y,
-            puzzle->PanelPos(gap).y);
+  EXPECT_EQ(puzzle->Panels()[static_cast<size_t>(gap)].piece->Trn().rect.anchoredPosition.y, puzzle->PanelPos(gap).y);
 }
 
 TEST_F(SlidePuzzleTest, ATappedPieceWithoutAGapBesideItStaysPut) {

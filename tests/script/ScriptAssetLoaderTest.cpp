@@ -54,17 +54,17 @@ TEST_F(ScriptAssetLoaderTest, GoneExecuterChangesNothing) {
   EXPECT_EQ(Loader().ResourcePath(), "");
 }
 
-TEST_F(ScriptAssetLoaderTest, RequireGoesThroughTheSearchPatternToTheLoadedText) {
+TEST_F(ScriptAssetLoaderTest, RequireLoadsTheModuleOfThatNameOnce) {
   MakeReady();
   MakePlayer()->Run(
-      "local f = require('anything')\n"
-      "function main() T.Note(f.Twice(21), require('anything') == f and 1 or 0) end");
+      "local f = require('script_func')\n"
+      "function main() T.Note(f.Twice(21), require('script_func') == f and 1 or 0) end");
   EXPECT_EQ(Notes(), (std::vector<double>{42, 1}));
 }
 
 TEST_F(ScriptAssetLoaderTest, ModuleMissingFromTheTableIsAScriptError) {
   std::string error = RunError("require('m')");
-  EXPECT_NE(error.find("Cannot load script 'script_func'."), std::string::npos) << error;
+  EXPECT_NE(error.find("Cannot load script 'm'."), std::string::npos) << error;
   EXPECT_NE(error.find("event/efl_common"), std::string::npos) << error;
   // A script can catch it like any error.
   MakeReady();

@@ -16,11 +16,13 @@ namespace script_test {
 
 using namespace SYS::ScriptSystem;
 
-// Commands of the global T: T.Wait() suspends until the test opens the gate; T.Note(...) records its numbers.
+// Commands of the global T: T.Wait() suspends until the test opens the gate; T.Note(...) records its numbers;
+// T.Echo(...) hands its arguments back; T.Act() runs the test's action.
 class TestCommands : public ScriptObject {
  public:
   LuaEngineHelper helper = LuaEngineHelper::Build(LuaEngineHelper::eType::EVENT);
   std::function<bool()> gate = [] { return false; };
+  std::function<void()> action = [] {};
   std::vector<double> notes;
   int polls = 0;
 
@@ -35,10 +37,18 @@ class TestCommands : public ScriptObject {
          }},
         {"Note",
          [this](const ScriptArgs& args) {
-           for (const auto& a : args) {
-             if (!std::holds_alternative<double>(a)) throw std::invalid_argument("Note takes numbers");
-             notes.push_back(std::get<double>(a));
-           }
+           for (size_t i = 1; i <= args.Count(); ++i) notes.push_back(args.Number(i));
+           return LuaEngineHelper::Return();
+         }},
+        {"Echo",
+         [](const ScriptArgs& args) {
+           std::vector<ScriptValue> values;
+           for (size_t i = 1; i <= args.Count(); ++i) values.push_back(args.Value(i));
+           return ScriptResult::Values(std::move(values));
+         }},
+        {"Act",
+         [this](const ScriptArgs&) {
+           action();
            return LuaEngineHelper::Return();
          }},
     };
@@ -50,7 +60,7 @@ class TestRegister : public ILuaCommandRegister {
  public:
   std::shared_ptr<TestCommands> commands = std::make_shared<TestCommands>();
   int registered = 0;
-  void Register(LuaContext& context) override {
+  void Register(LuaContext& context, IScriptPlayer& /*player*/) override {
     context.StoreObject("T", commands);
     ++registered;
   }
@@ -72,7 +82,7 @@ class ScriptFixture : public testing_support::EngineFixture {
   }
   std::shared_ptr<LuaPlayer> MakePlayer(const std::string& tag = "P") {
     auto player = std::dynamic_pointer_cast<LuaPlayer>(luaEngine->CreatePlayer(tag));
-    reg->commands->helper.SetPlayerInstance(player);
+    reg->commands->helper.SetPlayerInstance(player.get());
     return player;
   }
   std::vector<double>& Notes() { return reg->commands->notes; }

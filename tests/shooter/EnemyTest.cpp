@@ -112,7 +112,7 @@ TEST_F(EnemySpawnTest, DeadAndDepartedCopiesAreReusedFromTheSpawnOrigin) {
   first->OnDamage(first->HP);
   EXPECT_FALSE(first->gameObject().ActiveSelf());
   EXPECT_EQ(enemies->ActiveCount(), 0u);
-  EXPECT_TRUE(Logged("enemy:death " + std::to_string(first->SpawnSerial)));
+  EXPECT_TRUE(Logged("enemy:death 2"));
   EXPECT_EQ(enemies->DestroyedCount(), 1);
 
   // The next spawn takes the same copy and places it on an entry line, not at (5, 40).
@@ -129,7 +129,7 @@ TEST_F(EnemySpawnTest, DeadAndDepartedCopiesAreReusedFromTheSpawnOrigin) {
   dynamic_cast<stg01::MoveStraightWithSinCurve&>(*first->Move).pos = {0, 0, -40};
   Step();
   EXPECT_FALSE(first->gameObject().ActiveSelf());
-  EXPECT_TRUE(Logged("enemy:gone " + std::to_string(first->SpawnSerial)));
+  EXPECT_TRUE(Logged("enemy:gone 2"));
   EXPECT_EQ(enemies->FindFreeEnemy(2), first);
 }
 

@@ -22,7 +22,7 @@ class StageScreenTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    app::layout::BuildApp(world(), {"shooter", ""});
+    app::layout::BuildApp(world(), {"shooter", "", ""});
     InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
     scene = world().Find("SceneGameShooter")->GetComponent<SceneGameShooter>();
     ASSERT_TRUE(StepUntil([&] { return scene->GameState() == State::PLAY; }));

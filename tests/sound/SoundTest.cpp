@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "sound/SoundData.h"
-#include "sound/SoundPlayerBgm.h"
 #include "sound/SoundFixture.h"
+#include "sound/SoundPlayerBgm.h"
 
 namespace {
 
@@ -205,6 +205,19 @@ TEST(SoundJournalTest, KeepsNothingUntilEnabledAndHandsEachStartOutOnce) {
   EXPECT_EQ(taken[0].key, "cancel");
   EXPECT_EQ(taken[0].volume, 0);
   EXPECT_TRUE(journal.Take().empty());
+}
+
+TEST(SoundJournalTest, KeepsOnlyTheLatestStartsAndCountsTheDroppedOnes) {
+  gamelib::SoundJournal journal;
+  journal.Enable();
+  const std::size_t extra = 7;
+  for (std::size_t i = 0; i < gamelib::SoundJournal::kCapacity + extra; ++i) journal.Record(std::to_string(i), 1);
+  auto taken = journal.Take();
+  ASSERT_EQ(taken.size(), gamelib::SoundJournal::kCapacity);
+  EXPECT_EQ(taken.front().key, std::to_string(extra));
+  EXPECT_EQ(taken.back().key, std::to_string(gamelib::SoundJournal::kCapacity + extra - 1));
+  EXPECT_EQ(journal.TakeDropped(), extra);
+  EXPECT_EQ(journal.TakeDropped(), 0u);
 }
 
 }  // namespace

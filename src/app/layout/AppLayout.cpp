@@ -75,7 +75,7 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   if (options.game == "puzzle")
     manager.m_scenes[2] = &BuildPuzzle(screens);
   else if (options.game == "shooter")
-    manager.m_scenes[2] = &BuildShooter(screens);
+    manager.m_scenes[2] = &BuildShooter(screens, options.stage);
   else if (options.game == "cards")
     manager.m_scenes[2] = &BuildCards(screens);
   else

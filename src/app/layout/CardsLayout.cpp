@@ -17,6 +17,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shooter/StageManager.h"
 
 namespace app::layout {
 
@@ -31,7 +32,6 @@ using engine::RectTransform;
 
 // The top 150 and bottom 150 pixels stay free for the banner ads.
 constexpr float kHudTop = 170;
-constexpr float kBoardCentre = 1060;
 constexpr float kBoardSide = 1060;
 constexpr Color kCardBase = Color::Rgb(250, 248, 240);
 
@@ -114,13 +114,16 @@ GameObject* MakeIncollectEffect(GameObject& parent) {
   return &o;
 }
 
+// The chain label and its break sit between the score bar and the board; popping in at 1.6 times its size,
+// the label still stays clear of the board's top row.
+const RectTransform kChainBox = RectTransform::Box({0.5f, 0}, {0, 432}, {700, 100});
+
 void BuildChain(GameObject& root, SceneGameBoard& board) {
-  GameObject& chain = Popping(root, "ChainAnim", RectTransform::Box({0.5f, 0}, {0, 440}, {700, 120}), 0.3, 1.6f, 1);
+  GameObject& chain = Popping(root, "ChainAnim", kChainBox, 0.3, 1.6f, 1);
   board.m_chainText =
       &MakeBoldLabel(chain, "ChainText", "", RectTransform::Stretch(), style::kHeadingSize, style::kAccent);
   board.m_chainAnim = chain.GetComponent<engine::Animator>();
-  GameObject& broken =
-      Popping(root, "ChainMissEffectObj", RectTransform::Box({0.5f, 0}, {0, 440}, {700, 120}), 0.6, 1.0f, 0);
+  GameObject& broken = Popping(root, "ChainMissEffectObj", kChainBox, 0.6, 1.0f, 0);
   MakeBoldLabel(broken, "Label", "CHAIN BREAK", RectTransform::Stretch(), style::kBodySize, style::kBad);
   board.m_chainMissEffectObj = &broken;
 }
@@ -129,7 +132,7 @@ SceneGameBoard& BuildBoard(GameObject& root) {
   GameObject& o = root.AddChild("SceneGameBoard");
   o.rect = RectTransform::Stretch();
   auto& board = o.AddComponent<SceneGameBoard>();
-  const RectTransform area = RectTransform::Box({0.5f, 0}, {0, kBoardCentre}, {kBoardSide, kBoardSide});
+  const RectTransform area = RectTransform::Box({0.5f, 0}, {0, style::kCardBoardCentre}, {kBoardSide, kBoardSide});
   GameObject& grid = o.AddChild("BoardGrid");
   grid.rect = area;
   board.m_gridLayout = &grid.AddComponent<engine::GridLayoutGroup>();
@@ -179,6 +182,7 @@ SceneGame& BuildCards(GameObject& screens) {
   scene.m_board = &BuildBoard(root);
   BuildBanners(root, scene);
   BuildPause(root, scene);
+  root.AddChild("StageManager").AddComponent<stg01::StageManager>();  // what the scene's end waits for
   root.SetActive(false);
   return scene;
 }

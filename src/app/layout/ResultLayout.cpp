@@ -79,7 +79,10 @@ concent::SceneResult& BuildResult(GameObject& parent) {
 concent::ScoreManager& BuildScoreManager(GameObject& root) {
   GameObject& o = root.AddChild("ScoreManager");
   auto& score = o.AddComponent<concent::ScoreManager>();
-  GameObject& popup = o.AddChild("ScoreTransform");
+  // The popup's frame is the card grid's, centred on the board: the board places it by the cards' positions.
+  GameObject& frame = o.AddChild("ScoreFrame");
+  frame.rect = RectTransform::Box({0.5f, 0}, {0, style::kCardBoardCentre}, {0, 0});
+  GameObject& popup = frame.AddChild("ScoreTransform");
   popup.rect = RectTransform::Box({0.5f, 0.5f}, {0, 0}, {400, 120});
   auto& group = popup.AddComponent<engine::CanvasGroup>();
   group.alpha = 0;

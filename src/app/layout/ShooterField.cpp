@@ -15,8 +15,10 @@
 #include "shooter/FieldPlacement.h"
 #include "shooter/FieldRenderer.h"
 #include "shooter/MyShip.h"
+#include "shooter/ObjectManager.h"
 #include "shooter/Shot.h"
 #include "shooter/ShotManager.h"
+#include "shooter/StageManager.h"
 #include "shooter/WeaponAttacher.h"
 #include "shooter/Zako01.h"
 #include "shooter/Zako02.h"
@@ -135,13 +137,27 @@ void MakeShip(GameObject& field, const ShooterLabels& labels, engine::Camera& ca
   ship.m_remainNormaText = labels.norma;
 }
 
+// The stage's script places enemies by id, the index of their template, through the enemy manager, which
+// keeps them with those it spawns itself.
+void MakeStage(GameObject& field, stg01::EnemyManager& enemies) {
+  GameObject& o = field.AddChild("StageManager");
+  auto& objects = o.AddComponent<stg01::ObjectManager>();
+  for (int id = 0; id < static_cast<int>(enemies.m_charaPrefabs.size()); ++id)
+    objects.Creator().SetEnemyBuilder(id, [manager = engine::Ref<stg01::EnemyManager>(&enemies), id] {
+      stg01::Enemy* enemy = manager ? manager->Spawn(id) : nullptr;
+      return enemy ? &enemy->gameObject() : nullptr;
+    });
+  o.AddComponent<stg01::StageManager>().m_objectManager = &objects;
+}
+
 void MakeManagers(GameObject& field) {
   field.AddChild("ShotManager").AddComponent<stg01::ShotManager>().m_shotPrefabs = {MakeShot};
   field.AddChild("ExplosionManager").AddComponent<stg01::ExplosionManager>()._prefab = MakeExplosion;
-  field.AddChild("EnemyManager").AddComponent<stg01::EnemyManager>().m_charaPrefabs = {
-      EnemyTemplate<stg01::Zako01>("Zako01", FieldRenderer::Look::Zako01),
-      EnemyTemplate<stg01::Zako02>("Zako02", FieldRenderer::Look::Zako02),
-      EnemyTemplate<stg01::Zako03>("Zako03", FieldRenderer::Look::Zako03)};
+  auto& enemies = field.AddChild("EnemyManager").AddComponent<stg01::EnemyManager>();
+  enemies.m_charaPrefabs = {EnemyTemplate<stg01::Zako01>("Zako01", FieldRenderer::Look::Zako01),
+                            EnemyTemplate<stg01::Zako02>("Zako02", FieldRenderer::Look::Zako02),
+                            EnemyTemplate<stg01::Zako03>("Zako03", FieldRenderer::Look::Zako03)};
+  MakeStage(field, enemies);
 }
 
 }  // namespace

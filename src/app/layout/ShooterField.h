@@ -16,8 +16,8 @@ struct ShooterLabels {
   engine::Ref<engine::Text> norma;
 };
 
-// The whole field of a stage as a template: its camera, the castle, the player's ship "airplane", and the
-// shot, explosion and enemy managers with their own templates.
+// The whole field of a stage as a template: its camera, the castle, the player's ship, the shot, explosion
+// and enemy managers with their own templates, and the stage manager that runs the stage's script.
 gamelib::ObjectTemplate ShooterFieldTemplate(ShooterLabels labels);
 
 }  // namespace app::layout

@@ -64,13 +64,14 @@ void BuildResult(GameObject& root, SceneGameShooter& scene) {
 
 }  // namespace
 
-SceneGameShooter& BuildShooter(GameObject& screens) {
+SceneGameShooter& BuildShooter(GameObject& screens, const std::string& stageFile) {
   GameObject& root = MakePanel(screens, "SceneGameShooter", RectTransform::Stretch(), kGround);
   auto& scene = root.AddComponent<SceneGameShooter>();
   GameObject& fieldRoot = root.AddChild("FieldRoot");
   fieldRoot.rect = RectTransform::Box({0, 0}, stg01::FieldCamera::kOrigin, {0, 0});
   scene.m_fieldRoot = &fieldRoot;
   scene.m_fieldPrefab = ShooterFieldTemplate(BuildHud(root));
+  scene.m_stageFile = stageFile;
   scene.m_switchButton = &MakeButton(root, "SwitchButton", "RANGE", RectTransform::Box({0, 0}, {150, 1680}, {240, 100}),
                                      style::kPanel, style::kSmallSize);
   scene.m_pauseObj =

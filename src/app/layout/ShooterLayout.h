@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -11,6 +13,7 @@ namespace app::layout {
 
 // The shooter's screen: the field seen from above, the castle, gauge and norma labels, pause, the
 // explosion-range switch, the result with retry, and the on-screen error console.
-stg01::SceneGameShooter& BuildShooter(engine::GameObject& screens);
+// A stage file, when given, is played instead of the stage's own script.
+stg01::SceneGameShooter& BuildShooter(engine::GameObject& screens, const std::string& stageFile);
 
 }  // namespace app::layout

@@ -32,6 +32,9 @@ inline constexpr float kSmallSize = 36;
 inline constexpr float kCorner = 36;
 // The banner ads take this much of the top and the bottom of the screen; controls stay out of it.
 inline constexpr float kBannerBand = 150;
+// The card board's centre, low enough that its tallest board (six rows of 208) clears the pause button and
+// the chain label above it; the points popup is placed in the same frame as the cards.
+inline constexpr float kCardBoardCentre = 1140;
 inline constexpr float kGap = 24;
 inline constexpr float kCardWidth = 1000;
 inline constexpr float kCardInset = 40;

@@ -5,6 +5,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/backend/InputEvents.h"
+#include "engine/core/WriteResult.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ class Backend {
   virtual double FrameSeconds() = 0;
   // Draws one frame to the screen, if the backend has one.
   virtual void Present(const DrawFunction& draw) = 0;
-  // Draws one frame off-screen and writes it as PNG; false (and a log line) when it cannot.
-  virtual bool Screenshot(const std::string& path, const DrawFunction& draw) = 0;
+  // Draws one frame off-screen and writes it as PNG; false with the reason when the file was not written whole.
+  virtual WriteResult Screenshot(const std::string& path, const DrawFunction& draw) = 0;
   virtual Mixer& GetMixer() = 0;
   virtual bool IsHeadless() const = 0;
 };

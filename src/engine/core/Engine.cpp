@@ -18,6 +18,7 @@ Engine::Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> lo
       settings_(options.settingsPath.empty() ? SettingsStore::DefaultPath() : options.settingsPath),
       services_(backend_->IsHeadless()),
       random_(options.seed),
+      seed_(options.seed),
       world_(scheduler_) {
   services_.SetSystemLanguage(options.deviceLanguage >= 0 ? options.deviceLanguage
                                                           : AppServices::LanguageFromEnvironment());
@@ -80,7 +81,7 @@ void Engine::Draw(Renderer& renderer) {
   gui_.OnNext(&renderer);
 }
 
-bool Engine::Screenshot(const std::string& path) {
+WriteResult Engine::Screenshot(const std::string& path) {
   return backend_->Screenshot(path, [this](Renderer& r) { Draw(r); });
 }
 

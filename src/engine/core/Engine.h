@@ -22,7 +22,7 @@ struct EngineOptions {
   std::string assetRoot;
   std::string settingsPath;  // empty: SettingsStore::DefaultPath()
   std::uint64_t seed = 1;
-  int deviceLanguage = -1;   // -1: from the locale
+  int deviceLanguage = -1;  // -1: from the locale
 };
 
 // Owns everything one run needs and steps frames in a fixed order: input, physics, update, routines,
@@ -46,6 +46,8 @@ class Engine : public FrameSource {
   SettingsStore& settings() { return settings_; }
   AppServices& services() { return services_; }
   Random& random() { return random_; }
+  // The run's seed, for generators of their own that must repeat with it.
+  std::uint64_t Seed() const { return seed_; }
   Backend& backend() { return *backend_; }
   Mixer& mixer() { return backend_->GetMixer(); }
 
@@ -56,7 +58,7 @@ class Engine : public FrameSource {
   // Delivered in the next frame's input step.
   void QueuePointer(PointerEvent e) { queued_.pointers.push_back(e); }
   void QueueKey(KeyEvent e) { queued_.keys.push_back(e); }
-  bool Screenshot(const std::string& path);
+  WriteResult Screenshot(const std::string& path);
   void Draw(Renderer& renderer);
   // Drops cached assets that nothing holds any more.
   void UnloadUnusedAssets() { resources_.UnloadUnused(); }
@@ -84,6 +86,7 @@ class Engine : public FrameSource {
   SettingsStore settings_;
   AppServices services_;
   Random random_;
+  std::uint64_t seed_;
   BackendEvents queued_;
   World world_;  // last: its components may use everything above while being destroyed
 };

@@ -1,9 +1,15 @@
 #include "engine/core/Log.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
+
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 
@@ -15,6 +21,8 @@ struct LogState {
   Log::ListenerId next = 1;
   bool toStderr = true;
   std::FILE* file = nullptr;
+  std::string filePath;
+  bool fileFailed = false;
 };
 
 LogState& State() {
@@ -22,13 +30,34 @@ LogState& State() {
   return state;
 }
 
+// Reports only the first failed write: a full disk would otherwise repeat it for every line.
+void FileFailed(LogState& s) {
+  if (!s.fileFailed)
+    std::fprintf(stderr, "numbrook: could not write the log file %s: %s\n", s.filePath.c_str(), std::strerror(errno));
+  s.fileFailed = true;
+}
+
+void WriteToFile(LogState& s, const std::string& line) {
+  if (std::fputs(line.c_str(), s.file) >= 0 && std::fflush(s.file) == 0) return;
+  FileFailed(s);
+  std::clearerr(s.file);
+}
+
+void CloseFile(LogState& s) {
+  if (s.file && std::fclose(s.file) != 0) FileFailed(s);
+  s.file = nullptr;
+}
+
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -40,10 +69,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(s.mutex);
     std::string line = std::string("[") + LogLevelName(level) + "] " + std::string(text) + "\n";
     if (s.toStderr) std::fputs(line.c_str(), stderr);
-    if (s.file) {
-      std::fputs(line.c_str(), s.file);
-      std::fflush(s.file);
-    }
+    if (s.file) WriteToFile(s, line);
     for (auto& [id, l] : s.listeners) listeners.push_back(l);
   }
   // Called outside the lock so a listener may log or remove itself.
@@ -68,18 +94,32 @@ void Log::SetStderr(bool on) {
   State().toStderr = on;
 }
 
-bool Log::SetFile(const std::string& path) {
+std::string Log::SetFile(const std::string& path) {
   std::lock_guard lock(State().mutex);
-  if (State().file) std::fclose(State().file);
-  State().file = std::fopen(path.c_str(), "a");
-  return State().file != nullptr;
+  LogState& s = State();
+  CloseFile(s);
+  std::string problem;
+  int fd = RegularFile::OpenForAppend(path, problem);
+  if (fd < 0) return problem;
+  s.file = ::fdopen(fd, "a");
+  if (!s.file) {
+    problem = std::strerror(errno);
+    ::close(fd);
+  }
+  s.filePath = path;
+  return problem;
+}
+
+bool Log::FileFailed() {
+  std::lock_guard lock(State().mutex);
+  return State().fileFailed;
 }
 
 void Log::Reset() {
   std::lock_guard lock(State().mutex);
   State().listeners.clear();
-  if (State().file) std::fclose(State().file);
-  State().file = nullptr;
+  CloseFile(State());
+  State().fileFailed = false;
   State().toStderr = true;
 }
 

@@ -38,8 +38,10 @@ class Log {
   static ListenerId AddListener(Listener listener);
   static void RemoveListener(ListenerId id);
   static void SetStderr(bool on);
-  // Appends lines to the file; false when it cannot be opened.
-  static bool SetFile(const std::string& path);
+  // Appends lines to the file; what kept it from being opened (not a regular file, …), or empty.
+  static std::string SetFile(const std::string& path);
+  // Whether a line could not be written to the file (full disk, …); the first failure is reported on stderr.
+  static bool FileFailed();
   // Drops listeners and sinks (tests).
   static void Reset();
 };

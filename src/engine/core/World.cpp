@@ -4,14 +4,13 @@
 
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/Graphic.h"
+#include "engine/core/Log.h"
 #include "engine/core/PointerTarget.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
-World::World(Scheduler& scheduler) : scheduler_(scheduler) {
-  root_ = std::make_unique<GameObject>(*this, "", nullptr);
-}
+World::World(Scheduler& scheduler) : scheduler_(scheduler) { root_ = std::make_unique<GameObject>(*this, "", nullptr); }
 
 World::~World() {
   root_->NotifyDestroy();
@@ -47,10 +46,10 @@ void World::UpdateComponents() {
     if (!c || !c->IsActiveAndEnabled()) continue;
     if (!c->started_) {
       c->started_ = true;
-      c->Start();
+      Guarded(*c, &Component::Start);
       if (!components_[i] || !c->IsActiveAndEnabled()) continue;
     }
-    c->Update();
+    Guarded(*c, &Component::Update);
   }
 }
 
@@ -58,7 +57,17 @@ void World::LateUpdateComponents() {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+    if (c && c->started_ && c->IsActiveAndEnabled()) Guarded(*c, &Component::LateUpdate);
+  }
+}
+
+// One failing component must not end the game: it is logged with its object's name and switched off.
+void World::Guarded(Component& c, void (Component::*step)()) {
+  try {
+    (c.*step)();
+  } catch (const std::exception& e) {
+    Log::ErrorFormat("{0}: {1} (component disabled)", c.gameObject().Name(), e.what());
+    c.SetEnabled(false);
   }
 }
 

@@ -41,6 +41,7 @@ class World {
 
  private:
   friend class GameObject;
+  static void Guarded(Component& c, void (Component::*step)());
   void Register(Component* c) { components_.push_back(c); }
   void Unregister(Component* c);
   void QueueDestroy(GameObject* o) { doomed_.push_back(o); }

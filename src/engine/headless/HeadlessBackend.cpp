@@ -15,7 +15,7 @@ void HeadlessBackend::Poll(BackendEvents& out) {
   pending_ = {};
 }
 
-bool HeadlessBackend::Screenshot(const std::string& path, const DrawFunction& draw) {
+WriteResult HeadlessBackend::Screenshot(const std::string& path, const DrawFunction& draw) {
   // Opened on the first screenshot only: most headless runs never take one.
   if (!fonts_) fonts_ = std::make_shared<FontLibrary>();
   return SoftwareCanvas(screenshotWidth_, screenshotHeight_, fonts_).Capture(path, draw);

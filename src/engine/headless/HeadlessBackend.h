@@ -21,7 +21,7 @@ class HeadlessBackend final : public Backend {
   void Poll(BackendEvents& out) override;
   double FrameSeconds() override { return frameSeconds_; }
   void Present(const DrawFunction&) override {}
-  bool Screenshot(const std::string& path, const DrawFunction& draw) override;
+  WriteResult Screenshot(const std::string& path, const DrawFunction& draw) override;
   Mixer& GetMixer() override { return mixer_; }
   bool IsHeadless() const override { return true; }
 

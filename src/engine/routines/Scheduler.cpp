@@ -1,5 +1,6 @@
 #include "engine/routines/Scheduler.h"
 
+#include <iterator>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -93,23 +94,34 @@ bool Scheduler::Due(RoutineTask& t) {
   if (t.done || t.stopRequested || t.running) return false;
   bool later = time_.frameCount > w.sinceFrame;
   switch (w.kind) {
-    case RoutineWait::Kind::None: return false;
-    case RoutineWait::Kind::Frames: return later && --w.amount <= 0;
-    case RoutineWait::Kind::Seconds: return later && (w.amount -= time_.deltaTime) <= 1e-9;
-    case RoutineWait::Kind::RealSeconds: return later && time_.realtimeSinceStartup + 1e-9 >= w.amount;
-    case RoutineWait::Kind::Until: return later && w.until && w.until();
-    case RoutineWait::Kind::EndOfFrame: return false;
-    case RoutineWait::Kind::Task: return later && !IsRunning({w.taskId});
+    case RoutineWait::Kind::None:
+      return false;
+    case RoutineWait::Kind::Frames:
+      return later && --w.amount <= 0;
+    case RoutineWait::Kind::Seconds:
+      return later && (w.amount -= time_.deltaTime) <= 1e-9;
+    case RoutineWait::Kind::RealSeconds:
+      return later && time_.realtimeSinceStartup + 1e-9 >= w.amount;
+    case RoutineWait::Kind::Until:
+      return later && w.until && w.until();
+    case RoutineWait::Kind::EndOfFrame:
+      return false;
+    case RoutineWait::Kind::Task:
+      return later && !IsRunning({w.taskId});
   }
   return false;
 }
 
+// Routines started during the pass are appended after `last` and wait for the next frame. No task leaves the
+// list while depth_ is raised, so the walk needs no copy of it.
 void Scheduler::ResumeDue() {
-  std::vector<RoutineTask*> pass;
-  for (auto& t : tasks_) pass.push_back(t.get());
+  if (tasks_.empty()) return;
   ++depth_;  // keeps finished tasks alive until the pass is over
-  for (auto* t : pass)
-    if (!t->done && Due(*t)) Resume(*t);
+  const auto last = std::prev(tasks_.end());
+  for (auto it = tasks_.begin();; ++it) {
+    if (!(*it)->done && Due(**it)) Resume(**it);
+    if (it == last) break;
+  }
   --depth_;
   Prune();
 }
@@ -130,8 +142,6 @@ void Scheduler::Arm(RoutineWait& wait) const {
   if (wait.kind == RoutineWait::Kind::RealSeconds) wait.amount += time_.realtimeSinceStartup;
 }
 
-Wait Scheduler::WaitFor(RoutineHandle handle) const {
-  return Wait{{RoutineWait::Kind::Task, 0, 0, {}, handle.id}};
-}
+Wait Scheduler::WaitFor(RoutineHandle handle) const { return Wait{{RoutineWait::Kind::Task, 0, 0, {}, handle.id}}; }
 
 }  // namespace engine

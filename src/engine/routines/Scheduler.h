@@ -3,6 +3,7 @@
 #include <list>
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
@@ -27,6 +28,8 @@ class Scheduler {
 
   // Stamps a new wait with the frame (and, for real seconds, the deadline) it began at.
   void Arm(RoutineWait& wait) const;
+  // For Ref<Scheduler>: streams that outlive the engine must not reach a scheduler that is gone.
+  std::weak_ptr<const char> LifetimeToken() const { return lifetime_.Token(); }
 
  private:
   bool Due(RoutineTask& task);
@@ -38,6 +41,7 @@ class Scheduler {
   std::list<std::unique_ptr<RoutineTask>> tasks_;
   std::uint64_t nextId_ = 1;
   int depth_ = 0;
+  Lifetime lifetime_;
 };
 
 }  // namespace engine

@@ -55,8 +55,8 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Numbrook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, flags);
+  window_ = SDL_CreateWindow("Numbrook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                             flags);
   if (!window_) NoDisplay();
   target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!target_) {
@@ -101,7 +101,7 @@ void SdlBackend::Present(const DrawFunction& draw) {
   SDL_RenderPresent(target_);
 }
 
-bool SdlBackend::Screenshot(const std::string& path, const DrawFunction& draw) {
+WriteResult SdlBackend::Screenshot(const std::string& path, const DrawFunction& draw) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   return SoftwareCanvas(width, height, fonts_).Capture(path, draw);

@@ -29,7 +29,7 @@ class SdlBackend final : public Backend {
   void Poll(BackendEvents& out) override;
   double FrameSeconds() override;
   void Present(const DrawFunction& draw) override;
-  bool Screenshot(const std::string& path, const DrawFunction& draw) override;
+  WriteResult Screenshot(const std::string& path, const DrawFunction& draw) override;
   Mixer& GetMixer() override { return mixer_; }
   bool IsHeadless() const override { return false; }
 

@@ -3,10 +3,28 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine {
+
+namespace {
+
+// The PNG in memory, so that writing the file (and every failure of it) is ours to check. A PNG of the
+// surface never needs much more room than its raw pixels.
+bool EncodePng(SDL_Surface* surface, std::vector<char>& png) {
+  png.resize(static_cast<size_t>(surface->pitch) * surface->h + surface->h + 65536);
+  SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  if (!out) return false;
+  bool encoded = IMG_SavePNG_RW(surface, out, 0) == 0;
+  png.resize(encoded ? static_cast<size_t>(SDL_RWtell(out)) : 0);
+  SDL_RWclose(out);
+  return encoded;
+}
+
+}  // namespace
 
 SoftwareCanvas::SoftwareCanvas(int width, int height, std::shared_ptr<FontLibrary> fonts) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -31,14 +49,12 @@ void SoftwareCanvas::Draw(const DrawFunction& draw) {
   SDL_RenderFlush(target_);
 }
 
-bool SoftwareCanvas::Capture(const std::string& path, const DrawFunction& draw) {
-  if (!Ok()) return false;
+WriteResult SoftwareCanvas::Capture(const std::string& path, const DrawFunction& draw) {
+  if (!Ok()) return {"no canvas to draw on"};
   Draw(draw);
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    Log::ErrorFormat("screenshot {0}: {1}", path, IMG_GetError());
-    return false;
-  }
-  return true;
+  std::vector<char> png;
+  if (!EncodePng(surface_, png)) return {std::string("cannot encode the picture: ") + IMG_GetError()};
+  return RegularFile::Replace(path, {png.data(), png.size()});
 }
 
 std::uint32_t SoftwareCanvas::Pixel(int x, int y) const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/backend/Backend.h"
+#include "engine/core/WriteResult.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ class SoftwareCanvas {
   bool Ok() const { return renderer_ != nullptr; }
   // Draws one frame on black and waits until every pixel is on the surface.
   void Draw(const DrawFunction& draw);
-  // Draws one frame and writes it as PNG; false (logged) when it cannot.
-  bool Capture(const std::string& path, const DrawFunction& draw);
+  // Draws one frame and writes it as PNG; false with the reason when the file was not written whole.
+  WriteResult Capture(const std::string& path, const DrawFunction& draw);
   // 0xAABBGGRR, as in Picture.
   std::uint32_t Pixel(int x, int y) const;
   const SdlRenderer& Drawer() const { return *renderer_; }

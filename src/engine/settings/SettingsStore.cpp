@@ -1,13 +1,9 @@
 #include "engine/settings/SettingsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -18,9 +14,7 @@ namespace {
 
 constexpr const char* kHeader = "# numbrook settings";
 
-bool ValidKey(const std::string& key) {
-  return !key.empty() && key.find_first_of("\n\r\t ") == std::string::npos;
-}
+bool ValidKey(const std::string& key) { return !key.empty() && key.find_first_of("\n\r\t ") == std::string::npos; }
 
 std::string Encode(const SettingsStore::Value& v) {
   if (auto* i = std::get_if<std::int32_t>(&v)) return "int " + std::to_string(*i);
@@ -52,18 +46,15 @@ bool Decode(const std::string& type, const std::string& text, SettingsStore::Val
   return true;
 }
 
-// Flushes a file or folder to disk; false when it cannot be opened.
-bool SyncPath(const std::string& path, int flags) {
-  int fd = ::open(path.c_str(), flags);
-  if (fd < 0) return false;
-  ::fsync(fd);
-  ::close(fd);
-  return true;
+std::string Encoded(const std::map<std::string, SettingsStore::Value>& values) {
+  std::string text = std::string(kHeader) + "\n";
+  for (auto& [key, value] : values) text += key + ' ' + Encode(value) + "\n";
+  return text;
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) { Load(); }
+SettingsStore::SettingsStore(std::string path) : file_(std::move(path)) { Load(); }
 
 std::string SettingsStore::DefaultPath() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -82,58 +73,67 @@ void SettingsStore::Set(const std::string& key, Value value) {
     return;
   }
   values_[key] = value;
+  changed_.insert(key);
 }
 
 void SettingsStore::Load() {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (Parse(text.str())) return;
-  values_.clear();
-  std::error_code ec;
-  std::filesystem::rename(path_, path_ + ".corrupt", ec);
-  Log::Warning("settings file " + path_ + " could not be read; moved it to " + path_ +
-               ".corrupt and using defaults");
+  RegularFile::Read read = file_.Read();
+  if (!read.ok && read.error == ENOENT) return;
+  if (!read.ok) {
+    leftAlone_ = true;
+    Log::Warning("settings file " + Path() + " cannot be read (" + read.problem +
+                 "); using defaults and leaving the file as it is");
+    return;
+  }
+  if (!Parse(read.text, values_)) SetAside("could not be read");
 }
 
-bool SettingsStore::Parse(const std::string& text) {
+// A damaged file goes out of the way so that the next save starts a good one; if it cannot be moved, it
+// stays as it is and this run does not save over it.
+void SettingsStore::SetAside(const std::string& why) {
+  values_.clear();
+  std::string aside = file_.Target() + ".corrupt";
+  if (WriteResult moved = file_.MoveAside(aside); !moved) {
+    leftAlone_ = true;
+    Log::Warning("settings file " + Path() + " " + why + " and could not be moved to " + aside + " (" + moved.problem +
+                 "); using defaults and leaving the file as it is");
+    return;
+  }
+  Log::Warning("settings file " + Path() + " " + why + "; moved it to " + aside + " and using defaults");
+}
+
+bool SettingsStore::Parse(const std::string& text, std::map<std::string, Value>& into) {
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // written on Windows
     if (line.empty() || line[0] == '#') continue;
     size_t a = line.find(' '), b = a == std::string::npos ? a : line.find(' ', a + 1);
     if (b == std::string::npos) return false;
     std::string key = line.substr(0, a), type = line.substr(a + 1, b - a - 1);
     Value v;
     if (!ValidKey(key) || !Decode(type, line.substr(b + 1), v)) return false;
-    values_[key] = v;
+    into[key] = v;
   }
   return true;
 }
 
+// The keys on disk now (another copy may have saved since this one loaded) with this run's changes on top.
+std::string SettingsStore::Merge(const RegularFile::Read& current) {
+  std::map<std::string, Value> merged;
+  if (!current.ok || !Parse(current.text, merged)) merged = values_;
+  for (const std::string& key : changed_) merged[key] = values_[key];
+  values_ = std::move(merged);
+  return Encoded(values_);
+}
+
 bool SettingsStore::Save() {
-  std::filesystem::path file(path_);
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::string tmp = path_ + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << kHeader << "\n";
-    for (auto& [key, value] : values_) out << key << ' ' << Encode(value) << "\n";
-    out.flush();
-    if (!out) {
-      Log::Error("settings: could not write " + tmp);
-      return false;
-    }
-  }
-  SyncPath(tmp, O_RDONLY);
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) {
-    Log::Error("settings: could not replace " + path_ + ": " + ec.message());
+  if (leftAlone_) return false;
+  if (WriteResult saved = file_.Save([this](const RegularFile::Read& current) { return Merge(current); }); !saved) {
+    Log::Error("settings: " + saved.problem);
     return false;
   }
-  SyncPath(file.has_parent_path() ? file.parent_path().string() : ".", O_RDONLY | O_DIRECTORY);
+  changed_.clear();
   return true;
 }
 

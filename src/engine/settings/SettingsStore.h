@@ -2,13 +2,19 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
+
+#include "engine/settings/SettingsFile.h"
 
 namespace engine {
 
 // Typed values under string keys, kept as a readable text file. Saving is atomic: a crash leaves either
-// the old file or the new one. A file that cannot be read is moved aside and the defaults apply.
+// the old file or the new one. A damaged file is moved aside and the defaults apply; a file that is there
+// but cannot be read (permissions, not a regular file) is left alone: defaults apply and this run does not
+// save over it. Another copy of the program may share the file: a save keeps the keys the other copy wrote
+// and replaces only those this one changed.
 class SettingsStore {
  public:
   using Value = std::variant<std::int32_t, float, bool>;
@@ -23,18 +29,20 @@ class SettingsStore {
   void SetFloat(const std::string& key, float value) { Set(key, value); }
   void SetBool(const std::string& key, bool value) { Set(key, value); }
   bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
-  // Writes the file; false (and an error line) when it cannot.
+  // Writes the file; false (and an error line) when it cannot, or when the file is left alone this run.
   bool Save();
 
   const std::map<std::string, Value>& All() const { return values_; }
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return file_.Path(); }
   // $XDG_CONFIG_HOME/numbrook/settings, else ~/.config/numbrook/settings.
   static std::string DefaultPath();
 
  private:
   void Set(const std::string& key, Value value);
   void Load();
-  bool Parse(const std::string& text);
+  void SetAside(const std::string& why);
+  std::string Merge(const RegularFile::Read& current);
+  static bool Parse(const std::string& text, std::map<std::string, Value>& into);
   template <class T>
   T Get(const std::string& key, T fallback) const {
     auto it = values_.find(key);
@@ -43,8 +51,10 @@ class SettingsStore {
     return v ? *v : fallback;  // a value of another type reads as the default
   }
 
-  std::string path_;
+  SettingsFile file_;
   std::map<std::string, Value> values_;
+  std::set<std::string> changed_;  // keys set since the last save that reached the disk
+  bool leftAlone_ = false;         // the file is there but could not be read or moved aside: never save over it
 };
 
 }  // namespace engine

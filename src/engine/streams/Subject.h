@@ -37,18 +37,15 @@ class Subject {
   Subscription Subscribe(std::function<void(const T&)> next) { return Subscribe(Observer<T>{std::move(next), {}}); }
 
   void OnNext(const T& value) {
-    auto snapshot = state_->entries;
-    for (auto& e : snapshot)
-      if (e->alive && e->observer.next) e->observer.next(value);
+    Fire([&value](Entry& e) {
+      if (e.observer.next) e.observer.next(value);
+    });
   }
   void OnCompleted() {
-    auto snapshot = state_->entries;
-    for (auto& e : snapshot)
-      if (e->alive) {
-        e->alive = false;
-        if (e->observer.completed) e->observer.completed();
-      }
-    state_->Prune();
+    Fire([](Entry& e) {
+      e.alive = false;
+      if (e.observer.completed) e.observer.completed();
+    });
   }
   bool HasObservers() const {
     for (auto& e : state_->entries)
@@ -63,8 +60,34 @@ class Subject {
   };
   struct State {
     std::vector<std::shared_ptr<Entry>> entries;
-    void Prune() { std::erase_if(entries, [](auto& e) { return !e->alive; }); }
+    int firing = 0;  // while above zero, entries stay where they are
+    void Prune() {
+      if (firing == 0) std::erase_if(entries, [](auto& e) { return !e->alive; });
+    }
   };
+  struct FiringScope {
+    explicit FiringScope(State& s) : state(s) { ++state.firing; }
+    ~FiringScope() {
+      --state.firing;
+      state.Prune();
+    }
+    State& state;
+  };
+
+  // Visits the live observers subscribed when firing began. Entries stay in place until the outermost
+  // firing ends, so no copy of the list is needed (a copy per frame would allocate), and the state is held
+  // so that an observer may destroy the subject.
+  template <class Visit>
+  void Fire(Visit visit) {
+    const std::shared_ptr<State> state = state_;
+    const FiringScope scope(*state);
+    const std::size_t count = state->entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Entry& e = *state->entries[i];
+      if (e.alive) visit(e);
+    }
+  }
+
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 

@@ -16,18 +16,28 @@ const char* SizeName(AdSize size) { return size == AdSize::Banner ? "Banner 320x
 }  // namespace
 
 void AdDisplay::Start() {
-  closeButton->OnClick().Subscribe([](const engine::Unit&) {
-    if (auto* ads = Ads()) ads->CloseFullScreen();
-  }).AddTo(Owned());
-  adBody->OnClick().Subscribe([](const engine::Unit&) {
-    if (auto* ads = Ads()) ads->LeaveApplication();
-  }).AddTo(Owned());
+  closeButton->OnClick()
+      .Subscribe([](const engine::Unit&) {
+        if (auto* ads = Ads()) ads->CloseFullScreen();
+      })
+      .AddTo(Owned());
+  adBody->OnClick()
+      .Subscribe([](const engine::Unit&) {
+        if (auto* ads = Ads()) ads->LeaveApplication();
+      })
+      .AddTo(Owned());
 }
 
 void AdDisplay::ShowBanner(engine::GameObject* strip, engine::Text* label,
                            const std::optional<MobileAds::BannerLook>& look) {
   strip->SetActive(look.has_value());
-  if (look) label->text = std::string("Test ad · ") + SizeName(look->size) + "\n" + look->unitId;
+  if (!look) return;
+  labelText_.assign("Test ad · ").append(SizeName(look->size)).append("\n").append(look->unitId);
+  ShowLabelText(*label);
+}
+
+void AdDisplay::ShowLabelText(engine::Text& label) {
+  if (label.text != labelText_) label.text = labelText_;
 }
 
 void AdDisplay::LateUpdate() {
@@ -36,7 +46,9 @@ void AdDisplay::LateUpdate() {
   ShowBanner(bottomBanner.Get(), bottomLabel.Get(), ads ? ads->VisibleBanner(AdPosition::Bottom) : std::nullopt);
   const auto* shown = ads && ads->Presented() ? &*ads->Presented() : nullptr;
   fullScreen->SetActive(shown != nullptr);
-  if (shown) fullScreenLabel->text = shown->title + "\n" + shown->unitId;
+  if (!shown) return;
+  labelText_.assign(shown->title).append("\n").append(shown->unitId);
+  ShowLabelText(*fullScreenLabel);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -31,7 +32,10 @@ class AdDisplay : public engine::Component {
   void LateUpdate() override;
 
  private:
-  static void ShowBanner(engine::GameObject* strip, engine::Text* label, const std::optional<MobileAds::BannerLook>& look);
+  void ShowBanner(engine::GameObject* strip, engine::Text* label, const std::optional<MobileAds::BannerLook>& look);
+  void ShowLabelText(engine::Text& label);
+
+  std::string labelText_;  // reused, so that composing a label each frame allocates nothing
 };
 
 }  // namespace platform

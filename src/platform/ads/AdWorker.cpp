@@ -21,12 +21,15 @@ void AdWorker::Post(double dueAt, Job job) {
   wake_.notify_all();
 }
 
+// The clock moves every frame; waking the worker only for a due job spares a thread switch per frame.
 void AdWorker::AdvanceClock(double now) {
+  bool due = false;
   {
     std::lock_guard lock(mutex_);
     now_ = now;
+    due = DueJobWaiting();
   }
-  wake_.notify_all();
+  if (due) wake_.notify_all();
 }
 
 void AdWorker::Drain() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,8 +22,9 @@ class RewardBasedVideoAd;
 class MobileAds : public engine::Component {
  public:
   // What a banner shows while it is up.
+  // Read in the frame it is asked for: the unit id is a view into the banner, which outlives the frame.
   struct BannerLook {
-    std::string unitId;
+    std::string_view unitId;
     AdSize size = AdSize::Banner;
   };
   // The full-screen ad that covers the screen, and what closing it or tapping it does.

@@ -23,6 +23,12 @@ std::string LocalTimeNow() {
 
 void GamesService::Awake() { gamelib::InstanceHolder<GamesService>::SetInstance(this); }
 
+void GamesService::OnDestroy() {
+  if (pending_.empty() || StorePending()) return;
+  engine::Log::Error("the games service could not store " + std::to_string(pending_.size()) +
+                     " score(s) before exit; they are lost");
+}
+
 void GamesService::InitializeInstance(const PlayGamesClientConfiguration&) { configured_ = true; }
 
 void GamesService::Activate() { activated_ = configured_; }
@@ -33,8 +39,8 @@ void GamesService::Authenticate(std::function<void(bool, const std::string&)> do
 
 engine::Routine GamesService::SignIn(std::function<void(bool, const std::string&)> done) {
   co_await engine::Seconds(kSignInSeconds);
-  std::string failure = !activated_                                ? "the games service is not activated"
-                        : failSignIn                               ? "sign-in refused by the deployment configuration"
+  std::string failure = !activated_                               ? "the games service is not activated"
+                        : failSignIn                              ? "sign-in refused by the deployment configuration"
                         : !engine().services().NetworkReachable() ? "the network is unreachable"
                                                                   : "";
   authenticated_ = authenticated_ || failure.empty();
@@ -48,11 +54,30 @@ ScoreStore& GamesService::Store() {
 }
 
 void GamesService::ReportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done) {
-  bool kept = authenticated_ && Store().Add(board, score, LocalTimeNow());
-  if (!authenticated_) engine::Log::Warning("a score was reported while signed out of the games service");
-  if (done) done(kept);
+  if (!authenticated_) {
+    engine::Log::Warning("a score was reported while signed out of the games service");
+    if (done) done(false);
+    return;
+  }
+  pending_.push_back({board, score, LocalTimeNow()});
+  bool stored = StorePending();
+  if (!stored)
+    engine::Log::Warning("the games service keeps " + std::to_string(pending_.size()) + " score(s) to store later");
+  if (done) done(stored);
 }
 
-std::vector<ScoreStore::Entry> GamesService::BestScores() { return Store().Best(kScoresPerBoard); }
+bool GamesService::StorePending() {
+  while (!pending_.empty()) {
+    const ScoreStore::Entry& next = pending_.front();
+    if (!Store().Add(next.board, next.score, next.sentAt)) return false;
+    pending_.pop_front();
+  }
+  return true;
+}
+
+std::vector<ScoreStore::Entry> GamesService::BestScores() {
+  StorePending();
+  return Store().Best(kScoresPerBoard);
+}
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ class GamesService : public engine::Component {
   std::string databasePath;  // empty: ScoreStore::DefaultPath()
 
   void Awake() override;
+  // The last chance for scores that could not be stored yet.
+  void OnDestroy() override;
 
   void InitializeInstance(const PlayGamesClientConfiguration& configuration);
   void Activate();
@@ -41,19 +44,25 @@ class GamesService : public engine::Component {
   void CloseLeaderboardUI() { leaderboardShown_ = false; }
   bool LeaderboardShown() const { return leaderboardShown_; }
 
-  // Keeps the score with the moment it was sent; `done` gets false when signed out or it could not be kept.
+  // Keeps the score with the moment it was sent; `done` gets false when signed out or it could not be stored
+  // yet. A score that could not be stored (store locked, disk full) waits in memory and is tried again, in
+  // the order sent, with the next report, the next look at the leaderboard and at exit.
   void ReportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done);
   std::vector<ScoreStore::Entry> BestScores();
+  std::size_t PendingScores() const { return pending_.size(); }
 
  private:
   engine::Routine SignIn(std::function<void(bool, const std::string&)> done);
   ScoreStore& Store();
+  // Stores the waiting scores in order, stopping at the first that fails; true when none is left.
+  bool StorePending();
 
   bool configured_ = false;
   bool activated_ = false;
   bool authenticated_ = false;
   bool leaderboardShown_ = false;
   std::unique_ptr<ScoreStore> store_;
+  std::deque<ScoreStore::Entry> pending_;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -29,14 +30,33 @@ std::string Column(sqlite3_stmt* s, int i) {
 
 }  // namespace
 
-ScoreStore::ScoreStore(std::string path) : path_(std::move(path)) {
-  if (Open()) return;
+ScoreStore::ScoreStore(std::string path, int busyMilliseconds)
+    : path_(std::move(path)), busyMilliseconds_(busyMilliseconds) {
+  Connect();
+}
+
+bool ScoreStore::Connect() {
+  Opening opened = Open();
+  if (opened == Opening::Damaged) {
+    MoveAside();
+    opened = Open();
+  }
+  if (opened == Opening::Ok) return true;
+  engine::Log::Error("cannot open the score database " + path_ + " (" + problem_ +
+                     "); trying again with the next score");
+  return false;
+}
+
+void ScoreStore::MoveAside() {
   std::error_code ec;
   std::string aside = path_ + ".corrupt";
   std::filesystem::rename(path_, aside, ec);
-  engine::Log::Warning("the score database " + path_ + " could not be read; moved it aside to " + aside +
-                       " and started afresh");
-  if (!Open()) engine::Log::Error("cannot open the score database " + path_ + "; scores are not kept");
+  if (ec)
+    engine::Log::Warning("the score database " + path_ + " is damaged (" + problem_ +
+                         ") and could not be moved aside to " + aside + ": " + ec.message());
+  else
+    engine::Log::Warning("the score database " + path_ + " is damaged (" + problem_ + "); moved it aside to " + aside +
+                         " and started afresh");
 }
 
 ScoreStore::~ScoreStore() { Close(); }
@@ -44,32 +64,65 @@ ScoreStore::~ScoreStore() { Close(); }
 std::string ScoreStore::DefaultPath() {
   const char* data = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
-  std::filesystem::path base = data && *data ? std::filesystem::path(data)
-                                             : std::filesystem::path(home ? home : ".") / ".local" / "share";
+  std::filesystem::path base =
+      data && *data ? std::filesystem::path(data) : std::filesystem::path(home ? home : ".") / ".local" / "share";
   return (base / "numbrook" / "scores.db").string();
 }
 
 bool ScoreStore::Exec(const char* sql) const { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-bool ScoreStore::Open() {
+ScoreStore::Opening ScoreStore::Open() {
   std::error_code ec;
   auto folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    problem_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
     Close();
-    return false;
+    return Opening::Failed;
   }
-  bool healthy = false;
-  {
-    Statement check(db_, "PRAGMA quick_check");
-    healthy = check.s && sqlite3_step(check.s) == SQLITE_ROW && Column(check.s, 0) == "ok";
+  sqlite3_busy_timeout(db_, busyMilliseconds_);
+  Opening opened = Check();
+  if (opened == Opening::Ok && !Exec("CREATE TABLE IF NOT EXISTS scores (id INTEGER PRIMARY KEY, board TEXT NOT NULL, "
+                                     "score INTEGER NOT NULL, sent_at TEXT NOT NULL)")) {
+    problem_ = sqlite3_errmsg(db_);
+    opened = Opening::Failed;
   }
-  if (healthy &&
-      Exec("CREATE TABLE IF NOT EXISTS scores (id INTEGER PRIMARY KEY, board TEXT NOT NULL, "
-           "score INTEGER NOT NULL, sent_at TEXT NOT NULL)"))
-    return true;
-  Close();
-  return false;
+  if (opened != Opening::Ok) {
+    Close();
+    return opened;
+  }
+  if (std::string problem = SchemaProblem(); !problem.empty())
+    engine::Log::Error("the scores table in " + path_ + " " + problem + ", so no score can be stored there");
+  return opened;
+}
+
+// Only SQLite's own verdict that the file is no database, or a damaged one, counts as damage: a lock held by
+// another copy of the program (busy, locked) or a full disk is not.
+ScoreStore::Opening ScoreStore::Check() {
+  Statement check(db_, "PRAGMA quick_check");
+  int rc = check.s ? sqlite3_step(check.s) : sqlite3_extended_errcode(db_);
+  if (rc == SQLITE_ROW && Column(check.s, 0) == "ok") return Opening::Ok;
+  problem_ = rc == SQLITE_ROW ? Column(check.s, 0) : sqlite3_errmsg(db_);
+  int primary = rc == SQLITE_ROW ? SQLITE_CORRUPT : (rc & 0xff);
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opening::Damaged : Opening::Failed;
+}
+
+std::string ScoreStore::SchemaProblem() const {
+  std::vector<std::string> needed = {"board", "score", "sent_at"};
+  std::string required;
+  Statement columns(db_, "PRAGMA table_info(scores)");
+  while (columns.s && sqlite3_step(columns.s) == SQLITE_ROW) {
+    std::string name = Column(columns.s, 1);
+    bool mustFill = sqlite3_column_int(columns.s, 3) != 0 && sqlite3_column_type(columns.s, 4) == SQLITE_NULL &&
+                    sqlite3_column_int(columns.s, 5) == 0;
+    auto known = std::find(needed.begin(), needed.end(), name);
+    if (known != needed.end())
+      needed.erase(known);
+    else if (mustFill)
+      required += (required.empty() ? "" : ", ") + name;
+  }
+  if (!needed.empty()) return "lacks the column " + needed.front();
+  return required.empty() ? "" : "has columns this program does not fill (" + required + ")";
 }
 
 void ScoreStore::Close() {
@@ -78,20 +131,22 @@ void ScoreStore::Close() {
 }
 
 bool ScoreStore::Add(const std::string& board, std::int64_t score, const std::string& sentAt) {
-  if (!db_) return false;
+  if (!db_ && !Connect()) return false;
   Statement insert(db_, "INSERT INTO scores (board, score, sent_at) VALUES (?1, ?2, ?3)");
-  if (!insert.s) return false;
-  sqlite3_bind_text(insert.s, 1, board.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_int64(insert.s, 2, score);
-  sqlite3_bind_text(insert.s, 3, sentAt.c_str(), -1, SQLITE_TRANSIENT);
-  bool done = sqlite3_step(insert.s) == SQLITE_DONE;
-  if (!done) engine::Log::Error(std::string("could not keep a score: ") + sqlite3_errmsg(db_));
+  bool done = insert.s != nullptr;
+  if (done) {
+    sqlite3_bind_text(insert.s, 1, board.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(insert.s, 2, score);
+    sqlite3_bind_text(insert.s, 3, sentAt.c_str(), -1, SQLITE_TRANSIENT);
+    done = sqlite3_step(insert.s) == SQLITE_DONE;
+  }
+  if (!done) engine::Log::Error("could not store a score in " + path_ + ": " + sqlite3_errmsg(db_));
   return done;
 }
 
-std::vector<ScoreStore::Entry> ScoreStore::Best(int perBoard) const {
+std::vector<ScoreStore::Entry> ScoreStore::Best(int perBoard) {
   std::vector<Entry> best;
-  if (!db_) return best;
+  if (!db_ && !Connect()) return best;
   Statement query(db_,
                   "SELECT board, score, sent_at FROM (SELECT board, score, sent_at, ROW_NUMBER() OVER "
                   "(PARTITION BY board ORDER BY score DESC, id) AS rank FROM scores) WHERE rank <= ?1 "

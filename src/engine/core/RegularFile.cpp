@@ -1,0 +1,113 @@
+#include "engine/core/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+std::string KindProblem(const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return {};
+  return S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file";
+}
+
+// Opens without waiting for the other end of a FIFO, then makes the descriptor blocking for plain use.
+int OpenNonBlocking(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// A FIFO swapped in after the check cannot hang the open; the kind is confirmed on the descriptor itself.
+int OpenChecked(const std::string& path, int flags, int& error, std::string& problem) {
+  int fd = OpenNonBlocking(path, flags);
+  if (fd < 0) {
+    error = errno;
+    problem = std::strerror(error);
+    return -1;
+  }
+  struct stat st {};
+  problem = ::fstat(fd, &st) == 0 ? KindProblem(st) : std::strerror(errno);
+  if (!problem.empty()) {
+    error = EINVAL;
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+std::string RegularFile::Problem(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? KindProblem(st) : std::string();
+}
+
+RegularFile::Read RegularFile::ReadAll(const std::string& path) {
+  Read r;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    r.error = errno;
+    r.problem = std::strerror(r.error);
+    return r;
+  }
+  if (r.problem = KindProblem(st); !r.problem.empty()) {
+    r.error = EINVAL;
+    return r;
+  }
+  int fd = OpenChecked(path, O_RDONLY, r.error, r.problem);
+  if (fd < 0) return r;
+  char buffer[8192];
+  ssize_t n = 0;
+  while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+    if (n > 0) r.text.append(buffer, static_cast<size_t>(n));
+  if (n < 0) {
+    r.error = errno;
+    r.problem = std::strerror(r.error);
+  }
+  ::close(fd);
+  r.ok = n == 0;
+  return r;
+}
+
+int RegularFile::OpenForAppend(const std::string& path, std::string& problem) {
+  if (problem = Problem(path); !problem.empty()) return -1;
+  int error = 0;
+  return OpenChecked(path, O_WRONLY | O_APPEND | O_CREAT, error, problem);
+}
+
+bool RegularFile::WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+WriteResult RegularFile::Replace(const std::string& path, std::string_view bytes) {
+  int fd = OpenNonBlocking(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (fd < 0) return {std::strerror(errno)};
+  struct stat st {};
+  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool written = WriteAll(fd, bytes);
+  int error = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written) return {};
+  if (regular) ::unlink(path.c_str());
+  return {std::strerror(error)};
+}
+
+}  // namespace engine

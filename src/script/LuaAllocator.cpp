@@ -1,0 +1,25 @@
+#include "script/LuaAllocator.h"
+
+#include <cstdlib>
+
+namespace SYS::ScriptSystem {
+
+void* LuaAllocator::Allocate(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
+  // Without a block, Lua passes the kind of object in osize, not a size.
+  return static_cast<LuaAllocator*>(ud)->Resize(ptr, ptr ? osize : 0, nsize);
+}
+
+void* LuaAllocator::Resize(void* ptr, std::size_t osize, std::size_t nsize) {
+  if (nsize == 0) {
+    std::free(ptr);
+    used_ -= osize;
+    return nullptr;
+  }
+  // Lua relies on shrinking never failing.
+  if (nsize > osize && nsize - osize > cap_ - used_) return nullptr;
+  void* block = std::realloc(ptr, nsize);
+  if (block) used_ = used_ - osize + nsize;
+  return block;
+}
+
+}  // namespace SYS::ScriptSystem

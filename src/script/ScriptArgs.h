@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "script/ScriptValue.h"
+
+namespace SYS::ScriptSystem {
+
+// A script called a command with an argument it cannot take. Unlike other command failures it reaches the
+// script, since the script itself is wrong.
+class ScriptArgumentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The arguments of one command call, with typed reads by 1-based position that fail with a message naming
+// the command, the position and what was expected.
+class ScriptArgs {
+ public:
+  struct Arg {
+    ScriptValue value;
+    std::string typeName;  // as Lua names it; tables and functions arrive only as this
+  };
+
+  ScriptArgs(std::string command, std::vector<Arg> args) : command_(std::move(command)), args_(std::move(args)) {}
+
+  const std::string& Command() const { return command_; }
+  std::size_t Count() const { return args_.size(); }
+  const ScriptValue& Value(std::size_t position) const;
+
+  // A Lua integer, or a float with an exact 32-bit integer value.
+  int Int(std::size_t position) const;
+  // Any number; integers convert.
+  double Number(std::size_t position) const;
+  const std::string& String(std::size_t position) const;
+
+ private:
+  [[noreturn]] void Fail(std::size_t position, const char* expected) const;
+
+  std::string command_;
+  std::vector<Arg> args_;
+};
+
+}  // namespace SYS::ScriptSystem

@@ -1,0 +1,67 @@
+#include "shooter/LuaCommandSTG.h"
+
+#include "engine/core/Engine.h"
+#include "frame/InstanceHolder.h"
+#include "shooter/ObjectManager.h"
+
+namespace stg01 {
+
+using SYS::ScriptSystem::LuaEngineHelper;
+
+LuaCommandSTG::LuaCommandSTG(SYS::ScriptSystem::IScriptPlayer& player)
+    : helper(LuaEngineHelper::Build(LuaEngineHelper::eType::EVENT)) {
+  helper.SetPlayerInstance(&player);
+}
+
+void LuaCommandSTG::RegisterCommand(SYS::ScriptSystem::LuaContext& l, SYS::ScriptSystem::IScriptPlayer& player) {
+  l.StoreObject("STG", std::make_shared<LuaCommandSTG>(player));
+}
+
+std::vector<SYS::ScriptSystem::ScriptMethod> LuaCommandSTG::Methods() {
+  return {
+      {"Wait", [this](const ScriptArgs& args) { return Wait(args); }},
+      {"Fade", [this](const ScriptArgs& args) { return Fade(args); }},
+      {"CreateEnemy", [this](const ScriptArgs& args) { return CreateEnemy(args); }},
+  };
+}
+
+// Arguments are read before the catch-all, so that a wrong one reaches the script as its error.
+LuaCommandSTG::ScriptResult LuaCommandSTG::Wait(const ScriptArgs& args) {
+  int time_ms = args.Int(1);
+  return Guarded([this, time_ms] {
+    // In double: the float seconds of Ms2Sec (0.3f is above 0.3) would resume a frame late.
+    m_waitTime = time_ms / 1000.0;
+    // The predicate may outlive the context (a reset keeps it), so it keeps the command set.
+    return helper.Yield(0, [self = shared_from_this()] {
+      self->m_waitTime -= engine::Engine::Current().time().deltaTime;
+      return self->m_waitTime <= 1e-9;  // frame times that sum to the wait reach it despite rounding
+    });
+  });
+}
+
+LuaCommandSTG::ScriptResult LuaCommandSTG::Fade(const ScriptArgs& args) {
+  args.Int(1);
+  args.Int(2);
+  return LuaEngineHelper::Return();
+}
+
+LuaCommandSTG::ScriptResult LuaCommandSTG::CreateEnemy(const ScriptArgs& args) {
+  int enemyid = args.Int(1);
+  auto pos_x = static_cast<float>(args.Number(2));
+  auto pos_y = static_cast<float>(args.Number(3));
+  return Guarded([=] {
+    if (auto* objects = gamelib::InstanceHolder<ObjectManager>::Instance()) objects->CreateEnemy(enemyid, pos_x, pos_y);
+    return LuaEngineHelper::Return();
+  });
+}
+
+LuaCommandSTG::ScriptResult LuaCommandSTG::Guarded(const std::function<ScriptResult()>& body) {
+  try {
+    return body();
+  } catch (const std::exception& e) {
+    LuaEngineHelper::Error(e.what());
+    return LuaEngineHelper::Return();
+  }
+}
+
+}  // namespace stg01

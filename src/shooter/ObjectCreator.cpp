@@ -1,0 +1,18 @@
+#include "shooter/ObjectCreator.h"
+
+#include "engine/core/Engine.h"
+
+namespace stg01 {
+
+void ObjectCreator::Init() { m_shipTemplate = engine::Engine::Current().world().Find("airplane"); }
+
+void ObjectCreator::SetEnemyBuilder(int enemyId, EnemyBuilder builder) {
+  m_enemyBuilders[enemyId] = std::move(builder);
+}
+
+engine::GameObject* ObjectCreator::CreateEnemy(int enemyId) const {
+  auto it = m_enemyBuilders.find(enemyId);
+  return it == m_enemyBuilders.end() ? nullptr : it->second();
+}
+
+}  // namespace stg01

@@ -1,0 +1,78 @@
+#include "shooter/StageScript.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "shooter/LuaCommandRegisterStg01.h"
+
+namespace stg01 {
+
+using SYS::ScriptSystem::eEngineType;
+using SYS::ScriptSystem::ScriptEngine;
+
+// The register must be set before the player is made: a player copies it when it is built.
+StageScript::StageScript(engine::GameObject& parent) {
+  ScriptEngine* scriptEngine = ScriptEngine::Builder::BuildEngine(&parent, eEngineType::LUA);
+  if (!scriptEngine) throw std::logic_error("the stage has no script engine");
+  m_scriptEngine = scriptEngine;
+  scriptEngine->CommandRegister = std::make_shared<LuaCommandRegisterStg01>();
+  m_stageScriptPlayer = scriptEngine->CreatePlayer("StageScript");
+}
+
+namespace {
+
+// At least two digits after the sign, as a "D2" format gives them.
+std::string TwoDigits(int n) {
+  std::string digits = std::to_string(n < 0 ? -static_cast<long long>(n) : n);
+  if (digits.size() < 2) digits.insert(0, "0");
+  return (n < 0 ? "-" : "") + digits;
+}
+
+}  // namespace
+
+std::string StageScript::MakeStageScrName(int stageNo, int stagePhase) {
+  return "stg" + TwoDigits(stageNo) + TwoDigits(stagePhase);
+}
+
+void StageScript::LoadCommonScripts() {
+  if (auto* scriptEngine = m_scriptEngine.Get()) scriptEngine->LoadCommonScript(kScriptFolder);
+}
+
+void StageScript::Load(int stageNo, int stagePhase) { Load(MakeStageScrName(stageNo, stagePhase)); }
+
+void StageScript::Load(const std::string& fileName) {
+  Script script = Find(fileName);
+  try {
+    m_stageScriptPlayer->Run(script.text, script.name);
+  } catch (const std::exception& e) {
+    engine::Log::Error(e.what());
+  }
+}
+
+void StageScript::SetOverride(std::string name, std::string text) {
+  m_override = Script{std::move(name), std::move(text)};
+}
+
+bool StageScript::SetOverrideFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (!(in && text << in.rdbuf())) {
+    engine::Log::Error("cannot read the stage script " + path);
+    return false;
+  }
+  SetOverride(std::filesystem::path(path).filename().string(), text.str());
+  return true;
+}
+
+StageScript::Script StageScript::Find(const std::string& fileName) const {
+  if (m_override) return *m_override;
+  auto* scriptEngine = m_scriptEngine.Get();
+  if (auto binary = scriptEngine ? scriptEngine->GetCommonScriptBinary(fileName) : std::nullopt)
+    return {fileName, std::string(binary->begin(), binary->end())};
+  return {fileName, kBuiltInScript};
+}
+
+}  // namespace stg01

@@ -1,0 +1,246 @@
+#include <string>
+#include <vector>
+
+#include "script/ScriptFixture.h"
+
+namespace script_test {
+namespace {
+
+using State = LuaPlayer::eState;
+
+// Hostile and careless scripts: each must end in a clear error, never in a crash, a freeze or a leak.
+class ContainmentTest : public ScriptFixture {
+ protected:
+  // What Run threw, or "" when it did not.
+  std::string RunError(LuaPlayer& player, const std::string& text) {
+    try {
+      player.Run(text, "hostile");
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return "";
+  }
+  std::vector<std::string> ErrorLines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : logLines)
+      if (line.level == engine::LogLevel::Error) lines.push_back(line.text);
+    return lines;
+  }
+  bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+};
+
+TEST_F(ContainmentTest, ScriptsLoadTextOnly) {
+  auto player = MakePlayer();
+  EXPECT_EQ(RunError(*player,
+                     "assert(string.dump == nil)\n"
+                     "local f, err = load('\\27Lua\\84\\0\\25\\147', 'x', 'b')\n"
+                     "assert(f == nil and err:find('binary'), err)\n"
+                     "assert(load('return 1 + 1', 'x', 'b')() == 2)\n"
+                     "assert(load('return _ENV', 'x', 'bt', nil)() == nil)"),
+            "");
+}
+
+TEST_F(ContainmentTest, ByteOrderMarkAtTheStartIsAccepted) {
+  auto player = MakePlayer();
+  player->Run(
+      "\xEF\xBB\xBF"
+      "function main() T.Note(1) end");
+  EXPECT_EQ(Notes(), std::vector<double>{1});
+}
+
+// A command that ends, restarts or forgets its own player: the request takes effect once the script returns.
+TEST_F(ContainmentTest, RequestsOfTheRunningScriptWaitUntilItReturns) {
+  MakeReady();
+  struct Case {
+    std::string name;
+    std::function<void(std::shared_ptr<LuaPlayer>&)> act;
+    State after;
+  };
+  std::vector<Case> cases{
+      {"reset", [](auto& p) { p->Reset(); }, State::IDLE},
+      {"destroy", [](auto& p) { p->Destroy(); }, State::STOP},
+      {"run again", [](auto& p) { p->Run("function main() T.Note(7) T.Wait() T.Wait() end"); }, State::PLAY},
+  };
+  reg->commands->gate = [] { return true; };
+  for (auto& c : cases) {
+    // Asked for inside Run, and inside a frame's step.
+    for (const std::string text : {"function main() T.Act() T.Note(1) T.Wait() end",
+                                   "function main() T.Wait() T.Act() T.Note(1) T.Wait() end"}) {
+      luaEngine->DestroyPlayer("P");
+      auto player = MakePlayer();
+      reg->commands->action = [&] { c.act(player); };
+      player->Run(text);
+      Step();
+      ASSERT_FALSE(Notes().empty()) << c.name << ": " << text;
+      EXPECT_EQ(Notes().front(), 1) << c.name << ": the script goes on after its request";
+      EXPECT_EQ(player->State(), c.after) << c.name << ": " << text;
+      Notes().clear();
+    }
+  }
+}
+
+TEST_F(ContainmentTest, PlayerForgottenByItsOwnScriptLivesUntilTheScriptReturns) {
+  MakeReady();
+  auto player = MakePlayer();
+  reg->commands->gate = [] { return true; };
+  reg->commands->action = [&] {
+    luaEngine->DestroyPlayer("P");
+    player.reset();
+    luaEngine->CreatePlayer("Q");
+  };
+  player->Run("function main() T.Wait() T.Act() T.Note(1) end");
+  Step(2);
+  EXPECT_EQ(Notes(), std::vector<double>{1});
+  EXPECT_FALSE(luaEngine->IsRunning("P"));
+}
+
+TEST_F(ContainmentTest, EndlessScriptsRunOutOfTheirBudget) {
+  luaEngine->Limits.instructionBudget = 100'000;
+  MakeReady();
+  for (const std::string body : {"while true do end", "local function f() return f() end f()",
+                                 "while true do pcall(function() while true do end end) end"}) {
+    auto player = MakePlayer();
+    std::string error = RunError(*player, body);
+    EXPECT_TRUE(Has(error, "hostile:1: script ran too long")) << error;
+    // The same after a wait: the frame logs it once and goes on.
+    reg->commands->gate = [] { return true; };
+    player->Run("function main() T.Wait() " + body + " end", "hostile");
+    logLines.clear();
+    Step(3);
+    auto errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 1u) << body;
+    EXPECT_TRUE(Has(errors[0], "hostile:1: script ran too long")) << errors[0];
+    EXPECT_EQ(player->State(), State::STOP);
+    // A fresh step has a fresh budget.
+    player->Run("function main() T.Wait() for i = 1, 20000 do end T.Note(1) end", "hostile");
+    Step();
+    EXPECT_EQ(Notes(), std::vector<double>{1});
+    Notes().clear();
+    luaEngine->DestroyPlayer("P");
+  }
+}
+
+TEST_F(ContainmentTest, EndlessAllocationGetsNotEnoughMemory) {
+  luaEngine->Limits.memoryCap = 4u << 20;
+  MakeReady();
+  auto player = MakePlayer();
+  std::string error = RunError(*player, "local t = {} while true do t[#t + 1] = string.rep('x', 4096) .. #t end");
+  EXPECT_EQ(error, "hostile: not enough memory");
+  reg->commands->gate = [] { return true; };
+  player->Run("function main() T.Wait() local t = {} while true do t[#t + 1] = {} end end", "hostile");
+  Step(2);
+  auto errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(Has(errors[0], "not enough memory")) << errors[0];
+  EXPECT_EQ(player->State(), State::STOP);
+  // One huge request is refused like many small ones.
+  EXPECT_TRUE(Has(RunError(*player, "local s = string.rep('x', 1 << 30)"), "not enough memory"));
+}
+
+TEST_F(ContainmentTest, GlobalsThatRaiseAreScriptErrors) {
+  auto player = MakePlayer();
+  std::string error = RunError(*player, "setmetatable(_G, {__index = function(_, k) error('no global ' .. k, 2) end})");
+  EXPECT_TRUE(Has(error, "no global main")) << error;
+  EXPECT_EQ(player->State(), State::IDLE);
+}
+
+TEST_F(ContainmentTest, RandomNumbersRepeatWithTheProgramsSeed) {
+  auto draw = [this](const std::string& tag) {
+    Notes().clear();
+    MakePlayer(tag)->Run("function main() T.Note(math.random(1, 1000000), math.random(1, 1000000)) end");
+    return Notes();
+  };
+  auto first = draw("A");
+  EXPECT_EQ(draw("B"), first);
+  luaEngine->Limits.randomSeed += 1;
+  EXPECT_NE(draw("C"), first);
+}
+
+TEST_F(ContainmentTest, ValuesCrossTheBoundaryWhole) {
+  auto player = MakePlayer();
+  EXPECT_EQ(RunError(*player,
+                     "local i, s, f, b, n = T.Echo((1 << 53) + 1, 'a\\0b', 2.5, true, nil)\n"
+                     "assert(math.type(i) == 'integer' and i == (1 << 53) + 1)\n"
+                     "assert(s == 'a\\0b' and #s == 3)\n"
+                     "assert(math.type(f) == 'float' and f == 2.5 and b == true and n == nil)\n"
+                     "assert(tostring(T.Note(1)) == '0')"),
+            "");
+  EXPECT_TRUE(Has(RunError(*player, "T.Note(1, {})"), "hostile:1: T.Note: argument 2 must be a number, got table"));
+}
+
+TEST(ScriptArgsTest, TypedReadsNameTheCommandThePositionAndWhatWasExpected) {
+  ScriptArgs args("STG.Wait", {{std::int64_t{500}, "number"}, {2.5, "number"}, {std::string("x"), "string"}});
+  EXPECT_EQ(args.Int(1), 500);
+  EXPECT_EQ(args.Number(1), 500.0);
+  EXPECT_EQ(args.Number(2), 2.5);
+  EXPECT_EQ(args.String(3), "x");
+  EXPECT_EQ(ScriptArgs("C", {{3.0, "number"}}).Int(1), 3);
+  struct Case {
+    std::function<void()> read;
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {[&] { args.Int(2); }, "STG.Wait: argument 2 must be a 32-bit integer, got number 2.5"},
+           {[&] { args.Int(3); }, "STG.Wait: argument 3 must be a 32-bit integer, got string"},
+           {[&] { args.Number(4); }, "STG.Wait: argument 4 must be a number, got no value"},
+           {[&] { args.String(1); }, "STG.Wait: argument 1 must be a string, got number 500"},
+           {[] {
+              ScriptArgs("C", {{std::int64_t{1} << 40, "number"}}).Int(1);
+            },
+            "C: argument 1 must be a 32-bit integer, got number 1099511627776"},
+       }) {
+    try {
+      c.read();
+      ADD_FAILURE() << "no error: " << c.message;
+    } catch (const ScriptArgumentError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST_F(ContainmentTest, ThrowingWaitConditionStopsItsPlayerWithOneLine) {
+  MakeReady();
+  auto player = MakePlayer();
+  reg->commands->gate = []() -> bool { throw std::runtime_error("broken gate"); };
+  player->Run("function main() T.Wait() end", "hostile");
+  Step(5);
+  auto errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(Has(errors[0], "hostile") && Has(errors[0], "broken gate")) << errors[0];
+  EXPECT_EQ(player->State(), State::STOP);
+}
+
+TEST_F(ContainmentTest, WarningsGoToTheLog) {
+  auto player = MakePlayer();
+  player->Run("warn('careful', ' now') warn('@on') function main() end");
+  EXPECT_TRUE(Logged("script warning: careful now"));
+  EXPECT_EQ(LoggedCount("script warning: @on"), 0);
+}
+
+TEST_F(ContainmentTest, ErrorsCarryNameLineAndTraceback) {
+  MakeReady();
+  auto player = MakePlayer();
+  std::string error =
+      RunError(*player, "local function inner()\n  error('bad wave')\nend\nfunction main() inner() end");
+  EXPECT_TRUE(Has(error, "hostile:2: bad wave")) << error;
+  EXPECT_TRUE(Has(error, "stack traceback:") && Has(error, "hostile:4: in function 'main'")) << error;
+  struct Case {
+    std::string raise;
+    std::string shown;
+  };
+  for (const Case& c : std::vector<Case>{{"error({})", "table: "},
+                                         {"error(setmetatable({}, {__tostring = function() return 'odd' end}))", "odd"},
+                                         {"error(42)", "42"}}) {
+    EXPECT_TRUE(Has(RunError(*player, "function main() " + c.raise + " end"), "hostile: " + c.shown)) << c.raise;
+    reg->commands->gate = [] { return true; };
+    player->Run("function main() T.Wait() " + c.raise + " end", "hostile");
+    logLines.clear();
+    Step();
+    auto errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 1u) << c.raise;
+    EXPECT_TRUE(Has(errors[0], "hostile: " + c.shown) && Has(errors[0], "in function 'main'")) << errors[0];
+  }
+}
+
+}  // namespace
+}  // namespace script_test

@@ -1,0 +1,208 @@
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "frame/InstanceHolder.h"
+#include "script/LuaEngine.h"
+#include "script/LuaPlayer.h"
+#include "shooter/LuaCommandRegisterStg01.h"
+#include "shooter/ObjectManager.h"
+#include "shooter/StageManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using gamelib::InstanceHolder;
+using stg01::ObjectManager;
+using stg01::StageManager;
+using stg01::StageScript;
+using SYS::ScriptSystem::LuaEngine;
+using SYS::ScriptSystem::LuaPlayer;
+
+// A stage object with its stage and object managers; enemies 1 to 3 are plain objects named "Enemy".
+class StageFlowTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    stageObject = &world().CreateObject("Stage");
+    objects = &stageObject->AddComponent<ObjectManager>();
+    stage = &stageObject->AddComponent<StageManager>();
+    stage->m_objectManager = objects;
+    for (int id = 1; id <= 3; ++id)
+      objects->Creator().SetEnemyBuilder(id, [this] {
+        engine::GameObject& enemy = stageObject->AddChild("Enemy");
+        enemies.push_back(&enemy);
+        return &enemy;
+      });
+  }
+  void Init(int stageNo, int stagePhase) { stage->StartRoutine(stage->Init(stageNo, stagePhase)); }
+  // Plays the text as every stage's script.
+  void Play(const std::string& text) {
+    stage->Script().SetOverride("trial", text);
+    Init(1, 1);
+  }
+  LuaEngine& Engine() { return *dynamic_cast<LuaEngine*>(stage->Script().Engine()); }
+  bool StageRunning() { return stage->Script().Player().IsRunning(); }
+  std::vector<std::string> ErrorLines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : logLines)
+      if (line.level == engine::LogLevel::Error) lines.push_back(line.text);
+    return lines;
+  }
+  int Spawned() const { return static_cast<int>(enemies.size()); }
+
+  engine::GameObject* stageObject = nullptr;
+  ObjectManager* objects = nullptr;
+  StageManager* stage = nullptr;
+  std::vector<engine::GameObject*> enemies;
+};
+
+TEST(StageScriptNames, StageAndPhaseHaveAtLeastTwoDigits) {
+  for (auto [stageNo, phase, name] : std::vector<std::tuple<int, int, std::string>>{
+           {1, 2, "stg0102"}, {0, 0, "stg0000"}, {12, 3, "stg1203"}, {123, 4, "stg12304"}, {-1, 5, "stg-0105"}})
+    EXPECT_EQ(StageScript::MakeStageScrName(stageNo, phase), name);
+}
+
+TEST_F(StageFlowTest, ManagersRegisterThemselves) {
+  EXPECT_EQ(InstanceHolder<StageManager>::Instance(), stage);
+  EXPECT_EQ(InstanceHolder<ObjectManager>::Instance(), objects);
+  EXPECT_NE(stageObject->FindDescendant("ScriptEngine"), nullptr);
+  EXPECT_FALSE(StageRunning());
+}
+
+TEST_F(StageFlowTest, StageScriptFromTheAssetsPlacesItsWavesOnTime) {
+  Init(1, 1);
+  ASSERT_EQ(Spawned(), 1);
+  EXPECT_TRUE(Logged("enemy:spawn 1 -12 95"));
+  engine::Vec3 at = enemies[0]->Position();
+  EXPECT_FLOAT_EQ(at.x, -12);
+  EXPECT_FLOAT_EQ(at.y, 0);
+  EXPECT_FLOAT_EQ(at.z, 95);
+  engine::Vec3 forward = enemies[0]->Forward();  // turned about the vertical to face the player
+  EXPECT_NEAR(forward.x, 0, 1e-5);
+  EXPECT_NEAR(forward.z, -1, 1e-5);
+  // Wait(300) at 1/60 s a frame: the summed frame times reach 0.3 s in the 18th step.
+  Step(17);
+  EXPECT_EQ(Spawned(), 1);
+  Step();
+  EXPECT_EQ(Spawned(), 2);
+  EXPECT_TRUE(StageRunning());
+  Step(60 * 10);
+  EXPECT_EQ(Spawned(), 11);
+  EXPECT_FALSE(StageRunning());
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(StageFlowTest, StageWithoutItsOwnScriptPlaysTheBuiltInOne) {
+  Init(9, 9);
+  EXPECT_TRUE(Logged("hello world."));
+  ASSERT_EQ(Spawned(), 1);
+  EXPECT_TRUE(Logged("enemy:spawn 1 -3 4"));
+  // No enemy from the creator: the command still gives 0 and the script goes on.
+  objects->Creator().SetEnemyBuilder(1, [] { return nullptr; });
+  Play("function main() T = STG.CreateEnemy(1, 0, 0) print('after', T, math.type(T)) end");
+  EXPECT_TRUE(Logged("after\t0\tinteger"));
+  EXPECT_THROW(objects->CreateEnemy(1, 0, 0), std::runtime_error);
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(StageFlowTest, WaitResumesInTheFirstStepAtWhichTheFrameTimesReachIt) {
+  for (auto [ms, steps] : std::vector<std::pair<int, int>>{{0, 1}, {-5, 1}, {16, 1}, {17, 2}, {1000, 60}}) {
+    Play("function main() STG.Wait(" + std::to_string(ms) + ") STG.CreateEnemy(1, 0, 0) end");
+    Step(steps - 1);
+    EXPECT_EQ(Spawned(), 0) << ms;
+    Step();
+    EXPECT_EQ(Spawned(), 1) << ms;
+    enemies.clear();
+  }
+}
+
+TEST_F(StageFlowTest, EveryPlayerOfTheEngineWaitsOnItsOwn) {
+  Play("function main() STG.Wait(100) STG.CreateEnemy(1, 1, 0) end");
+  auto other = Engine().CreatePlayer("Other");
+  other->Run("function main() STG.Wait(50) STG.CreateEnemy(2, 2, 0) end");
+  Step(3);
+  ASSERT_EQ(Spawned(), 1);
+  EXPECT_TRUE(Logged("enemy:spawn 2 2 0"));
+  Step(3);
+  EXPECT_EQ(Spawned(), 2);
+  // A reset player has a fresh command set that knows it.
+  stage->Script().Player().Reset();
+  stage->Script().Player().Run("function main() STG.Wait(20) STG.CreateEnemy(3, 3, 0) end");
+  Step(2);
+  EXPECT_EQ(Spawned(), 3);
+  EXPECT_FALSE(Logged("DynValue Yield (m_playerInstance == null)"));
+}
+
+TEST_F(StageFlowTest, FadeAnswersAtOnceAndWrongArgumentsAreTheScriptsError) {
+  Play("function main() print('fade', STG.Fade(1, 500)) STG.Wait('soon') print('never') end");
+  EXPECT_TRUE(Logged("fade\t0"));
+  EXPECT_FALSE(Logged("never"));
+  auto errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("trial:1: STG.Wait: argument 1 must be a 32-bit integer, got string"), std::string::npos)
+      << errors[0];
+  Play("function main() STG.CreateEnemy(1, 2) end");
+  EXPECT_NE(ErrorLines().back().find("STG.CreateEnemy: argument 3 must be a number, got no value"), std::string::npos);
+  EXPECT_EQ(Spawned(), 0);
+}
+
+// Whatever the stage script does, the game goes on and the log has one line that says what went wrong.
+TEST_F(StageFlowTest, HostileStageScriptsLeaveTheGameRunning) {
+  struct Case {
+    std::string script;
+    std::string error;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"function main() STG.Wait(10) while true do end end", "trial:1: script ran too long"},
+           {"function main() STG.Wait(10) local t = {} while true do t[#t + 1] = {} end end", "not enough memory"},
+           {"function main() STG.Wait(10) load(string.dump(main))() end", "attempt to call a nil value (field 'dump')"},
+       }) {
+    logLines.clear();
+    Play(c.script);
+    Step(3);
+    auto errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 1u) << c.script;
+    EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    EXPECT_FALSE(StageRunning());
+  }
+  // An enemy whose arrival ends the stage: the stage ends once the script's step is over.
+  objects->Creator().SetEnemyBuilder(3, [this] {
+    stage->Script().Player().Destroy();
+    return &stageObject->AddChild("Enemy");
+  });
+  logLines.clear();
+  Play("function main() STG.Wait(10) STG.CreateEnemy(3, 0, 0) print('still here') STG.Wait(10) end");
+  Step(3);
+  EXPECT_TRUE(Logged("still here"));
+  EXPECT_FALSE(StageRunning());
+  EXPECT_TRUE(ErrorLines().empty());
+  // The next stage plays as usual.
+  stage->Script().Player().Reset();
+  Play("function main() STG.Wait(10) STG.CreateEnemy(1, 0, 0) end");
+  Step(2);
+  EXPECT_EQ(Spawned(), 1);
+}
+
+TEST_F(StageFlowTest, StageWritersFileReplacesEveryStagesScript) {
+  EXPECT_FALSE(stage->Script().SetOverrideFile((dir / "missing.lua").string()));
+  EXPECT_TRUE(Logged("cannot read the stage script " + (dir / "missing.lua").string()));
+  std::ofstream(dir / "mine.lua")
+      << "function main()\n  STG.CreateEnemy(2, 1.5, 6)\n  STG.Wait(10)\n  error('oops')\nend\n";
+  ASSERT_TRUE(stage->Script().SetOverrideFile((dir / "mine.lua").string()));
+  Init(1, 1);
+  EXPECT_TRUE(Logged("enemy:spawn 2 1.5 6"));
+  Step(2);
+  auto errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[1].rfind("mine.lua:4: oops\nstack traceback:", 0), 0u) << errors[1];
+}
+
+TEST_F(StageFlowTest, StageWithoutObjectManagerEndsAtItsFirstStep) {
+  stage->m_objectManager = nullptr;
+  Init(1, 1);
+  EXPECT_TRUE(Logged("StageManager: the stage has no object manager"));
+  EXPECT_FALSE(StageRunning());
+}
+
+}  // namespace
