@@ -1,3 +1,4 @@
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -22,7 +23,10 @@ class StageScreenTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    app::layout::BuildApp(world(), {"shooter", "", ""});
+    Start("");
+  }
+  void Start(const std::string& stageFile) {
+    app::layout::BuildApp(world(), {"shooter", "", stageFile});
     InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
     scene = world().Find("SceneGameShooter")->GetComponent<SceneGameShooter>();
     ASSERT_TRUE(StepUntil([&] { return scene->GameState() == State::PLAY; }));
@@ -41,6 +45,33 @@ class StageScreenTest : public testing_support::EngineFixture {
 
   SceneGameShooter* scene = nullptr;
 };
+
+TEST_F(StageScreenTest, Stage1sScriptPlacesItsEnemiesBesideTheDirectorsOwn) {
+  EXPECT_TRUE(Logged("enemy:spawn 1 -12 95"));
+  Step(120);
+  EXPECT_TRUE(Logged("enemy:spawn 1 12 95"));
+  EXPECT_TRUE(Shown("Zako02"));
+  EXPECT_TRUE(Shown("Zako03"));  // the director's first, after 2 s
+}
+
+TEST_F(StageScreenTest, AStageWritersScriptPlaysInsteadOfTheStagesOwn) {
+  const std::string path = (dir / "trial.lua").string();
+  std::ofstream(path)
+      << "function main()\n  STG.CreateEnemy(0, 7, 50)\n  STG.Wait(500)\n  STG.CreateEnemy(0, -7, 50)\nend\n";
+  MakeEngine();
+  {
+    std::lock_guard lock(logMutex);
+    logLines.clear();  // what the stage's own script wrote in the set-up
+  }
+  Start(path);
+  EXPECT_TRUE(Logged("enemy:spawn 0 7 50"));
+  EXPECT_FALSE(Logged("enemy:spawn 1 -12 95"));
+  const engine::Vec3 at = Find("Zako01").Position();
+  EXPECT_FLOAT_EQ(at.x, 7);
+  Step(40);
+  EXPECT_TRUE(Logged("enemy:spawn 0 -7 50"));
+  EXPECT_LT(Find("Zako01").Position().z, at.z);  // on its way to the castle
+}
 
 TEST_F(StageScreenTest, PauseByButtonOrBackgroundStopsTheField) {
   Step(150);  // an enemy is on the field and shots are flying
