@@ -9,9 +9,9 @@
 #include <new>
 
 #include "app/layout/AppLayout.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "platform/games/GamesService.h"
 #include "support/BenchEngine.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/layout/AppLayout.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "support/BenchEngine.h"
 
 namespace {

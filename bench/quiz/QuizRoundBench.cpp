@@ -6,14 +6,14 @@
 #include <string>
 
 #include "app/layout/AppLayout.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/sdl/SdlAssetLoader.h"
-#include "engine/sdl/SoftwareCanvas.h"
+#include "engine/media/SdlAssetLoader.h"
+#include "engine/media/SoftwareCanvas.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
-#include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "library/InstanceHolder.h"
 #include "platform/games/GamesService.h"
 
 namespace {

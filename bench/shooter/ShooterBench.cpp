@@ -7,11 +7,11 @@
 
 #include "app/layout/AppLayout.h"
 #include "app/layout/ShooterField.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "library/OneShotParticle.h"
 #include "shooter/Catsle.h"

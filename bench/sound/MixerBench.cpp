@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/sdl/VoiceMixer.h"
+#include "engine/media/VoiceMixer.h"
 
 namespace {
 

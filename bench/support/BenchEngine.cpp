@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/sdl/SdlAssetLoader.h"
-#include "frame/InstanceHolder.h"
+#include "engine/media/SdlAssetLoader.h"
+#include "library/InstanceHolder.h"
 
 namespace bench {
 

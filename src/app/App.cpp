@@ -11,11 +11,11 @@
 #include "app/AssetFolder.h"
 #include "app/Automation.h"
 #include "app/layout/AppLayout.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/sdl/SdlAssetLoader.h"
+#include "engine/media/SdlAssetLoader.h"
+#include "engine/runtime/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "sound/Sound.h"
 
@@ -26,7 +26,7 @@ namespace {
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
   if (line.headless) return std::make_unique<engine::HeadlessBackend>(line.dt, line.windowWidth, line.windowHeight);
   return std::make_unique<engine::SdlBackend>(
-      engine::SdlWindowOptions{line.windowWidth, line.windowHeight, line.fullscreen});
+      engine::SdlWindowOptions{line.windowWidth, line.windowHeight, line.fullscreen, "Numbrook"});
 }
 
 int RunAutomation(Automation& automation) {
@@ -95,6 +95,7 @@ int Run(const CommandLine& line) {
     return 1;
   }
   engine::EngineOptions options;
+  options.appName = "numbrook";
   options.assetRoot = assets.path;
   options.settingsPath = line.prefs;
   options.seed = line.seedGiven ? line.seed : static_cast<std::uint64_t>(::getpid()) * 2654435761u;

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Graphic.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -51,28 +51,20 @@ Json TreeOf(const engine::GameObject& o) {
 }  // namespace
 
 Automation::Automation(engine::Engine& engine) : engine_(engine) {
-  handlers_ = {{"step", &Automation::Step},
-               {"tap", &Automation::Tap},
-               {"tapxy", &Automation::TapXY},
-               {"press", &Automation::Press},
-               {"move", &Automation::Move},
-               {"release", &Automation::Release},
-               {"text", &Automation::Text},
-               {"active", &Automation::Active},
-               {"info", &Automation::Info},
-               {"tree", &Automation::Tree},
-               {"log", &Automation::Log},
-               {"prefs", &Automation::Prefs},
-               {"sounds", &Automation::Sounds},
-               {"urls", &Automation::Urls},
-               {"background", &Automation::Background},
-               {"network", &Automation::Network},
-               {"screenshot", &Automation::Screenshot},
-               {"quit", &Automation::Quit}};
-  listener_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& text) {
-    std::lock_guard lock(logMutex_);
-    log_.emplace_back(level, text);
-  });
+  handlers_ = {{"step", &Automation::Step},       {"tap", &Automation::Tap},
+               {"tapxy", &Automation::TapXY},     {"press", &Automation::Press},
+               {"move", &Automation::Move},       {"release", &Automation::Release},
+               {"text", &Automation::Text},       {"active", &Automation::Active},
+               {"info", &Automation::Info},       {"tree", &Automation::Tree},
+               {"log", &Automation::Log},         {"prefs", &Automation::Prefs},
+               {"sounds", &Automation::Sounds},   {"urls", &Automation::Urls},
+               {"background", &Automation::Background}, {"network", &Automation::Network},
+               {"screenshot", &Automation::Screenshot}, {"quit", &Automation::Quit}};
+  listener_ = engine::Log::AddListener(
+      [this](engine::LogLevel level, const std::string& text) {
+        std::lock_guard lock(logMutex_);
+        log_.emplace_back(level, text);
+      });
 }
 
 Automation::~Automation() { engine::Log::RemoveListener(listener_); }
@@ -108,8 +100,7 @@ Json Automation::Step(const Args& a) {
       throw CommandError("bad frame count: " + a[1]);
   }
   for (long i = 0; i < n && !engine_.QuitRequested(); ++i) engine_.Step();
-  return Json::MakeObject()
-      .Set("frame", static_cast<long long>(engine_.time().frameCount))
+  return Json::MakeObject().Set("frame", static_cast<long long>(engine_.time().frameCount))
       .Set("time", engine_.time().realtimeSinceStartup);
 }
 
@@ -177,7 +168,8 @@ Json Automation::Log(const Args&) {
 
 Json Automation::Prefs(const Args&) {
   Json prefs = Json::MakeObject();
-  for (auto& [key, value] : engine_.settings().All()) std::visit([&](auto v) { prefs.Set(key, Json(v)); }, value);
+  for (auto& [key, value] : engine_.settings().All())
+    std::visit([&](auto v) { prefs.Set(key, Json(v)); }, value);
   return Json::MakeObject().Set("prefs", std::move(prefs));
 }
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "cards/SceneGameBoard.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 
 namespace concent {
 

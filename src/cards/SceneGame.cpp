@@ -4,15 +4,15 @@
 #include <cstdio>
 
 #include "cards/SceneGameBoard.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
+#include "shared/GameSharedInfo.h"
+#include "shared/IStageManager.h"
+#include "library/InstanceHolder.h"
 #include "frame/ui/OverlayUI.h"
 #include "results/ScoreManager.h"
 #include "services/GameSocial.h"
-#include "shooter/StageManager.h"
 #include "sound/GameSound.h"
 
 namespace concent {
@@ -178,7 +178,7 @@ engine::Routine SceneGame::End() {
   LeaveRound();
   StopRoutine(m_nextBoard);
   if (auto* board = m_board.Get()) co_await board->End();
-  if (auto* stage = InstanceHolder<stg01::StageManager>::Instance()) co_await stage->Final();
+  if (auto* stage = InstanceHolder<IStageManager>::Instance()) co_await stage->Final();
   SetShown(m_pauseObj, false);
   SetShown(m_effectStartObj, false);
   SetShown(m_effectFinishObj, false);

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
-#include "frame/GameEnums.h"
+#include "shared/GameEnums.h"
 #include "frame/GameScene.h"
 
 namespace engine {

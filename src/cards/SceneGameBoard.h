@@ -9,8 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
-#include "frame/GameEnums.h"
 #include "library/ObjectTemplate.h"
+#include "shared/GameEnums.h"
 
 namespace engine {
 class Animator;

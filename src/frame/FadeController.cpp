@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
+#include "library/InstanceHolder.h"
 #include "sound/GameSound.h"
 #include "text/TextDatabase.h"
 

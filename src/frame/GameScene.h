@@ -20,11 +20,12 @@ namespace game {
 // Where a round stands; each game names this type after its own conventions.
 enum class eRoundState : std::int32_t { INIT = 0, PLAY = 1, PAUSE = 2, FINISH = 3 };
 
-// The round scaffolding every game screen shares: the round's state and play clock, pause by button, key and
-// background, and the exit question on the overlay's back button.
-// A game screen derives from it, sets m_pauseObj and m_pauseButton in its layout, calls BeginRound in Begin,
-// sets PLAY once play runs, adds time only through AddPlayTime, ends play with FinishRound and its screen with
-// LeaveRound; it overrides OnPauseChanged to hide what a pause must hide.
+// The round scaffolding every game screen shares: the round's state and play clock, pause by its button and by
+// the app going to the background, and the exit question on the overlay's back button.
+// Use: derive from it and set m_pauseObj and m_pauseButton in the layout; in Begin call BeginRound and
+// InstallExitQuestion, then set m_gameState to PLAY once play runs; add time only with AddPlayTime; end play with
+// FinishRound and the screen (End) with LeaveRound. Override OnPauseChanged for what a pause must hide, and call
+// GameScene::Start from a Start of your own.
 class GameScene : public Scene {
  public:
   // Set by the layout.

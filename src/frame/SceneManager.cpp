@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "frame/InstanceHolder.h"
+#include "engine/runtime/Engine.h"
 #include "frame/Scene.h"
 #include "frame/TouchBlockFilter.h"
+#include "library/InstanceHolder.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "frame/TouchBlockFilter.h"
 
 #include "engine/core/GameObject.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 
 namespace game {
 

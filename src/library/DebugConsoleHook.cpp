@@ -1,8 +1,8 @@
 #include "library/DebugConsoleHook.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace gamelib {
 

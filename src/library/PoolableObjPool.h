@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "library/GameObjectPool.h"

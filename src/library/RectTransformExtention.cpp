@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/Engine.h"
 #include "library/Tween.h"
 
 namespace gamelib {

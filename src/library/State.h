@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 
 namespace gamelib {
 

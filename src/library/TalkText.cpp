@@ -1,7 +1,7 @@
 #include "library/TalkText.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "library/TimeSlack.h"
 
 namespace gamelib {

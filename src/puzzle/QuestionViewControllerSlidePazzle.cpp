@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -47,11 +47,13 @@ engine::Routine QuestionViewControllerSlidePazzle::Init(QuestionAsset& assets) {
   m_divNumY = 3;
   IsCleared = false;
   IsEnableTouch = false;
+  StopRoutine(m_slide);  // a slide of an earlier board would write into these cells
   m_sliding = false;
   m_moveCount = 0;
   m_panelMetrics.assign(static_cast<size_t>(Columns() * Rows()), PanelInfo{});
   for (int x = 0; x < Columns(); ++x)
-    for (int y = 0; y < Rows(); ++y) m_panelMetrics[static_cast<size_t>(ToPanelIndex(x, y))] = PanelInfo(ToPanelIndex(x, y), x, y);
+    for (int y = 0; y < Rows(); ++y)
+      m_panelMetrics[static_cast<size_t>(ToPanelIndex(x, y))] = PanelInfo(ToPanelIndex(x, y), x, y);
 
   auto* view = m_questionViewArea.Get();
   auto* hitArea = m_hitObjArea.Get();
@@ -99,7 +101,8 @@ bool QuestionViewControllerSlidePazzle::LoadPieceTemplate() {
 }
 
 void QuestionViewControllerSlidePazzle::TakeOffOnePiece() {
-  PanelInfo& cell = m_panelMetrics[static_cast<size_t>(engine().random().Range(0, static_cast<int>(m_panelMetrics.size())))];
+  PanelInfo& cell =
+      m_panelMetrics[static_cast<size_t>(engine().random().Range(0, static_cast<int>(m_panelMetrics.size())))];
   removedPiece = cell.piece;
   cell.piece = nullptr;
   if (auto* piece = removedPiece.Get()) {
@@ -120,7 +123,7 @@ PazzlePiece* QuestionViewControllerSlidePazzle::CreatePiece(engine::GameObject& 
   copy->rect.sizeDelta = {w, h};
   piece->Btn()
       ->OnClickAsObservable()
-      .Where([this](const engine::Unit&) { return !IsCleared; })
+      .Where([this](const engine::Unit&) { return IsEnableTouch && !IsCleared; })
       .Subscribe([this, piece](const engine::Unit&) {
         if (MovePiece(*piece, true, {})) game::GameSound::PlaySelect();
       })
@@ -132,9 +135,8 @@ bool QuestionViewControllerSlidePazzle::MovePiece(PazzlePiece& obj, bool isPlayi
   PanelInfo* current = FindPanel(obj);
   if (!current) return false;
   PanelInfo* next = FindEmpty(obj);
-  if (!next) return false;
+  if (!next || m_sliding) return false;
   if (isPlaying) {
-    if (m_sliding) return false;
     m_sliding = true;
     m_slide = StartRoutine(Slide(obj, *current, *next, std::move(onMoveEnd)));
   } else {
@@ -193,6 +195,7 @@ engine::Vec2 QuestionViewControllerSlidePazzle::ToPanelCellPos(int index) const 
 }
 
 engine::Routine QuestionViewControllerSlidePazzle::DoStartSequence() {
+  while (m_sliding) co_await engine::NextFrame();
   int moves = Columns() * Rows() * (4 + engine().random().Range(0, 3));
   const int cells = static_cast<int>(m_panelMetrics.size());
   while (moves >= 1 && cells > 0) {
@@ -203,6 +206,7 @@ engine::Routine QuestionViewControllerSlidePazzle::DoStartSequence() {
     }
     if (MovePiece(*piece, false, {})) --moves;
   }
+  IsEnableTouch = true;
   co_await engine::Seconds(kStartEffectDelay);
   SetShown(m_gameStartEffect, true);
 }
@@ -232,6 +236,7 @@ engine::Routine QuestionViewControllerSlidePazzle::ClearSequence() {
 }
 
 engine::Routine QuestionViewControllerSlidePazzle::End() {
+  IsEnableTouch = false;
   SetShown(m_gameStartEffect, false);
   // A slide still running would write into the cells of the board that replaces this one.
   StopRoutine(m_slide);

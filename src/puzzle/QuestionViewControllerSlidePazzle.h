@@ -35,6 +35,7 @@ class QuestionViewControllerSlidePazzle : public engine::Component {
   gamelib::ObjectTemplate m_panelPrefab;
 
   bool IsCleared = false;
+  // Taps reach the pieces only once the shuffle is over.
   bool IsEnableTouch = false;
   engine::Ref<PazzlePiece> removedPiece;
 
@@ -56,7 +57,9 @@ class QuestionViewControllerSlidePazzle : public engine::Component {
   PanelInfo* FindEmpty(const PazzlePiece& obj);
   void CheckClear();
   PanelInfo* GetPanel(int x, int y);
-  PanelInfo* GetPanel(engine::Vec2 cellPos) { return GetPanel(static_cast<int>(cellPos.x), static_cast<int>(cellPos.y)); }
+  PanelInfo* GetPanel(engine::Vec2 cellPos) {
+    return GetPanel(static_cast<int>(cellPos.x), static_cast<int>(cellPos.y));
+  }
   int ToPanelIndex(int x, int y) const { return x + y * static_cast<int>(m_divNumX); }
   engine::Vec2 ToPanelCellPos(int index) const;
   engine::Vec2 PanelPos(int index) const { return m_panelMetrics[static_cast<size_t>(index)].pos; }
@@ -82,7 +85,7 @@ class QuestionViewControllerSlidePazzle : public engine::Component {
   float m_divNumX = 5;
   float m_divNumY = 5;
   std::vector<PanelInfo> m_panelMetrics;
-  // One slide at a time: a second tap during the 0.2 s animation would aim at a cell that is still empty.
+  // One move at a time, the shuffle's too: a move during the 0.2 s animation would aim at a cell still empty.
   bool m_sliding = false;
   engine::RoutineHandle m_slide;
   int m_moveCount = 0;

@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/OverlayUI.h"
+#include "library/InstanceHolder.h"
 #include "puzzle/QuestionViewControllerSlidePazzle.h"
 #include "sound/GameSound.h"
 
@@ -18,11 +18,12 @@ using gamelib::InstanceHolder;
 void SceneGamePuzzle::Awake() { InstanceHolder<SceneGamePuzzle>::SetInstance(this); }
 
 engine::Routine SceneGamePuzzle::Begin() {
-  m_clearShown = false;
+  BeginRound();
   m_shownMoves = -1;
   ShowMoves(0);
   if (auto* clear = m_clearObj.Get()) clear->SetActive(false);
-  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->CloseFotter();
+  InstallExitQuestion(game::eSceneType::TITLE);
+  SetBackButtonShown(true);
   if (auto* retry = m_retryButton.Get())
     retry->OnClickAsObservable()
         .ThrottleFirstFrames(20)
@@ -31,7 +32,7 @@ engine::Routine SceneGamePuzzle::Begin() {
           if (auto* manager = InstanceHolder<game::SceneManager>::Instance())
             manager->ChangeScene(game::eSceneType::GAME);
         })
-        .AddTo(Disposer());
+        .AddTo(*m_disposer);
   game::GameSound::PlayStart();
   // The board builds itself the first time it starts; every later entry sets up a fresh one.
   if (auto* puzzle = m_puzzle.Get(); puzzle && m_boardUsed) co_await puzzle->SetUpBoard();
@@ -39,6 +40,7 @@ engine::Routine SceneGamePuzzle::Begin() {
 }
 
 engine::Routine SceneGamePuzzle::End() {
+  LeaveRound();
   if (auto* puzzle = m_puzzle.Get()) co_await puzzle->End();
   if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
 }
@@ -47,7 +49,12 @@ void SceneGamePuzzle::Update() {
   auto* puzzle = m_puzzle.Get();
   if (!puzzle) return;
   ShowMoves(puzzle->MoveCount());
-  if (puzzle->IsCleared && !m_clearShown) OnCleared();
+  FollowBoard(*puzzle);
+}
+
+void SceneGamePuzzle::FollowBoard(const QuestionViewControllerSlidePazzle& puzzle) {
+  if (m_gameState == game::eRoundState::INIT && puzzle.IsEnableTouch) m_gameState = game::eRoundState::PLAY;
+  if (puzzle.IsCleared && m_gameState != game::eRoundState::FINISH) OnCleared();
 }
 
 void SceneGamePuzzle::ShowMoves(int moves) {
@@ -57,7 +64,7 @@ void SceneGamePuzzle::ShowMoves(int moves) {
 }
 
 void SceneGamePuzzle::OnCleared() {
-  m_clearShown = true;
+  FinishRound();
   game::GameSound::PlayFinish();
   if (auto* clear = m_clearObj.Get()) clear->SetActive(true);
   // The play hint gives its place to the retry button.

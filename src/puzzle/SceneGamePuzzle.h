@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
-#include "frame/Scene.h"
+#include "frame/GameScene.h"
 
 namespace engine {
 class Button;
@@ -15,8 +15,8 @@ namespace slide {
 class QuestionViewControllerSlidePazzle;
 
 // The screen in the game slot that hosts the slide puzzle: a fresh board on every entry, the move count,
-// and the clear banner with a retry button.
-class SceneGamePuzzle : public game::Scene {
+// the back button's exit question while it is played, and the clear banner with a retry button.
+class SceneGamePuzzle : public game::GameScene {
  public:
   // Set by the layout.
   engine::Ref<QuestionViewControllerSlidePazzle> m_puzzle;
@@ -31,10 +31,11 @@ class SceneGamePuzzle : public game::Scene {
 
  private:
   void ShowMoves(int moves);
+  // In play once the board is shuffled.
+  void FollowBoard(const QuestionViewControllerSlidePazzle& puzzle);
   void OnCleared();
 
   bool m_boardUsed = false;
-  bool m_clearShown = false;
   int m_shownMoves = -1;
 };
 

@@ -1,6 +1,6 @@
 #include "quiz/QuizKeyboard.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "frame/ui/PressAsTap.h"
 #include "quiz/SceneGameNumbrook.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "expr/Expression.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
+#include "shared/GameSharedInfo.h"
+#include "library/InstanceHolder.h"
 #include "frame/ui/OverlayUI.h"
 #include "quiz/NumbrookOperator.h"
 #include "results/SceneResult.h"

@@ -1,6 +1,6 @@
 #include "results/HistoryManager.h"
 
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 
 namespace concent {
 

@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/streams/Observable.h"
 #include "engine/ui/Text.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
+#include "shared/GameSharedInfo.h"
 
 namespace concent {
 

@@ -173,9 +173,8 @@ void LuaContext::Warn(void* ud, const char* message, int tocont) {
   auto& self = *static_cast<LuaContext*>(ud);
   self.warning_ += message;
   if (tocont) return;
-  std::string text = std::move(self.warning_);
+  if (!self.warning_.starts_with('@')) engine::Log::Warning("script warning: " + self.warning_);  // '@': control
   self.warning_.clear();
-  if (!text.starts_with('@')) engine::Log::Warning("script warning: " + text);  // '@' marks control messages
 }
 
 void LuaContext::Execute(std::string_view text, const std::string& chunkName) {

@@ -1,6 +1,6 @@
 #include "script/LuaEngine.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace SYS::ScriptSystem {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Format.h"
+#include "engine/runtime/Engine.h"
 
 namespace SYS::ScriptSystem {
 

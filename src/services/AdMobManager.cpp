@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "frame/InstanceHolder.h"
+#include "engine/runtime/Engine.h"
+#include "library/InstanceHolder.h"
 
 using platform::AdEventArgs;
 using platform::AdFailedToLoadEventArgs;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "frame/InstanceHolder.h"
-#include "frame/PrefKeys.h"
+#include "engine/runtime/Engine.h"
+#include "library/InstanceHolder.h"
 #include "services/AdMobManager.h"
+#include "shared/PrefKeys.h"
 #include "sound/Sound.h"
 
 namespace concent {

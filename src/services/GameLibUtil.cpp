@@ -1,6 +1,6 @@
 #include "services/GameLibUtil.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "services/DeploymentConfig.h"
 
 namespace gamelib {

@@ -1,6 +1,6 @@
 #include "services/GameSocial.h"
 
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "services/DeploymentConfig.h"
 #include "services/SocialManager.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "frame/GameEnums.h"
 #include "services/SocialEnums.h"
+#include "shared/GameEnums.h"
 
 namespace game {
 

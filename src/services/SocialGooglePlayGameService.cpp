@@ -1,7 +1,7 @@
 #include "services/SocialGooglePlayGameService.h"
 
 #include "engine/core/Log.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "platform/games/GamesService.h"
 
 namespace gamelib {

@@ -1,6 +1,6 @@
 #include "services/SocialManager.h"
 
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "services/SocialGooglePlayGameService.h"
 
 namespace gamelib {

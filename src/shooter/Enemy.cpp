@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "shooter/EnemyManager.h"
 #include "shooter/ExplosionManager.h"
 #include "shooter/MyShip.h"

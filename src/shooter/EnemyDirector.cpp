@@ -1,7 +1,7 @@
 #include "shooter/EnemyDirector.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "library/TimeSlack.h"
 #include "library/Tween.h"
 #include "shooter/EnemyGenerator.h"

@@ -1,8 +1,8 @@
 #include "shooter/EnemyGenerator.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "shooter/Enemy.h"
 #include "shooter/EnemyManager.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "library/GameObjectPool.h"
 #include "shooter/Enemy.h"
 

@@ -1,6 +1,6 @@
 #include "shooter/Explosion.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "library/OneShotParticle.h"

@@ -1,7 +1,7 @@
 #include "shooter/ExplosionManager.h"
 
 #include "engine/core/GameObject.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "shooter/Explosion.h"
 #include "shooter/MyShip.h"
 

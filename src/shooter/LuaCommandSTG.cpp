@@ -1,7 +1,7 @@
 #include "shooter/LuaCommandSTG.h"
 
-#include "engine/core/Engine.h"
-#include "frame/InstanceHolder.h"
+#include "engine/runtime/Engine.h"
+#include "library/InstanceHolder.h"
 #include "shooter/ObjectManager.h"
 
 namespace stg01 {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "library/TimeSlack.h"
 
 namespace stg01 {

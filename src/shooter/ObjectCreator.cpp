@@ -1,6 +1,6 @@
 #include "shooter/ObjectCreator.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace stg01 {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "shooter/Enemy.h"
 
 namespace stg01 {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/OverlayUI.h"
 #include "shooter/Catsle.h"

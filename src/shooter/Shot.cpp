@@ -1,9 +1,9 @@
 #include "shooter/Shot.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "library/RendererController.h"
 #include "shooter/ExplosionManager.h"
 

@@ -1,7 +1,7 @@
 #include "shooter/ShotManager.h"
 
 #include "engine/core/GameObject.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "library/GameObjectPool.h"
 #include "shooter/Shot.h"
 

@@ -1,7 +1,7 @@
 #include "shooter/StageManager.h"
 
 #include "engine/core/Log.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 
 namespace stg01 {
 
@@ -9,11 +9,14 @@ using gamelib::InstanceHolder;
 
 void StageManager::Awake() {
   InstanceHolder<StageManager>::SetInstance(this);
+  InstanceHolder<concent::IStageManager>::SetInstance(this);
   m_script = std::make_unique<StageScript>(gameObject());
 }
 
 void StageManager::OnDestroy() {
   if (InstanceHolder<StageManager>::Instance() == this) InstanceHolder<StageManager>::SetInstance(nullptr);
+  if (InstanceHolder<concent::IStageManager>::Instance() == this)
+    InstanceHolder<concent::IStageManager>::SetInstance(nullptr);
 }
 
 engine::Routine StageManager::Init(int stageNo, int stagePhase) {

@@ -4,13 +4,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "shared/IStageManager.h"
 #include "shooter/ObjectManager.h"
 #include "shooter/StageScript.h"
 
 namespace stg01 {
 
-// Starts the shooter's stages: prepares the field and runs the stage's script. Registered in InstanceHolder.
-class StageManager : public engine::Component {
+// Starts the shooter's stages: prepares the field and runs the stage's script. Registered in InstanceHolder,
+// also as the IStageManager that the card game's end waits for.
+class StageManager : public engine::Component, public concent::IStageManager {
  public:
   engine::Ref<ObjectManager> m_objectManager;  // set by the scene's layout
 
@@ -21,7 +23,7 @@ class StageManager : public engine::Component {
   engine::Routine Init(int stageNo, int stagePhase);
   engine::Routine Load(int stageNo, int stagePhase);
   // What a scene that ends waits for; ends at once.
-  engine::Routine Final();
+  engine::Routine Final() override;
   StageScript& Script() { return *m_script; }
 
  private:

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "shooter/MoveStraight.h"
 #include "shooter/Shot.h"
 #include "shooter/ShotManager.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "frame/InstanceHolder.h"
-#include "frame/PrefKeys.h"
-#include "frame/ui/Dialog.h"
+#include "engine/runtime/Engine.h"
+#include "library/InstanceHolder.h"
+#include "shared/PrefKeys.h"
+#include "sound/DialogSounds.h"
 #include "sound/Sound.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SoundUtil.h"
@@ -28,7 +28,7 @@ void GameSound::Init() {
     sound->VolBgm(engine.settings().GetBool(concent::PrefKeys::BGM_ON, true));
     sound->VolSe(engine.settings().GetBool(concent::PrefKeys::SE_ON, true));
   }
-  if (Dialog* dialog = gamelib::InstanceHolder<Dialog>::Instance()) {
+  if (DialogSounds* dialog = gamelib::InstanceHolder<DialogSounds>::Instance()) {
     dialog->PlayYesSE = [] { SoundUtil::PlaySe(gamelib::SE::decision, 0); };
     dialog->PlayNoSE = [] { SoundUtil::PlaySe(gamelib::SE::cancel, 0); };
   }

@@ -1,7 +1,7 @@
 #include "sound/Sound.h"
 
 #include "engine/core/World.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SoundPlayerBgm.h"
 #include "sound/SoundPlayerFactory.h"

@@ -1,6 +1,6 @@
 #include "sound/SoundData.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace gamelib {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "sound/Sound.h"
 #include "sound/SoundData.h"
 

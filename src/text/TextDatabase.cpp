@@ -1,8 +1,8 @@
 #include "text/TextDatabase.h"
 
 #include "engine/core/Format.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
+#include "shared/GameSharedInfo.h"
 
 namespace concent {
 

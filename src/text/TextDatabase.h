@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/streams/Subject.h"
-#include "frame/GameEnums.h"
+#include "shared/GameEnums.h"
 
 namespace concent {
 

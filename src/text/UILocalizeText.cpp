@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "text/TextDatabase.h"
 
 namespace concent {

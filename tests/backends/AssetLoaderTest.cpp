@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
@@ -11,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/sdl/SdlAssetLoader.h"
+#include "engine/media/SdlAssetLoader.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/math/RectF.h"
+#include "engine/media/SoftwareCanvas.h"
 #include "engine/render/Picture.h"
-#include "engine/sdl/SoftwareCanvas.h"
 
 namespace engine::test {
 

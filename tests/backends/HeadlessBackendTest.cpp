@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/sdl/SdlAssetLoader.h"
+#include "engine/media/SdlAssetLoader.h"
 
 namespace engine {
 namespace {

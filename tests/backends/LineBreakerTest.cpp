@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/LineBreaker.h"
+#include "engine/media/FontLibrary.h"
+#include "engine/media/LineBreaker.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/sdl/SdlAssetLoader.h"
+#include "engine/media/SdlAssetLoader.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlMixer.h"
 

@@ -12,8 +12,8 @@
 #include "cards/SceneGameBoard.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
+#include "shared/GameSharedInfo.h"
+#include "library/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "platform/games/GamesService.h"
 #include "results/ScoreManager.h"
@@ -30,7 +30,7 @@ class CardsFixture : public EngineFixture {
 
   void SetUp() override {
     EngineFixture::SetUp();
-    app::layout::BuildApp(world(), {"cards", "", ""});
+    app::layout::BuildApp(world(), {"cards", ""});
     manager = gamelib::InstanceHolder<game::SceneManager>::Instance();
     manager->m_firstScene = game::eSceneType::GAME;
     scene = gamelib::InstanceHolder<concent::SceneGame>::Instance();

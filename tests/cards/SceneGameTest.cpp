@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cards/CardsFixture.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "services/GameSocial.h"
 #include "shooter/StageManager.h"
@@ -177,6 +177,7 @@ TEST_F(SceneGameTest, TheScreenHoldsTheStageManagerItsEndWaitsFor) {
   auto* stage = gamelib::InstanceHolder<stg01::StageManager>::Instance();
   ASSERT_NE(stage, nullptr);
   EXPECT_EQ(stage->gameObject().Parent(), &Find("SceneGame"));
+  EXPECT_EQ(gamelib::InstanceHolder<concent::IStageManager>::Instance(), stage);
 }
 
 TEST_F(SceneGameTest, TheScoreShowsEightZeroPaddedDigits) {

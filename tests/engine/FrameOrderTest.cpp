@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/streams/Observable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/AppServices.h"
 #include "support/EngineFixture.h"
 

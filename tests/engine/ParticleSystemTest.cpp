@@ -1,10 +1,9 @@
-#include "engine/particles/ParticleSystem.h"
-
 #include <filesystem>
 #include <optional>
 
 #include "../backends/CanvasProbe.h"
-#include "engine/sdl/SoftwareCanvas.h"
+#include "engine/media/SoftwareCanvas.h"
+#include "engine/particles/ParticleSystem.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 
 namespace {

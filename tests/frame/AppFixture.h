@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/layout/AppLayout.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "library/InstanceHolder.h"
+#include "shared/GameSharedInfo.h"
 #include "sound/Sound.h"
 #include "support/EngineFixture.h"
 

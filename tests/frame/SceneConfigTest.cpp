@@ -3,8 +3,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frame/AppFixture.h"
-#include "frame/PrefKeys.h"
 #include "frame/scenes/SceneConfig.h"
+#include "shared/PrefKeys.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SoundUtil.h"
 

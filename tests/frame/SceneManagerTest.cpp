@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/streams/Observable.h"
 #include "engine/ui/Image.h"
-#include "frame/InstanceHolder.h"
 #include "frame/Scene.h"
 #include "frame/SceneManager.h"
 #include "frame/TouchBlockFilter.h"
+#include "library/InstanceHolder.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/layout/AppLayout.h"
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
-#include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "library/InstanceHolder.h"
 #include "puzzle/QuestionViewControllerSlidePazzle.h"
 #include "puzzle/SceneGamePuzzle.h"
 #include "support/EngineFixture.h"
@@ -25,7 +25,7 @@ class SlidePuzzleTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    app::layout::BuildApp(world(), {"puzzle", "", ""});
+    app::layout::BuildApp(world(), {"puzzle", ""});
     gamelib::InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
     puzzle = world().Find("QuestionViewArea")->GetComponent<QuestionViewControllerSlidePazzle>();
     ASSERT_TRUE(StepUntil([&] { return Shown("GameStartEffect"); }));
@@ -194,5 +194,72 @@ TEST_F(SlidePuzzleTest, RetryBuildsAFreshShuffledBoard) {
   EXPECT_EQ(world().Find("HitObjArea")->Children().size(), 8u);
   EXPECT_GE(EmptyCell(), 0);
 }
+
+TEST_F(SlidePuzzleTest, ATapBeforeTheShuffleIsOverDoesNotReachTheBoard) {
+  puzzle->StartRoutine(puzzle->End());
+  Step(2);
+  puzzle->StartRoutine(puzzle->SetUpBoard());
+  // The pieces stand solved with one gap; the shuffle comes a frame later.
+  ASSERT_EQ(world().Find("HitObjArea")->Children().size(), 8u);
+  EXPECT_FALSE(puzzle->IsEnableTouch);
+  TapPiece(Movable());
+  ASSERT_TRUE(StepUntil([&] { return Shown("GameStartEffect"); }));
+  EXPECT_TRUE(puzzle->IsEnableTouch);
+  Step(20);
+  EXPECT_EQ(puzzle->MoveCount(), 0);
+  std::set<int> homes;
+  for (auto& cell : puzzle->Panels()) {
+    if (!cell.piece) continue;
+    homes.insert(cell.piece->Index);
+    EXPECT_EQ(cell.piece->Trn().rect.anchoredPosition.x, cell.pos.x) << "piece " << cell.piece->Index;
+    EXPECT_EQ(cell.piece->Trn().rect.anchoredPosition.y, cell.pos.y) << "piece " << cell.piece->Index;
+  }
+  EXPECT_EQ(homes.size(), 8u) << "eight pieces in eight cells, one gap";
+  Solve();
+  EXPECT_TRUE(puzzle->IsCleared);
+}
+
+// The puzzle is entered from the title (straight into the game slot) or from mode select.
+class PuzzleWayOutTest : public SlidePuzzleTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    SlidePuzzleTest::SetUp();
+    if (!GetParam()) return;
+    manager().ChangeScene(game::eSceneType::SELECT);
+    ASSERT_TRUE(StepUntil([&] { return Shown("SceneSelect"); }));
+    Step(30);
+    Tap(*world().Find("GameStartButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("SceneGamePuzzle") && Shown("GameStartEffect"); }));
+  }
+  game::SceneManager& manager() { return *gamelib::InstanceHolder<game::SceneManager>::Instance(); }
+  bool Asked() { return Shown("Dialog/Window"); }
+};
+
+TEST_P(PuzzleWayOutTest, TheBackButtonAndEscapeAskBeforeLeavingAndTheFooterComesWithTheClear) {
+  EXPECT_TRUE(Shown("BackButton"));
+  EXPECT_FALSE(Shown("UIFotter"));
+  Tap(*world().Find("BackButton"));
+  Step(20);
+  ASSERT_TRUE(Asked());
+  EXPECT_EQ(manager().CurrentScene, game::eSceneType::GAME);
+  Tap(*world().Find("Dialog/ButtonNO"));
+  Step(20);
+  EXPECT_FALSE(Asked());
+
+  Solve();
+  Step();
+  EXPECT_FALSE(Shown("BackButton")) << "a cleared puzzle leaves by the footer";
+  EXPECT_TRUE(Shown("UIFotter"));
+
+  Tap(*world().Find("RetryButton"));
+  ASSERT_TRUE(StepUntil([&] { return Shown("GameStartEffect") && !puzzle->IsCleared; }));
+  eng->QueueKey({engine::Key::Escape, true});
+  Step(20);
+  ASSERT_TRUE(Asked()) << "Escape is the back button";
+  Tap(*world().Find("Dialog/ButtonYES"));
+  ASSERT_TRUE(StepUntil([&] { return manager().CurrentScene == game::eSceneType::TITLE; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTitleOrModeSelect, PuzzleWayOutTest, ::testing::Bool());
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
-#include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/Dialog.h"
+#include "library/InstanceHolder.h"
 #include "platform/games/GamesService.h"
 #include "quiz/NumbrookOperator.h"
 #include "quiz/QuizFixture.h"

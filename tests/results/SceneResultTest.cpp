@@ -1,8 +1,8 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "frame/InstanceHolder.h"
 #include "frame/TouchBlockFilter.h"
+#include "library/InstanceHolder.h"
 #include "quiz/QuizFixture.h"
 #include "results/SceneResult.h"
 #include "services/GameLibUtil.h"

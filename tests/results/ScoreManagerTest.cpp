@@ -3,9 +3,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "results/ScoreManager.h"
+#include "shared/GameSharedInfo.h"
 #include "support/EngineFixture.h"
 
 namespace {

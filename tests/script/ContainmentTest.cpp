@@ -79,19 +79,25 @@ TEST_F(ContainmentTest, RequestsOfTheRunningScriptWaitUntilItReturns) {
   }
 }
 
-TEST_F(ContainmentTest, PlayerForgottenByItsOwnScriptLivesUntilTheScriptReturns) {
+// A command that forgets its own player and one stepped after it: both live until the step is over.
+TEST_F(ContainmentTest, PlayersForgottenDuringAStepLiveUntilItEnds) {
   MakeReady();
-  auto player = MakePlayer();
+  auto player = MakePlayer("A");
+  auto later = luaEngine->CreatePlayer("B");
+  later->Run("function main() coroutine.yield() end");
   reg->commands->gate = [] { return true; };
   reg->commands->action = [&] {
-    luaEngine->DestroyPlayer("P");
+    luaEngine->DestroyPlayer("A");
+    luaEngine->DestroyPlayer("B");
     player.reset();
-    luaEngine->CreatePlayer("Q");
+    later.reset();
+    luaEngine->CreatePlayer("C");
   };
-  player->Run("function main() T.Wait() T.Act() T.Note(1) end");
+  luaEngine->Run("A", "function main() T.Wait() T.Act() T.Note(1) end");
   Step(2);
   EXPECT_EQ(Notes(), std::vector<double>{1});
-  EXPECT_FALSE(luaEngine->IsRunning("P"));
+  EXPECT_FALSE(luaEngine->IsRunning("A"));
+  EXPECT_FALSE(luaEngine->IsRunning("B"));
 }
 
 TEST_F(ContainmentTest, EndlessScriptsRunOutOfTheirBudget) {

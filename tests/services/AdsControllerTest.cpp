@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "frame/PrefKeys.h"
 #include "services/AdsController.h"
 #include "services/AdsFixture.h"
+#include "shared/PrefKeys.h"
 #include "sound/Sound.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SoundUtil.h"

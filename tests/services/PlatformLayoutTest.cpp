@@ -4,7 +4,7 @@
 
 #include "app/layout/AppLayout.h"
 #include "engine/ui/Text.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "platform/games/GamesService.h"
 #include "services/AdMobManager.h"
 #include "services/AdsController.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "script/LuaEngine.h"
 #include "script/LuaPlayer.h"
 #include "shooter/LuaCommandRegisterStg01.h"

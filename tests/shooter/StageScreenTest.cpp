@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/layout/AppLayout.h"
-#include "engine/core/Engine.h"
-#include "frame/InstanceHolder.h"
+#include "engine/runtime/Engine.h"
+#include "library/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "shooter/Catsle.h"
 #include "shooter/Enemy.h"

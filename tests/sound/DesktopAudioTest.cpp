@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,10 +9,10 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
-#include "engine/sdl/SdlAssetLoader.h"
+#include "engine/media/SdlAssetLoader.h"
+#include "engine/runtime/Engine.h"
 #include "engine/sdl/SdlBackend.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frame/PrefKeys.h"
 #include "frame/ui/Dialog.h"
+#include "shared/PrefKeys.h"
 #include "sound/GameSound.h"
 #include "sound/SoundFixture.h"
 

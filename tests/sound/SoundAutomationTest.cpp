@@ -4,7 +4,7 @@
 
 #include "e2e/AutomationClient.h"
 #include "engine/settings/SettingsStore.h"
-#include "frame/PrefKeys.h"
+#include "shared/PrefKeys.h"
 
 namespace {
 

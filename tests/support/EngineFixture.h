@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
-#include "engine/sdl/SdlAssetLoader.h"
+#include "engine/media/SdlAssetLoader.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 
 namespace testing_support {
 

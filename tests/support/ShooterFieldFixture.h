@@ -2,7 +2,7 @@
 
 #include "app/layout/ShooterField.h"
 #include "engine/core/GameObject.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "shooter/Catsle.h"
 #include "shooter/Enemy.h"
 #include "shooter/EnemyManager.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TextFixture.h"
-#include "engine/sdl/FontLibrary.h"
+#include "engine/media/FontLibrary.h"
 
 namespace text_test {
 namespace {

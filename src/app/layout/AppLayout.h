@@ -11,7 +11,7 @@ namespace app::layout {
 struct AppOptions {
   std::string game = "quiz";
   std::string config;  // the deployment configuration; empty: the one among the assets
-  std::string stage;   // the shooter's stage script file; empty: the stage's own
+  std::string stage{};  // a stage script file the shooter plays instead of each stage's own; empty: none
 };
 
 // Builds every object of the program: services, the four screens, the overlays, the input blocker.

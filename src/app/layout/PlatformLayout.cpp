@@ -2,7 +2,7 @@
 
 #include "app/layout/Style.h"
 #include "app/layout/Widgets.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/AdDisplay.h"

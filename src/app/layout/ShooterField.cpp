@@ -162,7 +162,7 @@ void MakeManagers(GameObject& field) {
 
 }  // namespace
 
-gamelib::ObjectTemplate ShooterFieldTemplate(ShooterLabels labels) {
+std::function<GameObject*(GameObject& parent)> ShooterFieldTemplate(ShooterLabels labels) {
   return [labels](GameObject& parent) {
     GameObject& field = parent.AddChild("Field");
     engine::Camera& camera = MakeCamera(field);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "library/ObjectTemplate.h"
 
 namespace engine {
 class Text;
@@ -18,6 +20,7 @@ struct ShooterLabels {
 
 // The whole field of a stage as a template: its camera, the castle, the player's ship, the shot, explosion
 // and enemy managers with their own templates, and the stage manager that runs the stage's script.
-gamelib::ObjectTemplate ShooterFieldTemplate(ShooterLabels labels);
+// (A template in the library's sense: it builds one copy under the parent it is given.)
+std::function<engine::GameObject*(engine::GameObject& parent)> ShooterFieldTemplate(ShooterLabels labels);
 
 }  // namespace app::layout

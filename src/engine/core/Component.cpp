@@ -1,6 +1,5 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/routines/Scheduler.h"
@@ -32,7 +31,5 @@ void Component::StopRoutine(RoutineHandle handle) {
 }
 
 void Component::StopAllRoutines() { owner_->world().scheduler().StopHostedBy(this); }
-
-Engine& Component::engine() const { return Engine::Current(); }
 
 }  // namespace engine

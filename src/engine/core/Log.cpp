@@ -1,13 +1,13 @@
 #include "engine/core/Log.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/RegularFile.h"
 
@@ -52,12 +52,9 @@ void CloseFile(LogState& s) {
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info:
-      return "info";
-    case LogLevel::Warning:
-      return "warning";
-    case LogLevel::Error:
-      return "error";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
   }
   return "info";
 }

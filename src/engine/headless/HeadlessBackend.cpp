@@ -1,6 +1,6 @@
 #include "engine/headless/HeadlessBackend.h"
 
-#include "engine/sdl/SoftwareCanvas.h"
+#include "engine/media/SoftwareCanvas.h"
 
 namespace engine {
 

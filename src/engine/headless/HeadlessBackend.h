@@ -4,7 +4,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/headless/HeadlessMixer.h"
-#include "engine/sdl/FontLibrary.h"
+#include "engine/media/FontLibrary.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sdl/VoiceMixer.h"
+#include "engine/media/VoiceMixer.h"
 
 namespace engine {
 

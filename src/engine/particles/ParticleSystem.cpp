@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

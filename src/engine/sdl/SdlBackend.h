@@ -3,11 +3,12 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/backend/Backend.h"
+#include "engine/media/SdlRenderer.h"
 #include "engine/sdl/SdlEventTranslator.h"
 #include "engine/sdl/SdlMixer.h"
-#include "engine/sdl/SdlRenderer.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ struct SdlWindowOptions {
   int width = 540;
   int height = 960;
   bool fullscreen = false;
+  std::string title = "";  // the window's caption: the program's name
 };
 
 // The desktop: a resizable window with a vsynced renderer, the mouse as a finger, the audio device.

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/backend/InputEvents.h"
-#include "engine/sdl/CanvasMapping.h"
+#include "engine/media/CanvasMapping.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "engine/sdl/VoiceMixer.h"
+#include "engine/media/VoiceMixer.h"
 
 namespace engine {
 

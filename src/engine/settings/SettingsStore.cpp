@@ -12,9 +12,12 @@ namespace engine {
 
 namespace {
 
+// The first line every settings file has had; kept so that files stay byte for byte as they were.
 constexpr const char* kHeader = "# numbrook settings";
 
-bool ValidKey(const std::string& key) { return !key.empty() && key.find_first_of("\n\r\t ") == std::string::npos; }
+bool ValidKey(const std::string& key) {
+  return !key.empty() && key.find_first_of("\n\r\t ") == std::string::npos;
+}
 
 std::string Encode(const SettingsStore::Value& v) {
   if (auto* i = std::get_if<std::int32_t>(&v)) return "int " + std::to_string(*i);
@@ -56,11 +59,11 @@ std::string Encoded(const std::map<std::string, SettingsStore::Value>& values) {
 
 SettingsStore::SettingsStore(std::string path) : file_(std::move(path)) { Load(); }
 
-std::string SettingsStore::DefaultPath() {
+std::string SettingsStore::DefaultPath(const std::string& appName) {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/numbrook/settings";
+  if (xdg && *xdg) return std::string(xdg) + "/" + appName + "/settings";
   const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.config/numbrook/settings";
+  return std::string(home && *home ? home : ".") + "/.config/" + appName + "/settings";
 }
 
 std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t fallback) const { return Get(key, fallback); }
@@ -95,8 +98,8 @@ void SettingsStore::SetAside(const std::string& why) {
   std::string aside = file_.Target() + ".corrupt";
   if (WriteResult moved = file_.MoveAside(aside); !moved) {
     leftAlone_ = true;
-    Log::Warning("settings file " + Path() + " " + why + " and could not be moved to " + aside + " (" + moved.problem +
-                 "); using defaults and leaving the file as it is");
+    Log::Warning("settings file " + Path() + " " + why + " and could not be moved to " + aside + " (" +
+                 moved.problem + "); using defaults and leaving the file as it is");
     return;
   }
   Log::Warning("settings file " + Path() + " " + why + "; moved it to " + aside + " and using defaults");

@@ -34,8 +34,8 @@ class SettingsStore {
 
   const std::map<std::string, Value>& All() const { return values_; }
   const std::string& Path() const { return file_.Path(); }
-  // $XDG_CONFIG_HOME/numbrook/settings, else ~/.config/numbrook/settings.
-  static std::string DefaultPath();
+  // $XDG_CONFIG_HOME/APP/settings, else ~/.config/APP/settings, APP being the program's name.
+  static std::string DefaultPath(const std::string& appName);
 
  private:
   void Set(const std::string& key, Value value);

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/OverlayUI.h"
 #include "frame/ui/ToggleButton.h"
+#include "library/InstanceHolder.h"
+#include "shared/GameSharedInfo.h"
 #include "sound/SoundUtil.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "frame/GameEnums.h"
 #include "frame/Scene.h"
 #include "frame/ui/TabSelector.h"
+#include "shared/GameEnums.h"
 
 namespace engine {
 class Button;

@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/OverlayUI.h"
+#include "library/InstanceHolder.h"
 #include "services/AdsController.h"
 #include "services/GameLibUtil.h"
 #include "services/GameSocial.h"
+#include "shared/GameSharedInfo.h"
 #include "sound/SoundUtil.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "frame/ui/Dialog.h"
 
 #include "engine/core/CanvasGroup.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 
 namespace game {
 
@@ -26,7 +26,10 @@ void Call(std::function<void()> action) {
 
 }  // namespace
 
-void Dialog::Awake() { gamelib::InstanceHolder<Dialog>::SetInstance(this); }
+void Dialog::Awake() {
+  gamelib::InstanceHolder<Dialog>::SetInstance(this);
+  gamelib::InstanceHolder<DialogSounds>::SetInstance(this);
+}
 
 void Dialog::Start() {
   ShowFrame(false);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "sound/DialogSounds.h"
 
 namespace engine {
 class Button;
@@ -18,7 +19,7 @@ namespace game {
 // The app's single modal message box: a dimmed background and a window with a message and either an OK
 // button or YES and NO buttons. It fades in and out, sounds and colours the pressed button and calls the
 // action the caller attached to it.
-class Dialog : public engine::Component {
+class Dialog : public engine::Component, public DialogSounds {
  public:
   enum class Type { OK = 0, YESNO = 1 };
   struct Btn {
@@ -37,7 +38,6 @@ class Dialog : public engine::Component {
   Btn buttonOK, buttonYES, buttonNO;
   engine::Ref<engine::Text> message;
   std::function<void()> ActionOK, ActionYES, ActionNO;
-  std::function<void()> PlayYesSE, PlayNoSE;
 
   void Awake() override;
   void Start() override;

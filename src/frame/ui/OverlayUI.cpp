@@ -1,11 +1,11 @@
 #include "frame/ui/OverlayUI.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
-#include "frame/InstanceHolder.h"
 #include "frame/ui/PressAsTap.h"
 #include "frame/ui/UIFotter.h"
+#include "library/InstanceHolder.h"
 #include "sound/GameSound.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "platform/ads/BannerView.h"
 
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/ads/InterstitialAd.h"
 
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "platform/ads/MobileAds.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #include "platform/ads/MobileAds.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "frame/InstanceHolder.h"
+#include "engine/runtime/Engine.h"
+#include "library/InstanceHolder.h"
 #include "platform/ads/RewardBasedVideoAd.h"
 
 namespace platform {

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "frame/InstanceHolder.h"
+#include "engine/runtime/Engine.h"
+#include "library/InstanceHolder.h"
 
 namespace platform {
 
@@ -39,8 +39,8 @@ void GamesService::Authenticate(std::function<void(bool, const std::string&)> do
 
 engine::Routine GamesService::SignIn(std::function<void(bool, const std::string&)> done) {
   co_await engine::Seconds(kSignInSeconds);
-  std::string failure = !activated_                               ? "the games service is not activated"
-                        : failSignIn                              ? "sign-in refused by the deployment configuration"
+  std::string failure = !activated_                                ? "the games service is not activated"
+                        : failSignIn                               ? "sign-in refused by the deployment configuration"
                         : !engine().services().NetworkReachable() ? "the network is unreachable"
                                                                   : "";
   authenticated_ = authenticated_ || failure.empty();
@@ -62,7 +62,8 @@ void GamesService::ReportScore(std::int64_t score, const std::string& board, std
   pending_.push_back({board, score, LocalTimeNow()});
   bool stored = StorePending();
   if (!stored)
-    engine::Log::Warning("the games service keeps " + std::to_string(pending_.size()) + " score(s) to store later");
+    engine::Log::Warning("the games service keeps " + std::to_string(pending_.size()) +
+                         " score(s) to store later");
   if (done) done(stored);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/InstanceHolder.h"
+#include "library/InstanceHolder.h"
 #include "platform/games/GamesService.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "engine/sdl/LineBreaker.h"
+#include "engine/media/LineBreaker.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <stdexcept>
 
@@ -15,7 +15,7 @@ Engine::Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> lo
       loader_(std::move(loader)),
       scheduler_(time_),
       resources_(loader_.get(), options.assetRoot),
-      settings_(options.settingsPath.empty() ? SettingsStore::DefaultPath() : options.settingsPath),
+      settings_(options.settingsPath.empty() ? SettingsStore::DefaultPath(options.appName) : options.settingsPath),
       services_(backend_->IsHeadless()),
       random_(options.seed),
       seed_(options.seed),
@@ -39,6 +39,9 @@ Engine& Engine::Current() {
   if (!g_engine) throw std::logic_error("no engine is running");
   return *g_engine;
 }
+
+// Components live below the engine and only name it; the running engine answers for them here.
+Engine& Component::engine() const { return Engine::Current(); }
 
 void Engine::HandleEvents(BackendEvents& events) {
   backend_->Poll(events);

@@ -1,4 +1,4 @@
-#include "engine/sdl/VoiceMixer.h"
+#include "engine/media/VoiceMixer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/sdl/SoftwareCanvas.h"
+#include "engine/media/SoftwareCanvas.h"
 
 #include <SDL_image.h>
 

@@ -1,10 +1,10 @@
-#include "engine/sdl/PictureTextures.h"
+#include "engine/media/PictureTextures.h"
 
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/sdl/SdlColor.h"
+#include "engine/media/SdlColor.h"
 
 namespace engine {
 
@@ -47,8 +47,8 @@ SDL_Texture* PictureTextures::TextureFor(const Picture& picture) {
 
 PictureTextures::Cache::Entry PictureTextures::Upload(const Picture& picture) {
   Cache::Entry entry{nullptr, picture.Width(), picture.Height(), picture.Version(), picture.Pixels()};
-  entry.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.Width(),
-                                    picture.Height());
+  entry.texture =
+      SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.Width(), picture.Height());
   if (!entry.texture) {
     Log::ErrorFormat("picture {0}: cannot make a {1}x{2} texture: {3}", picture.Name(), picture.Width(),
                      picture.Height(), SDL_GetError());

@@ -19,8 +19,9 @@
 namespace engine {
 
 struct EngineOptions {
+  std::string appName;  // names the settings folder
   std::string assetRoot;
-  std::string settingsPath;  // empty: SettingsStore::DefaultPath()
+  std::string settingsPath;  // empty: SettingsStore::DefaultPath(appName)
   std::uint64_t seed = 1;
   int deviceLanguage = -1;  // -1: from the locale
 };

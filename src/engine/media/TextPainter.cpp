@@ -1,12 +1,12 @@
-#include "engine/sdl/TextPainter.h"
+#include "engine/media/TextPainter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/sdl/LineBreaker.h"
-#include "engine/sdl/SdlColor.h"
+#include "engine/media/LineBreaker.h"
+#include "engine/media/SdlColor.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/sdl/SdlRenderer.h"
+#include "engine/media/SdlRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "engine/sdl/SdlColor.h"
+#include "engine/media/SdlColor.h"
 
 namespace engine {
 

@@ -9,9 +9,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/RectF.h"
+#include "engine/media/FontLibrary.h"
+#include "engine/media/TextureCache.h"
 #include "engine/render/TextStyle.h"
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/TextureCache.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/CanvasMapping.h"
+#include "engine/media/CanvasMapping.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/WriteResult.h"
-#include "engine/sdl/SdlRenderer.h"
+#include "engine/media/SdlRenderer.h"
 
 namespace engine {
 

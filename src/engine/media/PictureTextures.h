@@ -4,8 +4,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/RectF.h"
+#include "engine/media/TextureCache.h"
 #include "engine/render/Picture.h"
-#include "engine/sdl/TextureCache.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "frame/GameSharedInfo.h"
+#include "shared/GameSharedInfo.h"
 
-#include "engine/core/Engine.h"
-#include "frame/InstanceHolder.h"
-#include "frame/PrefKeys.h"
+#include "engine/runtime/Engine.h"
+#include "library/InstanceHolder.h"
+#include "shared/PrefKeys.h"
 
 namespace concent {
 
@@ -25,10 +25,14 @@ void GameSharedInfo::SetLang(int language) {
 float GameSharedInfo::GameTimeLimitSec() const {
   if (GameMode != eGameMode::TIME_LIMIT) return 0.0f;
   switch (GameTime) {
-    case eGameTime::MIN_1: return 60.0f;
-    case eGameTime::MIN_3: return 180.0f;
-    case eGameTime::MIN_5: return 300.0f;
-    default: return 0.0f;
+    case eGameTime::MIN_1:
+      return 60.0f;
+    case eGameTime::MIN_3:
+      return 180.0f;
+    case eGameTime::MIN_5:
+      return 300.0f;
+    default:
+      return 0.0f;
   }
 }
 

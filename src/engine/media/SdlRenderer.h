@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/media/CanvasMapping.h"
+#include "engine/media/FontLibrary.h"
+#include "engine/media/PictureTextures.h"
+#include "engine/media/TextPainter.h"
 #include "engine/render/Renderer.h"
-#include "engine/sdl/CanvasMapping.h"
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/PictureTextures.h"
-#include "engine/sdl/TextPainter.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/FontLibrary.h"
+#include "engine/media/FontLibrary.h"
 
 #include <fontconfig/fontconfig.h>
 

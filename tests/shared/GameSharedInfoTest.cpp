@@ -1,7 +1,7 @@
-#include "engine/core/Engine.h"
-#include "frame/GameSharedInfo.h"
-#include "frame/InstanceHolder.h"
-#include "frame/PrefKeys.h"
+#include "engine/runtime/Engine.h"
+#include "library/InstanceHolder.h"
+#include "shared/GameSharedInfo.h"
+#include "shared/PrefKeys.h"
 #include "support/EngineFixture.h"
 
 namespace {

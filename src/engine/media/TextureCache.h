@@ -18,12 +18,13 @@ class TextureCache {
   struct Entry {
     SDL_Texture* texture = nullptr;  // null: the source renders as nothing (remembered so it is not retried)
     int width = 0, height = 0;
-    std::uint64_t version = 0;      // of the source when the texture was made
-    const void* source = nullptr;   // the source's data, to tell a new source at a reused address
+    std::uint64_t version = 0;     // of the source when the texture was made
+    const void* source = nullptr;  // the source's data, to tell a new source at a reused address
     std::uint64_t lastUsed = 0;
   };
 
-  TextureCache(std::uint64_t maxIdleFrames, std::size_t maxBytes) : maxIdleFrames_(maxIdleFrames), maxBytes_(maxBytes) {}
+  TextureCache(std::uint64_t maxIdleFrames, std::size_t maxBytes)
+      : maxIdleFrames_(maxIdleFrames), maxBytes_(maxBytes) {}
   ~TextureCache() {
     for (auto& [key, entry] : entries_) Destroy(entry);
   }

@@ -1,4 +1,4 @@
-#include "engine/sdl/SdlAssetLoader.h"
+#include "engine/media/SdlAssetLoader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
