@@ -34,6 +34,20 @@ void BM_HeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrame);
 
+// One frame of 100 active objects beside an inactive subtree of state.range(0) objects with a component each:
+// the inactive ones should cost nothing.
+void BM_FrameWithInactiveObjects(benchmark::State& state) {
+  auto eng = MakeEngine();
+  engine::GameObject& root = eng->world().CreateObject("Root");
+  for (int i = 0; i < 100; ++i) root.AddChild("Active" + std::to_string(i)).AddComponent<Spinner>();
+  engine::GameObject& hidden = eng->world().CreateObject("Hidden");
+  for (int i = 0; i < state.range(0); ++i) hidden.AddChild("Inactive" + std::to_string(i)).AddComponent<Spinner>();
+  hidden.SetActive(false);
+  eng->Step();
+  for (auto _ : state) eng->Step();
+}
+BENCHMARK(BM_FrameWithInactiveObjects)->Arg(0)->Arg(10000);
+
 // From nothing to the first frame of the program: the engine, every object of every screen, one frame.
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {

@@ -26,7 +26,7 @@ struct QuizRun {
   std::unique_ptr<engine::Engine> eng;
   int pendingOp = -1;
 
-  QuizRun() {
+  explicit QuizRun(game::eSceneType firstScene = game::eSceneType::GAME) {
     engine::Log::Reset();
     engine::Log::SetStderr(false);
     engine::Log::AddListener([this](engine::LogLevel, const std::string& text) {
@@ -45,7 +45,7 @@ struct QuizRun {
     app::layout::BuildApp(eng->world(), {});
     gamelib::InstanceHolder<platform::GamesService>::Instance()->databasePath =
         (std::filesystem::temp_directory_path() / "numbrook-bench-quiz-scores.db").string();
-    gamelib::InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
+    gamelib::InstanceHolder<game::SceneManager>::Instance()->m_firstScene = firstScene;
     eng->Step();
   }
   ~QuizRun() { engine::Log::Reset(); }
@@ -73,16 +73,19 @@ void BM_QuizRound(benchmark::State& state) {
 }
 BENCHMARK(BM_QuizRound)->Unit(benchmark::kMillisecond);
 
-// One frame of the round drawn by the software renderer at the default window size: the CPU's share of
-// drawing when no GPU helps.
-void BM_QuizFrameSoftwareDrawn(benchmark::State& state) {
-  QuizRun run;
+// One frame of the round, or of the title, drawn by the software renderer at the default window size: the
+// CPU's share of drawing when no GPU helps. The quiz frame should cost about what the title frame costs,
+// and its running clock should not pile up text textures.
+void BM_FrameSoftwareDrawn(benchmark::State& state, game::eSceneType screen) {
+  QuizRun run(screen);
   engine::SoftwareCanvas canvas(540, 960);
   for (auto _ : state) {
     run.Frame();
     canvas.Draw([&](engine::Renderer& r) { run.eng->Draw(r); });
   }
+  state.counters["text textures"] = static_cast<double>(canvas.Drawer().Text().CachedCount());
 }
-BENCHMARK(BM_QuizFrameSoftwareDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FrameSoftwareDrawn, title, game::eSceneType::TITLE)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FrameSoftwareDrawn, quiz, game::eSceneType::GAME)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -43,8 +43,10 @@ class LongDivision {
 
   void AppendWhatFits() {
     while (!IsExact() && scale_ < kMaxScale) {
+      const int scaleBefore = scale_;
       if (Append(std::min(kDigitsPerStep, kMaxScale - scale_))) {
-        if (IsExact()) DropTrailingZeros();
+        // Only the digits of this step can be trailing zeros, and not all of them.
+        if (IsExact()) DropTrailingZeros(scaleBefore);
         continue;
       }
       while (!IsExact() && scale_ < kMaxScale && Append(1)) {
@@ -56,7 +58,7 @@ class LongDivision {
   // A rounded quotient keeps no trailing zeros, down to an integer: 1e-28 / 7 is 0, not 0.000…0.
   void RoundInexact() {
     RoundHalfEven();
-    while (scale_ > 0 && DivMod(quotient_, 10).remainder == 0) DropDigit();
+    if ((quotient_ & 1) == 0 && LastDigit(quotient_) == 0) DropTrailingZeros(0);
   }
 
   bool IsExact() const { return remainder_ == 0; }
@@ -74,14 +76,20 @@ class LongDivision {
     --scale_;
   }
 
-  // Only the digits of the last step can be trailing zeros, and not all of them.
-  void DropTrailingZeros() {
-    while (DivMod(quotient_, 10).remainder == 0) DropDigit();
+  void DropTrailingZeros(int lowestScale) {
+    while (scale_ > lowestScale) {
+      const auto [quotient, remainder] = DivMod(quotient_, 10);
+      if (remainder != 0) return;
+      quotient_ = quotient;
+      --scale_;
+    }
   }
 
-  void DropDigit() {
-    quotient_ = DivMod(quotient_, 10).quotient;
-    --scale_;
+  // Without a 128-bit division: 2^64 ends in 6.
+  static unsigned LastDigit(u128 value) {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    const auto low = static_cast<std::uint64_t>(value);
+    return static_cast<unsigned>((high % 10 * 6 + low % 10) % 10);
   }
 
   u128 divisor_;

@@ -114,5 +114,19 @@ TEST_F(TextDrawing, OneTextureServesEveryColourAndIdleTextIsDropped) {
   EXPECT_EQ(canvas_.Drawer().Text().CachedCount(), 0u);
 }
 
+// A running clock draws a new string every frame; the cache keeps only the last few of them.
+TEST_F(TextDrawing, TextDrawnInOneFrameOnlyLeavesTheCacheOnceAFramePassesWithoutIt) {
+  for (int frame = 0; frame < 100; ++frame) {
+    canvas_.Draw([&](Renderer& r) {
+      r.DrawText("TIME", {}, kBox, Color::White());
+      r.DrawText("00:" + std::to_string(100 - frame), {}, kBox, Color::White());
+    });
+    EXPECT_LE(canvas_.Drawer().Text().CachedCount(), 3u) << frame;
+  }
+  canvas_.Draw([](Renderer&) {});
+  canvas_.Draw([](Renderer&) {});
+  EXPECT_EQ(canvas_.Drawer().Text().CachedCount(), 1u) << "the steady label stays";
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -11,6 +11,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  owner_->world().Track(this);
   if (!owner_->ActiveInHierarchy() || destroyed_) return;
   if (enabled)
     OnEnable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -59,6 +60,8 @@ class Component {
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  std::uint64_t order_ = 0;  // when it was added to the world: the order of the update passes
+  bool live_ = false;        // in the world's list of components to update
   bool enabled_ = true;
   bool started_ = false;
   bool destroyed_ = false;

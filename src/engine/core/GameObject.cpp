@@ -74,6 +74,7 @@ void GameObject::RefreshActive(bool parentActive) {
     // Index loops: a handler may add components.
     for (size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();
+      world_.Track(c);
       if (c->destroyed_ || !c->enabled_) continue;
       if (now) {
         c->OnEnable();
@@ -102,6 +103,7 @@ void GameObject::NotifyDestroy() {
     c->owned_.Dispose();
   }
   activeInHierarchy_ = false;
+  for (auto& c : components_) world_.Track(c.get());
   // A component that destroys an object below it while it is being destroyed must not queue it again.
   destroyed_ = true;
 }
@@ -167,6 +169,7 @@ void GameObject::DestroyComponent(Component& component) {
   if (activeInHierarchy_ && component.enabled_) component.OnDisable();
   component.OnDestroy();
   component.destroyed_ = true;
+  world_.Track(&component);
   component.owned_.Dispose();
   world_.QueueDestroy(&component);
 }

@@ -10,9 +10,7 @@
 
 namespace engine {
 
-World::World(Scheduler& scheduler) : scheduler_(scheduler) {
-  root_ = std::make_unique<GameObject>(*this, "", nullptr);
-}
+World::World(Scheduler& scheduler) : scheduler_(scheduler) { root_ = std::make_unique<GameObject>(*this, "", nullptr); }
 
 World::~World() {
   root_->NotifyDestroy();
@@ -32,35 +30,82 @@ GameObject* World::Find(const std::string& query) const {
   return at == root_.get() ? nullptr : at;
 }
 
+std::size_t World::LiveIndex(std::uint64_t order) const {
+  const auto at = std::lower_bound(live_.begin(), live_.end(), order,
+                                   [](const Component* c, std::uint64_t o) { return c->order_ < o; });
+  return static_cast<std::size_t>(at - live_.begin());
+}
+
+void World::Register(Component* c) {
+  c->order_ = nextOrder_++;
+  components_.push_back(c);
+  Track(c);
+}
+
 void World::Unregister(Component* c) {
   auto it = std::find(components_.begin(), components_.end(), c);
   if (it != components_.end()) {
     *it = nullptr;
     compact_ = true;
   }
+  if (c->live_) {
+    live_.erase(live_.begin() + static_cast<std::ptrdiff_t>(LiveIndex(c->order_)));
+    c->live_ = false;
+    ++liveChanges_;
+  }
+}
+
+void World::Track(Component* c) {
+  const bool live = c->IsActiveAndEnabled();
+  if (live == c->live_) return;
+  c->live_ = live;
+  ++liveChanges_;
+  const auto at = live_.begin() + static_cast<std::ptrdiff_t>(LiveIndex(c->order_));
+  if (live) {
+    live_.insert(at, c);
+  } else {
+    live_.erase(at);
+  }
+}
+
+bool World::IsLive(std::uint64_t order) const {
+  const std::size_t at = LiveIndex(order);
+  return at < live_.size() && live_[at]->order_ == order;
+}
+
+template <class Visit>
+void World::ForEachLive(Visit visit) {
+  const std::uint64_t end = nextOrder_;  // components added during the pass wait for the next one
+  std::uint64_t seen = liveChanges_;
+  std::size_t i = 0;
+  while (i < live_.size() && live_[i]->order_ < end) {
+    const std::uint64_t order = live_[i]->order_;
+    visit(*live_[i]);
+    if (seen != liveChanges_) {
+      seen = liveChanges_;
+      i = LiveIndex(order + 1);
+    } else {
+      ++i;
+    }
+  }
 }
 
 void World::UpdateComponents() {
-  // Components added during the pass wait for the next frame.
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->IsActiveAndEnabled()) continue;
-    if (!c->started_) {
-      c->started_ = true;
-      Guarded(*c, &Component::Start);
-      if (!components_[i] || !c->IsActiveAndEnabled()) continue;
+  ForEachLive([this](Component& c) {
+    if (!c.started_) {
+      const std::uint64_t order = c.order_;
+      c.started_ = true;
+      Guarded(c, &Component::Start);
+      if (!IsLive(order)) return;  // its Start deactivated, disabled or removed it
     }
-    Guarded(*c, &Component::Update);
-  }
+    Guarded(c, &Component::Update);
+  });
 }
 
 void World::LateUpdateComponents() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled()) Guarded(*c, &Component::LateUpdate);
-  }
+  ForEachLive([](Component& c) {
+    if (c.started_) Guarded(c, &Component::LateUpdate);
+  });
 }
 
 // One failing component must not end the game: it is logged with its object's name and switched off.

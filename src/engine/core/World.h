@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,9 +42,20 @@ class World {
 
  private:
   friend class GameObject;
+  friend class Component;
   static void Guarded(Component& c, void (Component::*step)());
-  void Register(Component* c) { components_.push_back(c); }
+  void Register(Component* c);
   void Unregister(Component* c);
+  // Brings the component's place among the live ones (active in the hierarchy and enabled) up to date;
+  // called wherever one of those states changes.
+  void Track(Component* c);
+  bool IsLive(std::uint64_t order) const;
+  // Where a component of that order stands, or would stand, in live_.
+  std::size_t LiveIndex(std::uint64_t order) const;
+  // Visits, in the order they were added, the components that are live when reached and were added before
+  // the pass began. The live list may change under the pass; the walk then finds its place again by order.
+  template <class Visit>
+  void ForEachLive(Visit visit);
   void QueueDestroy(GameObject* o) { doomed_.push_back(o); }
   void QueueDestroy(Component* c) { doomedComponents_.push_back(c); }
 
@@ -51,6 +63,10 @@ class World {
   CameraPass cameras_;  // before the root: cameras leave it while the tree is torn down
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> components_;
+  // Only these are visited each frame, so an inactive subtree costs nothing; sorted by Component::order_.
+  std::vector<Component*> live_;
+  std::uint64_t liveChanges_ = 0;
+  std::uint64_t nextOrder_ = 0;
   std::vector<GameObject*> doomed_;
   std::vector<Component*> doomedComponents_;
   bool compact_ = false;

@@ -50,7 +50,7 @@ SDL_Surface* RenderLines(TTF_Font* font, const std::vector<std::string>& lines, 
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* target, std::shared_ptr<FontLibrary> fonts)
-    : target_(target), fonts_(std::move(fonts)), cache_(kMaxIdleFrames, kMaxBytes) {}
+    : target_(target), fonts_(std::move(fonts)), cache_(kMaxIdleFrames, kMaxBytes, true) {}
 
 void TextPainter::Draw(std::string_view utf8, const TextStyle& style, const RectF& box, float scale, Color color) {
   if (utf8.empty()) return;

@@ -94,20 +94,13 @@ bool Scheduler::Due(RoutineTask& t) {
   if (t.done || t.stopRequested || t.running) return false;
   bool later = time_.frameCount > w.sinceFrame;
   switch (w.kind) {
-    case RoutineWait::Kind::None:
-      return false;
-    case RoutineWait::Kind::Frames:
-      return later && --w.amount <= 0;
-    case RoutineWait::Kind::Seconds:
-      return later && (w.amount -= time_.deltaTime) <= 1e-9;
-    case RoutineWait::Kind::RealSeconds:
-      return later && time_.realtimeSinceStartup + 1e-9 >= w.amount;
-    case RoutineWait::Kind::Until:
-      return later && w.until && w.until();
-    case RoutineWait::Kind::EndOfFrame:
-      return false;
-    case RoutineWait::Kind::Task:
-      return later && !IsRunning({w.taskId});
+    case RoutineWait::Kind::None: return false;
+    case RoutineWait::Kind::Frames: return later && --w.amount <= 0;
+    case RoutineWait::Kind::Seconds: return later && (w.amount -= time_.deltaTime) <= 1e-9;
+    case RoutineWait::Kind::RealSeconds: return later && time_.realtimeSinceStartup + 1e-9 >= w.amount;
+    case RoutineWait::Kind::Until: return later && w.until && w.until();
+    case RoutineWait::Kind::EndOfFrame: return false;
+    case RoutineWait::Kind::Task: return later && !IsRunning({w.taskId});
   }
   return false;
 }
@@ -142,6 +135,8 @@ void Scheduler::Arm(RoutineWait& wait) const {
   if (wait.kind == RoutineWait::Kind::RealSeconds) wait.amount += time_.realtimeSinceStartup;
 }
 
-Wait Scheduler::WaitFor(RoutineHandle handle) const { return Wait{{RoutineWait::Kind::Task, 0, 0, {}, handle.id}}; }
+Wait Scheduler::WaitFor(RoutineHandle handle) const {
+  return Wait{{RoutineWait::Kind::Task, 0, 0, {}, handle.id}};
+}
 
 }  // namespace engine

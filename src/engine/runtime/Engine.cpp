@@ -78,8 +78,8 @@ void Engine::Run() {
   while (!QuitRequested()) Step();
 }
 
+// Every backend begins a frame on black, so the canvas needs no clearing of its own here.
 void Engine::Draw(Renderer& renderer) {
-  renderer.Clear(Color::Black());
   world_.Draw(renderer);
   gui_.OnNext(&renderer);
 }
