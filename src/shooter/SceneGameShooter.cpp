@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "library/InstanceHolder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/OverlayUI.h"
+#include "library/InstanceHolder.h"
 #include "shooter/Catsle.h"
 #include "shooter/EnemyManager.h"
 #include "shooter/MyShip.h"
@@ -92,7 +92,7 @@ void SceneGameShooter::SubscribeControls() {
 
 void SceneGameShooter::OnKey(engine::Key key) {
   if (key == engine::Key::X && m_gameState == eGameState::PLAY) UICommandSwitch();
-  if (key == engine::Key::P && (m_gameState == eGameState::PLAY || m_gameState == eGameState::PAUSE)) SwitchPause();
+  if (key == engine::Key::P) SwitchPause();
 }
 
 void SceneGameShooter::Update() {

@@ -79,6 +79,27 @@ TEST_F(ShipTest, SpeedCapResetsTheVelocityAlongTheCurrentInput) {
   EXPECT_NEAR(after.z - before.z, diagonal, 1e-5);
 }
 
+TEST_F(ShipTest, ArrowKeysAndWasdSteerWhileHeld) {
+  ship->m_playerCamera = nullptr;
+  struct Case {
+    engine::Key a, b;
+    Vec3 direction;  // x, and z in the second place of the screen direction
+  } cases[] = {{engine::Key::Right, engine::Key::W, {0.70710678f, 0.70710678f, 0}},
+               {engine::Key::A, engine::Key::Down, {-0.70710678f, -0.70710678f, 0}},
+               {engine::Key::Left, engine::Key::D, {0, 0, 0}}};  // opposite keys cancel
+  for (const Case& c : cases) {
+    eng->QueueKey({c.a, true});
+    eng->QueueKey({c.b, true});
+    Step();
+    EXPECT_NEAR(ship->DragDirection().x, c.direction.x, 1e-5);
+    EXPECT_NEAR(ship->DragDirection().y, c.direction.y, 1e-5);
+    eng->QueueKey({c.a, false});
+    eng->QueueKey({c.b, false});
+    Step();
+    EXPECT_EQ(ship->DragDirection(), Vec3{});
+  }
+}
+
 TEST_F(ShipTest, TheShipStopsAtTheEdgeOfTheField) {
   ship->m_playerCamera = nullptr;
   Pointer(PointerPhase::Down, 500, 1000);
