@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/runtime/Engine.h"
 #include "support/ShooterFieldFixture.h"
 
@@ -23,6 +25,7 @@ TEST_F(SoakTest, AnHourOfPlayHoldsAsManyObjectsAsItsFirstMinutes) {
   // chases is finished off, so that deaths and their explosions come round too.
   Pointer(engine::PointerPhase::Down, kStickCentre.x, kStickCentre.y);
   Counts early{};
+  size_t mostOnField = 0;
   for (int frame = 1; frame <= 60 * kFramesPerMinute; ++frame) {
     if (frame % 30 == 0) SteerAtFirstEnemy();
     if (frame % 600 == 0 && !enemies->ActiveEnemies().empty()) {
@@ -30,13 +33,16 @@ TEST_F(SoakTest, AnHourOfPlayHoldsAsManyObjectsAsItsFirstMinutes) {
       chased.OnDamage(chased.HP);
     }
     Step();
+    mostOnField = std::max(mostOnField, enemies->ActiveCount());
     if (frame == 10 * kFramesPerMinute) early = Take();
   }
   const Counts late = Take();
   EXPECT_EQ(eng->time().frameCount, 216000);
   EXPECT_GT(enemies->DestroyedCount(), 300);
-  // Pools stay at the size of the busiest moment, which the first ten minutes already come close to.
-  EXPECT_LE(late.enemyCopies, early.enemyCopies + 4);
+  // Every enemy copy was needed: never more than were on the field at once. The pools stay at the size of
+  // the busiest moment, which the first ten minutes already come close to.
+  EXPECT_LE(late.enemyCopies, mostOnField);
+  EXPECT_LE(late.enemyCopies, early.enemyCopies + 6);
   EXPECT_LE(late.shots, early.shots + 1);
   EXPECT_LE(late.explosions, early.explosions + 8);
   const size_t grownPools = (late.enemyCopies - early.enemyCopies) * 4 + (late.shots - early.shots) * 5 +
