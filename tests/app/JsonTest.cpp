@@ -1,8 +1,8 @@
-#include "app/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "app/Json.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ TEST(Json, StringsAreAlwaysValidUtf8) {
       {"overlong slash", "\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
       {"overlong three byte form", "\xE0\x80\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
       {"surrogate half", "\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
-      {"above U+10FFFF", "\xF4\x90\x80\x80",
-       "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
       {"0xFF", "\xFF", "\"\xEF\xBF\xBD\""},
   };
   for (const Case& c : cases) {

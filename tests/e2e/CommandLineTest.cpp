@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -16,26 +18,57 @@ struct Outcome {
 };
 
 std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p);
+  std::ifstream in(p, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-// Runs the binary with fixed test arguments (no outside input reaches this shell line).
-Outcome RunNumbrook(const std::string& args) {
-  const auto dir = std::filesystem::temp_directory_path();
-  const auto out = dir / ("numbrook-cli-" + std::to_string(::getpid()) + ".out");
-  const auto err = dir / ("numbrook-cli-" + std::to_string(::getpid()) + ".err");
-  const std::string command = std::string(NUMBROOK_BINARY) + " " + args + " >" + out.string() + " 2>" + err.string();
+const std::filesystem::path& Scratch() {
+  static const auto dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("numbrook-cli-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  return dir;
+}
+
+// How to start the binary: fixed test arguments (no outside input reaches the shell line), `input` on its
+// standard input, its standard output in `stdoutTo` (a scratch file when empty), shell `limits` first.
+struct Launch {
+  Launch(std::string a, std::string in = "", std::string out = "", std::string bin = NUMBROOK_BINARY,
+         std::string lim = "")
+      : args(std::move(a)),
+        input(std::move(in)),
+        stdoutTo(std::move(out)),
+        binary(std::move(bin)),
+        limits(std::move(lim)) {}
+  std::string args, input, stdoutTo, binary, limits;
+};
+
+// Runs it; a hang ends after 60 s.
+Outcome RunNumbrook(const Launch& l) {
+  const auto out = Scratch() / "out", err = Scratch() / "err", in = Scratch() / "in";
+  std::ofstream(in, std::ios::binary) << l.input;
+  const std::string command = l.limits + "timeout 60 " + l.binary + " " + l.args + " <" + in.string() + " >" +
+                              (l.stdoutTo.empty() ? out.string() : l.stdoutTo) + " 2>" + err.string();
   const int status = std::system(command.c_str());
   Outcome o{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
+  for (auto& f : {out, err, in}) std::filesystem::remove(f);
   return o;
 }
 
+Outcome RunNumbrook(const std::string& args) { return RunNumbrook(Launch{args}); }
+
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+// The program's own lines on stderr, apart from the log it also writes there.
+int OwnLines(const std::string& err) {
+  int n = 0;
+  for (size_t at = err.find("numbrook: "); at != std::string::npos; at = err.find("numbrook: ", at + 1))
+    n += at == 0 || err[at - 1] == '\n';
+  return n;
+}
 
 TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
   const char* cases[] = {"--frames x",
@@ -71,6 +104,90 @@ TEST(CommandLine, CalcPrintsTheValueOrTheEvaluatorsError) {
   EXPECT_EQ(error.exitCode, 1);
   EXPECT_EQ(error.err, "正しい式ではありません\n");
   EXPECT_TRUE(error.out.empty());
+}
+
+TEST(CommandLine, WhatIsNotARegularFileIsRefusedAtOnceWithExitCode2) {
+  const auto fifo = Scratch() / "fifo";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = Scratch().string();
+  const std::pair<std::string, std::string> cases[] = {
+      {"--config " + fifo.string(), "is not a regular file"}, {"--config " + folder, "is a folder"},
+      {"--log " + fifo.string(), "is not a regular file"},    {"--log " + folder, "is a folder"},
+      {"--log /dev/full", "is not a regular file"},
+  };
+  for (auto& [args, reason] : cases) {
+    SCOPED_TRACE(args);
+    Outcome o = RunNumbrook("--headless --frames 1 " + args);
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_EQ(Lines(o.err), 1) << o.err;
+    EXPECT_NE(o.err.find(reason), std::string::npos) << o.err;
+  }
+  // A FIFO in place of the settings file: defaults, and the FIFO stays as it was.
+  Outcome o = RunNumbrook("--headless --frames 3 --prefs " + fifo.string());
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+  std::filesystem::remove(fifo);
+}
+
+TEST(CommandLine, WritesThatFailEndInOneStderrLineAndAFailingExitCode) {
+  const std::string prefs = "--headless --prefs " + (Scratch() / "settings").string();
+  const auto log = Scratch() / "full.log";
+  std::ofstream(log) << std::string(4096, '.');
+  // A file size limit below what the log already holds makes every further write to it fail.
+  const std::string smallFiles = "ulimit -f 2; trap '' XFSZ; ";
+  struct Case {
+    Launch launch;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{prefs + " --frames 2 --screenshot /dev/full"}, "could not write the screenshot /dev/full"},
+      {{prefs + " --frames 2 --screenshot " + (Scratch() / "none" / "shot.png").string()},
+       "could not write the screenshot"},
+      {{prefs + " --frames 2 --log " + log.string(), "", "", NUMBROOK_BINARY, smallFiles},
+       "could not write the log file " + log.string()},
+      {{prefs + " --automation", "step 2\nlog\nstep\n", "/dev/full"}, "could not write the automation answers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.launch.args);
+    Outcome o = RunNumbrook(c.launch);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(OwnLines(o.err), 1) << o.err;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Scratch() / "none"));
+  std::filesystem::remove(log);
+}
+
+TEST(CommandLine, AutomationAnswersAreValidUtf8AndACutOffLastLineIsNotRun) {
+  const auto shot = Scratch() / "cut.png";
+  Outcome o = RunNumbrook({"--headless --automation --prefs " + (Scratch() / "settings").string(),
+                           "text \xff\xc3(\nscreenshot /dev/full\nscreenshot " + shot.string()});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_EQ(o.out,
+            "{\"ok\":false,\"error\":\"no object \xEF\xBF\xBD\xEF\xBF\xBD(\"}\n"
+            "{\"ok\":false,\"error\":\"could not write /dev/full: No space left on device\"}\n");
+  EXPECT_FALSE(std::filesystem::exists(shot)) << "the last line had no line end";
+}
+
+TEST(CommandLine, AnInstalledCopyWithoutItsAssetsSaysWhereItLookedAndTakesAssetsDir) {
+  const auto bin = Scratch() / "bin";
+  std::filesystem::create_directories(bin);
+  std::filesystem::copy_file(NUMBROOK_BINARY, bin / "numbrook", std::filesystem::copy_options::overwrite_existing);
+  const std::string binary = (bin / "numbrook").string();
+  const std::string args = "--headless --frames 2 --prefs " + (Scratch() / "settings").string();
+  Outcome lost = RunNumbrook({args, "", "", binary});
+  EXPECT_EQ(lost.exitCode, 1);
+  EXPECT_EQ(Lines(lost.err), 1) << lost.err;
+  EXPECT_NE(lost.err.find((Scratch() / "share" / "numbrook" / "assets").string()), std::string::npos) << lost.err;
+  EXPECT_NE(lost.err.find("--assets DIR"), std::string::npos) << lost.err;
+  EXPECT_EQ(lost.err.find(NUMBROOK_TEST_ASSETS), std::string::npos) << "the build machine's sources are not used";
+  Outcome given = RunNumbrook({args + " --assets " + NUMBROOK_TEST_ASSETS, "", "", binary});
+  EXPECT_EQ(given.exitCode, 0) << given.err;
+  Outcome wrong = RunNumbrook({args + " --assets " + (Scratch() / "nothing").string(), "", "", binary});
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_EQ(Lines(wrong.err), 1) << wrong.err;
+  std::filesystem::remove_all(bin);
 }
 
 }  // namespace

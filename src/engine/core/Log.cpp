@@ -1,13 +1,13 @@
 #include "engine/core/Log.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/RegularFile.h"
 

@@ -98,8 +98,8 @@ void SettingsStore::SetAside(const std::string& why) {
   std::string aside = file_.Target() + ".corrupt";
   if (WriteResult moved = file_.MoveAside(aside); !moved) {
     leftAlone_ = true;
-    Log::Warning("settings file " + Path() + " " + why + " and could not be moved to " + aside + " (" +
-                 moved.problem + "); using defaults and leaving the file as it is");
+    Log::Warning("settings file " + Path() + " " + why + " and could not be moved to " + aside + " (" + moved.problem +
+                 "); using defaults and leaving the file as it is");
     return;
   }
   Log::Warning("settings file " + Path() + " " + why + "; moved it to " + aside + " and using defaults");

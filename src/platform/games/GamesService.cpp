@@ -62,8 +62,7 @@ void GamesService::ReportScore(std::int64_t score, const std::string& board, std
   pending_.push_back({board, score, LocalTimeNow()});
   bool stored = StorePending();
   if (!stored)
-    engine::Log::Warning("the games service keeps " + std::to_string(pending_.size()) +
-                         " score(s) to store later");
+    engine::Log::Warning("the games service keeps " + std::to_string(pending_.size()) + " score(s) to store later");
   if (done) done(stored);
 }
 

@@ -42,7 +42,8 @@ bool ScoreStore::Connect() {
     opened = Open();
   }
   if (opened == Opening::Ok) return true;
-  engine::Log::Error("cannot open the score database " + path_ + " (" + problem_ + "); trying again with the next score");
+  engine::Log::Error("cannot open the score database " + path_ + " (" + problem_ +
+                     "); trying again with the next score");
   return false;
 }
 
@@ -51,8 +52,8 @@ void ScoreStore::MoveAside() {
   std::string aside = path_ + ".corrupt";
   std::filesystem::rename(path_, aside, ec);
   if (ec)
-    engine::Log::Warning("the score database " + path_ + " is damaged (" + problem_ + ") and could not be moved aside to " +
-                         aside + ": " + ec.message());
+    engine::Log::Warning("the score database " + path_ + " is damaged (" + problem_ +
+                         ") and could not be moved aside to " + aside + ": " + ec.message());
   else
     engine::Log::Warning("the score database " + path_ + " is damaged (" + problem_ + "); moved it aside to " + aside +
                          " and started afresh");
@@ -115,8 +116,10 @@ std::string ScoreStore::SchemaProblem() const {
     bool mustFill = sqlite3_column_int(columns.s, 3) != 0 && sqlite3_column_type(columns.s, 4) == SQLITE_NULL &&
                     sqlite3_column_int(columns.s, 5) == 0;
     auto known = std::find(needed.begin(), needed.end(), name);
-    if (known != needed.end()) needed.erase(known);
-    else if (mustFill) required += (required.empty() ? "" : ", ") + name;
+    if (known != needed.end())
+      needed.erase(known);
+    else if (mustFill)
+      required += (required.empty() ? "" : ", ") + name;
   }
   if (!needed.empty()) return "lacks the column " + needed.front();
   return required.empty() ? "" : "has columns this program does not fill (" + required + ")";

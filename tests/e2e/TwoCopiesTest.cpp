@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "e2e/AutomationClient.h"
+
+namespace {
+
+using testing_support::AutomationClient;
+using testing_support::Field;
+
+// How many rounds the playing copy plays; NUMBROOK_SOAK_ROUNDS asks for a longer run.
+int Rounds() {
+  const char* asked = std::getenv("NUMBROOK_SOAK_ROUNDS");
+  return asked && std::atoi(asked) > 0 ? std::atoi(asked) : 300;
+}
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+long long StoredScores(const std::string& path) {
+  sqlite3* db = nullptr;
+  long long n = -1;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* count = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM scores", -1, &count, nullptr) == SQLITE_OK &&
+      sqlite3_step(count) == SQLITE_ROW)
+    n = sqlite3_column_int64(count, 0);
+  sqlite3_finalize(count);
+  sqlite3_close(db);
+  return n;
+}
+
+bool Active(AutomationClient& app, const std::string& query) {
+  return Field(app.Send("active " + query), "active") == "true";
+}
+
+bool StepUntil(AutomationClient& app, const std::string& query, int tries) {
+  for (int i = 0; i < tries && !Active(app, query); ++i) app.Send("step 5");
+  return Active(app, query);
+}
+
+int ErrorLines(AutomationClient& app) {
+  std::string lines = app.Send("log");
+  int n = 0;
+  for (size_t at = lines.find("\"level\":\"error\""); at != std::string::npos;
+       at = lines.find("\"level\":\"error\"", at + 1))
+    ++n;
+  return n;
+}
+
+// Two copies of the game on one settings file and one score database: one plays quiz rounds, the other
+// keeps opening the leaderboard and switching the effects. No score, no setting and no save may be lost.
+class TwoCopiesTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("numbrook-two-copies-" + std::to_string(getpid()));
+  std::string prefs = (dir / "settings").string();
+  void SetUp() override {
+    std::filesystem::create_directories(dir);
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // Rounds of one-second frames, each ended by the retry button, or every fifth by a trip to the settings
+  // to flip the music switch and back through the title; returns the rounds that ended.
+  int PlayRounds(AutomationClient& player, int rounds) {
+    player.Send("step 30");
+    player.Send("tap SceneTitle/TapToStart");
+    int played = 0;
+    for (int round = 0; round < rounds; ++round) {
+      if (!StepUntil(player, "SceneResult", 40)) break;
+      ++played;
+      player.Send("step 2");  // the result view takes no taps in its first second
+      if (round % 5 == 4 ? !ViaSettings(player) : Field(player.Send("tap RetryButton"), "ok") != "true") break;
+      player.Send("step 1");
+      errors += ErrorLines(player);
+    }
+    return played;
+  }
+
+  bool ViaSettings(AutomationClient& player) {
+    player.Send("tap UIFotter/Buttons3");
+    if (!StepUntil(player, "SceneConfig", 20)) return false;
+    FlipAndCheck(player, "Bgm", "KEY_BGM_ON");
+    player.Send("tap UIFotter/Buttons0");
+    if (!StepUntil(player, "SceneTitle/TapToStart", 20)) return false;
+    player.Send("step 30");
+    return Field(player.Send("tap SceneTitle/TapToStart"), "ok") == "true";
+  }
+
+  // Flips a settings switch, which must be on disk at once whatever the other copy saved meanwhile.
+  void FlipAndCheck(AutomationClient& app, const std::string& name, const std::string& key) {
+    app.Send("tap SceneConfig/" + name);
+    app.Send("step 2");
+    const bool on = Field(app.Send("info SceneConfig/" + name), "on") == "true";
+    lostSettings += Slurp(prefs).find(key + " bool " + (on ? "true" : "false")) == std::string::npos;
+    last[key] = on;
+    ++toggles;
+  }
+
+  // Opens and closes the leaderboard and flips the effects switch until told to stop.
+  void BrowseAndToggle(AutomationClient& browser, const std::atomic<bool>& stop) {
+    browser.Send("step 30");
+    browser.Send("tap UIFotter/Buttons3");
+    if (!StepUntil(browser, "SceneConfig", 20)) return;
+    while (!stop) {
+      browser.Send("tap UIFotter/Buttons2");
+      browser.Send("step 40");
+      if (Active(browser, "Leaderboard")) {
+        ++leaderboards;
+        browser.Send("tap LeaderboardClose");
+      }
+      browser.Send("step 2");
+      FlipAndCheck(browser, "Se", "KEY_SE_ON");
+      errors += ErrorLines(browser);
+    }
+  }
+
+  std::atomic<int> errors{0}, lostSettings{0}, toggles{0}, leaderboards{0};
+  // Each copy flips a switch of its own, so each entry has one writer thread; both are there from the start.
+  std::map<std::string, bool> last{{"KEY_BGM_ON", true}, {"KEY_SE_ON", true}};
+};
+
+TEST_F(TwoCopiesTest, PlayingAndBrowsingSideBySideLoseNoScoreAndNoSetting) {
+  const int rounds = Rounds();
+  AutomationClient player({"--prefs", prefs, "--seed", "11", "--dt", "1"});
+  AutomationClient browser({"--prefs", prefs, "--seed", "12"});
+  std::atomic<bool> stop{false};
+  std::thread browsing([&] { BrowseAndToggle(browser, stop); });
+  const int played = PlayRounds(player, rounds);
+  stop = true;
+  browsing.join();
+  EXPECT_EQ(player.Send("quit"), R"({"ok":true})");
+  EXPECT_EQ(browser.Send("quit"), R"({"ok":true})");
+  EXPECT_EQ(player.Finish(), 0);
+  EXPECT_EQ(browser.Finish(), 0);
+
+  EXPECT_EQ(played, rounds);
+  EXPECT_EQ(StoredScores((dir / "numbrook" / "scores.db").string()), played);
+  EXPECT_GT(leaderboards, 0);
+  EXPECT_GT(toggles, 0);
+  EXPECT_EQ(lostSettings, 0) << "of " << toggles << " switches";
+  const std::string stored = Slurp(prefs);
+  for (auto& [key, on] : last)
+    EXPECT_NE(stored.find(key + " bool " + (on ? "true" : "false")), std::string::npos) << key << " in\n" << stored;
+  EXPECT_EQ(errors, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "numbrook" / "scores.db.corrupt"));
+  std::cout << "rounds " << played << ", switches " << toggles << ", leaderboards " << leaderboards << "\n" << stored;
+}
+
+}  // namespace
