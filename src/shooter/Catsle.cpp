@@ -18,6 +18,8 @@ void Catsle::OnInit() {
   ShowHP();
 }
 
+void Catsle::OnDestroy() { gamelib::InstanceHolder<Catsle>::ClearInstance(this); }
+
 void Catsle::OnDeath() {
   if (OnFallen) OnFallen();
 }

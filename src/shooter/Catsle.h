@@ -21,6 +21,7 @@ class Catsle : public CharacterBase {
   std::function<void()> OnFallen;
 
   void Awake() override;
+  void OnDestroy() override;
   void OnInit() override;
   void OnDeath() override;
   void OnTriggerEnter(engine::Collider& other) override;

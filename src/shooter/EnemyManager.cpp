@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "library/InstanceHolder.h"
 #include "library/GameObjectPool.h"
+#include "library/InstanceHolder.h"
 #include "shooter/Enemy.h"
 
 namespace stg01 {
@@ -16,6 +16,8 @@ void EnemyManager::Awake() {
   gamelib::InstanceHolder<EnemyManager>::SetInstance(this);
   Init();
 }
+
+void EnemyManager::OnDestroy() { gamelib::InstanceHolder<EnemyManager>::ClearInstance(this); }
 
 void EnemyManager::Init() {
   generator_ = std::make_unique<EnemyGenerator>(m_charaPrefabs);

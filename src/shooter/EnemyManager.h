@@ -26,6 +26,7 @@ class EnemyManager : public engine::Component {
   bool IsReady = false;
 
   void Awake() override;
+  void OnDestroy() override;
   void Init();
   void Update() override;
 

@@ -22,4 +22,6 @@ void ExplosionManager::Create(engine::Vec3 pos) {
   explosion->OnReset();
 }
 
+void ExplosionManager::OnDestroy() { gamelib::InstanceHolder<ExplosionManager>::ClearInstance(this); }
+
 }  // namespace stg01

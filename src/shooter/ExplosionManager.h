@@ -14,6 +14,7 @@ class ExplosionManager : public engine::Component {
   gamelib::ObjectTemplate _prefab;
 
   void Awake() override;
+  void OnDestroy() override;
   void Create(engine::Vec3 pos);
 
   size_t PooledCount() const { return _objPool.Count(0); }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "library/InstanceHolder.h"
 #include "library/TimeSlack.h"
@@ -52,6 +52,8 @@ void MyShip::Start() {
   ShowNorma();
   m_inputState.Reset();
 }
+
+void MyShip::OnDestroy() { gamelib::InstanceHolder<MyShip>::ClearInstance(this); }
 
 void MyShip::Update() {
   MoveInput();

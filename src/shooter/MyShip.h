@@ -34,6 +34,7 @@ class MyShip : public CharacterBase {
   Explosion::ERangeType ExplosionType = Explosion::ERangeType::Sphere;
 
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;

@@ -1,8 +1,8 @@
 #include "shooter/ShotManager.h"
 
 #include "engine/core/GameObject.h"
-#include "library/InstanceHolder.h"
 #include "library/GameObjectPool.h"
+#include "library/InstanceHolder.h"
 #include "shooter/Shot.h"
 
 namespace stg01 {
@@ -11,6 +11,8 @@ void ShotManager::Awake() {
   gamelib::InstanceHolder<ShotManager>::SetInstance(this);
   IsReady = true;
 }
+
+void ShotManager::OnDestroy() { gamelib::InstanceHolder<ShotManager>::ClearInstance(this); }
 
 Shot* ShotManager::Create(const ShotInfo* /*data*/) {
   for (auto& ref : m_shotList)

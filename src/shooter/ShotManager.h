@@ -29,6 +29,7 @@ class ShotManager : public engine::Component {
   bool IsReady = false;
 
   void Awake() override;
+  void OnDestroy() override;
   void Init() { IsReady = true; }
   // A burst shot again, or a new copy of the first template; null when no copy could be made.
   Shot* Create(const ShotInfo* data);

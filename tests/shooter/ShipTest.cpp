@@ -206,6 +206,16 @@ TEST_F(ShipTest, ShotsLeavingTheCameraViewBurstBeforeTheirLifeRunsOut) {
   EXPECT_NE(FirstExplosion(), nullptr);
 }
 
+TEST_F(ShipTest, AFieldThatGoesTakesItsRegistrationsWithIt) {
+  field->Destroy();
+  Step();
+  EXPECT_EQ(gamelib::InstanceHolder<stg01::MyShip>::Instance(), nullptr);
+  EXPECT_EQ(gamelib::InstanceHolder<stg01::Catsle>::Instance(), nullptr);
+  EXPECT_EQ(gamelib::InstanceHolder<stg01::ShotManager>::Instance(), nullptr);
+  EXPECT_EQ(gamelib::InstanceHolder<stg01::ExplosionManager>::Instance(), nullptr);
+  EXPECT_EQ(gamelib::InstanceHolder<stg01::EnemyManager>::Instance(), nullptr);
+}
+
 TEST_F(ShipTest, DamageFlashTintsRedTwice) {
   ship->m_playerCamera = nullptr;
   Step();
