@@ -2,11 +2,11 @@
 # Sets up, builds under AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" build-asan -DNUMBROOK_SANITIZE=ON
+"$root/scripts/setup.sh" build-asan -DNUMBROOK_SANITIZE=ON -DNUMBROOK_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$root/build-asan" && ctest --output-on-failure -j "$(nproc)"
 
 # The ad manager takes events from the ads stand-in's own thread: that test also runs under ThreadSanitizer.
-cmake -S "$root" -B "$root/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMBROOK_TSAN=ON >/dev/null
+cmake -S "$root" -B "$root/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMBROOK_TSAN=ON -DNUMBROOK_WERROR=ON >/dev/null
 cmake --build "$root/build-tsan" -j "$(nproc)" --target services_tests
 TSAN_OPTIONS=halt_on_error=1 "$root/build-tsan/tests/services/services_tests" --gtest_filter='AdMobManagerThreadTest.*'

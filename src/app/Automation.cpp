@@ -168,8 +168,9 @@ Json Automation::Log(const Args&) {
 
 Json Automation::Prefs(const Args&) {
   Json prefs = Json::MakeObject();
-  for (auto& [key, value] : engine_.settings().All())
-    std::visit([&](auto v) { prefs.Set(key, Json(v)); }, value);
+  // Not a structured binding: Clang 14 cannot capture one in the lambda.
+  for (const auto& entry : engine_.settings().All())
+    std::visit([&](auto v) { prefs.Set(entry.first, Json(v)); }, entry.second);
   return Json::MakeObject().Set("prefs", std::move(prefs));
 }
 

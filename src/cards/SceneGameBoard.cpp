@@ -116,7 +116,7 @@ std::vector<std::int32_t> SceneGameBoard::DealTypes() {
 engine::Routine SceneGameBoard::InitCards() {
   const std::vector<std::int32_t> table = DealTypes();
   std::string dealt = "deal:";
-  for (auto type : table) dealt += " " + std::to_string(type);
+  for (auto type : table) (dealt += ' ') += std::to_string(type);  // not " " + …: GCC 12's -Wrestrict misfires
   engine::Log::Info(dealt);
   const std::int32_t board = m_boardSerial;
   for (std::int32_t i = 0; i < m_boardCellMax; ++i) {

@@ -1,7 +1,6 @@
 #include "frame/FadeController.h"
 
-#include <algorithm>
-
+#include "engine/core/ElapsedTime.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "library/InstanceHolder.h"
@@ -20,10 +19,11 @@ engine::Image* FadeController::Renderer() {
 }
 
 engine::Routine FadeController::CrossFade(float from, float to, float duration) {
-  for (double elapsed = 0; elapsed < duration;) {
+  // To the full span, without the slack: the screens' entrances are timed by these frames.
+  for (engine::ElapsedTime elapsed; elapsed.Seconds() < duration;) {
     co_await engine::NextFrame();
-    elapsed += engine().time().deltaTime;
-    SetAlpha(from + (to - from) * static_cast<float>(std::min(1.0, elapsed / duration)));
+    elapsed.Add(engine().time().deltaTime);
+    SetAlpha(from + (to - from) * static_cast<float>(elapsed.Progress(duration)));
   }
 }
 

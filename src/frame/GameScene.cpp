@@ -48,12 +48,12 @@ void GameScene::InstallExitQuestion(eSceneType exitTo) {
 
 void GameScene::ExitQuestion(eSceneType exitTo) {
   if (m_gameState == eRoundState::PLAY) PauseOn();
-  auto* dialog = InstanceHolder<Dialog>::Instance();
+  auto* dialog = InstanceHolder<Dialog>::Required();
   if (!dialog) return;
   auto* texts = InstanceHolder<concent::TextDatabase>::Instance();
   dialog->Open(Dialog::Type::YESNO, texts ? texts->GetText("GAME_EXIT") : std::string());
   dialog->ActionYES = [exitTo] {
-    if (auto* manager = InstanceHolder<SceneManager>::Instance()) manager->ChangeScene(exitTo);
+    if (auto* manager = InstanceHolder<SceneManager>::Required()) manager->ChangeScene(exitTo);
   };
   dialog->ActionNO = [this] {
     if (m_gameState == eRoundState::PAUSE) PauseOff();

@@ -14,7 +14,7 @@ class Scene : public engine::Component {
   virtual engine::Routine End() { return engine::Routine::Done(); }
 
   // The current screen's subscriptions: disposed when the screen is left.
-  engine::SubscriptionCollection& Disposer() const;
+  engine::SubscriptionCollection& Disposer();
 };
 
 }  // namespace game

@@ -24,7 +24,11 @@ const char* SceneTypeName(eSceneType type) {
   return "NONE";
 }
 
-engine::SubscriptionCollection& Scene::Disposer() const { return InstanceHolder<SceneManager>::Instance()->Disposer(); }
+engine::SubscriptionCollection& Scene::Disposer() {
+  // Without a manager the subscriptions live as long as the screen itself.
+  if (auto* manager = InstanceHolder<SceneManager>::Required()) return manager->Disposer();
+  return Owned();
+}
 
 SceneManager::SceneManager() : disposer(std::make_unique<engine::SubscriptionCollection>()) {}
 SceneManager::~SceneManager() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ElapsedTime.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
 
@@ -25,8 +26,8 @@ class State {
 
   void Update() {
     m_counter += 1;
-    m_timer += static_cast<float>(engine::Engine::Current().time().deltaTime);
-    m_fixedTimer += static_cast<float>(engine::Time::fixedDeltaTime);
+    m_timer.Add(engine::Engine::Current().time().deltaTime);
+    m_fixedTimer.Add(engine::Time::fixedDeltaTime);
   }
   // Back to the zero value without a change of m_prev.
   void Reset() {
@@ -36,21 +37,21 @@ class State {
 
   T prev() const { return m_prev; }
   int counter() const { return m_counter; }
-  float time() const { return m_timer; }
-  float fixedTime() const { return m_fixedTimer; }
+  float time() const { return static_cast<float>(m_timer.Seconds()); }
+  float fixedTime() const { return static_cast<float>(m_fixedTimer.Seconds()); }
 
  private:
   void ZeroTimers() {
     m_counter = 0;
-    m_timer = 0;
-    m_fixedTimer = 0;
+    m_timer.Reset();
+    m_fixedTimer.Reset();
   }
 
   T m_current{};
   T m_prev{};
   int m_counter = 0;
-  float m_timer = 0;
-  float m_fixedTimer = 0;
+  engine::ElapsedTime m_timer;
+  engine::ElapsedTime m_fixedTimer;
 };
 
 }  // namespace gamelib

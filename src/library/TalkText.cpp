@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
-#include "library/TimeSlack.h"
 
 namespace gamelib {
 
@@ -42,20 +41,21 @@ void TalkText::StartTalk(const std::string& text, double updateInterval) {
   m_textCharas = SplitCharacters(text);
   if (m_dispText) m_dispText->text.clear();
   m_updateInterval = updateInterval;
-  m_updateWait = updateInterval;  // the first character shows in the next frame
+  m_updateWait.Reset();
+  m_updateWait.Add(updateInterval);  // the first character shows in the next frame
   if (!onTextUpdate) onTextUpdate = [] {};
 }
 
 void TalkText::Update() {
   if (m_state != EState::Show || !m_dispText) return;
-  m_updateWait += engine().time().deltaTime;
-  if (m_updateWait + kTimeSlack < m_updateInterval) return;
+  m_updateWait.Add(engine().time().deltaTime);
+  if (!m_updateWait.Reached(m_updateInterval)) return;
   if (m_targetTextIndex < static_cast<int>(m_textCharas.size()))
     m_textBuilder += m_textCharas[m_targetTextIndex++];
   else
     m_state = EState::Idle;
   ShowBuilder();
-  m_updateWait = 0;
+  m_updateWait.Reset();
   onTextUpdate();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ElapsedTime.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
@@ -36,7 +37,7 @@ class TalkText : public engine::Component {
   std::vector<std::string> m_textCharas;
   std::string m_textBuilder;
   double m_updateInterval = 0;  // seconds per character
-  double m_updateWait = 0;      // seconds gathered towards the next one
+  engine::ElapsedTime m_updateWait;  // gathered towards the next one
   int m_targetTextIndex = 0;
 };
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/ElapsedTime.h"
 #include "engine/streams/FrameSource.h"
-#include "library/TimeSlack.h"
 
 namespace gamelib {
 
@@ -25,12 +25,12 @@ engine::Routine Interpolate(T st, T ed, double time, std::function<void(T)> Resu
     co_return;
   }
   Result(st);
-  double t = 0;
+  engine::ElapsedTime elapsed;
   while (true) {
-    Result(Lerp(st, ed, static_cast<float>(t / time)));
-    t += FrameTime();
+    Result(Lerp(st, ed, static_cast<float>(elapsed.Seconds() / time)));
+    elapsed.Add(FrameTime());
     co_await engine::NextFrame();
-    if (time <= t + kTimeSlack) {
+    if (elapsed.Reached(time)) {
       Result(ed);
       co_return;
     }
@@ -51,13 +51,13 @@ engine::Routine Tween::TweenAlpha(float st, float ed, double time, std::function
 engine::Routine Tween::TweenSin(float min, float max, float speed, double time, std::function<void(float)> Result) {
   const float amp = max - min;
   float deg = 180;
-  double elapsed = 0;
+  engine::ElapsedTime elapsed;
   co_await engine::NextFrame();
   while (true) {
     deg = deg + speed > 180 ? 0 : deg + speed;
     Result(min + amp * std::sin(deg * std::numbers::pi_v<float> / 180));
-    elapsed += FrameTime();
-    if (time > 0 && elapsed + kTimeSlack >= time) co_return;
+    elapsed.Add(FrameTime());
+    if (time > 0 && elapsed.Reached(time)) co_return;
     co_await engine::NextFrame();
   }
 }

@@ -29,7 +29,7 @@ engine::Routine SceneGamePuzzle::Begin() {
         .ThrottleFirstFrames(20)
         .Subscribe([](const engine::Unit&) {
           game::GameSound::PlayOK();
-          if (auto* manager = InstanceHolder<game::SceneManager>::Instance())
+          if (auto* manager = InstanceHolder<game::SceneManager>::Required())
             manager->ChangeScene(game::eSceneType::GAME);
         })
         .AddTo(*m_disposer);

@@ -199,7 +199,7 @@ void SceneGameNumbrook::OnRoundBegins() { InstallExitQuestion(game::eSceneType::
 void SceneGameNumbrook::OnBackButtonShown() { SetBackButtonShown(true); }
 
 void SceneGameNumbrook::OnCountsChanged() {
-  auto* score = InstanceHolder<concent::ScoreManager>::Instance();
+  auto* score = InstanceHolder<concent::ScoreManager>::Required();
   if (!score) return;
   score->CorrectCount = m_correctCount;
   score->QuestionCount = m_questionCount;
@@ -227,7 +227,7 @@ engine::Routine SceneGameNumbrook::OnLeaving() {
 }
 
 void SceneGameNumbrook::SendScore() {
-  auto* info = InstanceHolder<concent::GameSharedInfo>::Instance();
+  auto* info = InstanceHolder<concent::GameSharedInfo>::Required();
   if (!info) return;
   game::GameSocial::SendScore(info->GameModeSelect, info->Difficulty, m_correctCount);
 }

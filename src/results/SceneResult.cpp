@@ -1,5 +1,6 @@
 #include "results/SceneResult.h"
 
+#include "engine/core/ElapsedTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -141,23 +142,23 @@ engine::Routine SceneResult::DoScoreAnim(engine::Ref<engine::GameObject> obj, en
       effect->localPosition = {line->rect.sizeDelta.x - DigitsWidth(label) / 2, 0, 0};
     }
   };
-  double t = 0;
-  for (bool first = true; t < delay; first = false) {
+  // Both spans run to their full length, without the slack, so the lines keep the frames they have always had.
+  engine::ElapsedTime waited;
+  for (bool first = true; waited.Seconds() < delay; first = false) {
     if (!first && m_skipAnim) break;
-    t += engine().time().deltaTime;
+    waited.Add(engine().time().deltaTime);
     co_await engine::NextFrame();
   }
   line->SetActive(true);
   SetShown(effectObj, true);
   placeEffect();
   game::GameSound::PlaySelect();
-  t = 0;
-  while (t < duration) {
-    const double progress = t / duration;
+  for (engine::ElapsedTime slid; slid.Seconds() < duration;) {
+    const double progress = slid.Seconds() / duration;
     if (label) label->text = std::to_string(static_cast<std::int32_t>(progress * score));
     line->rect.anchoredPosition = {start.x + (end.x - start.x) * static_cast<float>(progress), end.y};
     placeEffect();
-    t += engine().time().deltaTime;
+    slid.Add(engine().time().deltaTime);
     co_await engine::NextFrame();
     if (m_skipAnim) break;
   }

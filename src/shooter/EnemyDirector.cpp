@@ -1,8 +1,8 @@
 #include "shooter/EnemyDirector.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ElapsedTime.h"
 #include "engine/runtime/Engine.h"
-#include "library/TimeSlack.h"
 #include "library/Tween.h"
 #include "shooter/EnemyGenerator.h"
 
@@ -17,8 +17,8 @@ constexpr float kMinHold = 5, kMaxHold = 10;
 void EnemyDirector::Init(engine::Component& host) { host.StartRoutine(Drift()); }
 
 void EnemyDirector::OnUpdate() {
-  interval_ -= static_cast<float>(engine::Engine::Current().time().deltaTime);
-  if (interval_ > gamelib::kFloatTimeSlack) return;
+  interval_ -= engine::Engine::Current().time().deltaTime;
+  if (interval_ > engine::kTimeSlack) return;
   if (Generator) Generator->Generate();
   interval_ = nextInterval_;
 }

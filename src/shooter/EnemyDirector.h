@@ -22,13 +22,13 @@ class EnemyDirector {
   void Init(engine::Component& host);
   void OnUpdate();
 
-  float Interval() const { return interval_; }
+  double Interval() const { return interval_; }
   float NextInterval() const { return nextInterval_; }
 
  private:
   engine::Routine Drift();
 
-  float interval_ = kFirstInterval;
+  double interval_ = kFirstInterval;  // summed in doubles, like the engine's own waits
   float nextInterval_ = kFirstInterval;
 };
 

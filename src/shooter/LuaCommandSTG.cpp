@@ -1,5 +1,6 @@
 #include "shooter/LuaCommandSTG.h"
 
+#include "engine/core/ElapsedTime.h"
 #include "engine/runtime/Engine.h"
 #include "library/InstanceHolder.h"
 #include "shooter/ObjectManager.h"
@@ -34,7 +35,7 @@ LuaCommandSTG::ScriptResult LuaCommandSTG::Wait(const ScriptArgs& args) {
     // The predicate may outlive the context (a reset keeps it), so it keeps the command set.
     return helper.Yield(0, [self = shared_from_this()] {
       self->m_waitTime -= engine::Engine::Current().time().deltaTime;
-      return self->m_waitTime <= 1e-9;  // frame times that sum to the wait reach it despite rounding
+      return self->m_waitTime <= engine::kTimeSlack;
     });
   });
 }

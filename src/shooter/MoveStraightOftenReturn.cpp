@@ -1,7 +1,6 @@
 #include "shooter/MoveStraightOftenReturn.h"
 
 #include "engine/core/GameObject.h"
-#include "library/TimeSlack.h"
 
 namespace stg01 {
 
@@ -14,14 +13,14 @@ void MoveStraightOftenReturn::Update() {
   switch (step.Get()) {
     case 0:
       StepForward();
-      if (step.time() + gamelib::kFloatTimeSlack >= returnTime) {
+      if (step.time() >= returnTime) {
         lookTarget = engine::Quaternion::LookRotation(t.Forward() * -1.0f);
         step = 1;
       }
       break;
     case 1:
       t.localRotation = engine::Quaternion::Slerp(t.localRotation, lookTarget, DeltaTime());
-      if (step.time() + gamelib::kFloatTimeSlack >= kTurnSeconds) step = 2;
+      if (step.time() >= kTurnSeconds) step = 2;
       break;
     default:
       StepForward();

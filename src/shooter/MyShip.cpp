@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/ElapsedTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "library/InstanceHolder.h"
-#include "library/TimeSlack.h"
 
 namespace stg01 {
 
@@ -91,7 +91,7 @@ void MyShip::Move() {
   if (dt <= 0) return;
   Steer(dt);
   if (!m_playerCamera) return;
-  FireWhenDue(dt);
+  FireWhenDue();
   m_shotRemaining = std::min(m_shotRemaining + kGaugeRefill * dt, kGaugeMax);
   ShowGauge();
 }
@@ -121,9 +121,9 @@ void MyShip::KeepOnField() {
   clamp(p.z, m_moveVelocity.z, kFieldNear, kFieldFar);
 }
 
-void MyShip::FireWhenDue(float dt) {
-  if (m_shotInterval > 0) m_shotInterval -= dt;
-  if (m_shotInterval > gamelib::kFloatTimeSlack) return;
+void MyShip::FireWhenDue() {
+  if (m_shotInterval > 0) m_shotInterval -= engine().time().deltaTime;
+  if (m_shotInterval > engine::kTimeSlack) return;
   Fire(gameObject().Position());
   m_shotInterval = kShotInterval;
 }

@@ -20,7 +20,7 @@ class MyShip : public CharacterBase {
   enum class EInputState { Idle = 0, Drag = 1 };
 
   static constexpr int kNorma = 100;
-  static constexpr float kShotInterval = 0.35f;  // seconds
+  static constexpr double kShotInterval = 0.35;  // seconds
   static constexpr float kGaugeMax = 100, kGaugeWarning = 10;
   // The part of the field the ship may fly over: what the player's camera shows, castle to spawn line.
   static constexpr float kFieldHalfWidth = 40, kFieldNear = 0, kFieldFar = 95;
@@ -52,7 +52,7 @@ class MyShip : public CharacterBase {
 
  protected:
   int m_normaCount = kNorma;
-  float m_shotInterval = 0;
+  double m_shotInterval = 0;  // seconds to the next shot, summed in doubles like the engine's own waits
   float m_shotRemaining = kGaugeMax;
   gamelib::State<EInputState> m_inputState;
   engine::Vec3 m_inputStartPos;
@@ -63,7 +63,7 @@ class MyShip : public CharacterBase {
   void Drag();
   void Steer(float dt);
   void KeepOnField();
-  void FireWhenDue(float dt);
+  void FireWhenDue();
   void ShowNorma() const;
   void ShowGauge() const;
 };

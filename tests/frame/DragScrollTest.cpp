@@ -70,7 +70,7 @@ TEST_F(DragScrollTest, LongLinesCountAsWrapped) {
   text->text = std::string(200, 'x');  // about 3600 pixels wide at 30 px in a 400-pixel view
   Step();
   float wrapped = text->gameObject().rect.sizeDelta.y;
-  text->text = "x";
+  text->text = std::string(1, 'x');  // not = "x": GCC 12's -Wrestrict misfires on it in a Release build
   Step();
   EXPECT_GE(wrapped, 9 * text->gameObject().rect.sizeDelta.y);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,21 @@ TEST_F(SceneManagerTest, TheBlockerSwallowsTapsAndRunsItsActionIfSet) {
   Tap(blocker->gameObject());
   Step(1);
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(SceneManagerTest, AScreenWithoutAManagerKeepsItsSubscriptionsForItsOwnLifeAndSaysTheManagerIsMissing) {
+  InstanceHolder<game::SceneManager>::SetInstance(nullptr);
+  engine::GameObject& lone = world().CreateObject("LONE");
+  auto& scene = lone.AddComponent<TraceScene>();
+  scene.label = "LONE";
+  scene.ping = &ping;
+  scene.StartRoutine(scene.Begin());
+  EXPECT_TRUE(Logged("no game::SceneManager is registered"));
+  ping.OnNext({});
+  lone.Destroy();
+  Step(1);
+  ping.OnNext({});
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "LONE ping"), 1) << "heard while the screen lived, not after";
 }
 
 }  // namespace

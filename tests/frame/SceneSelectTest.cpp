@@ -44,6 +44,17 @@ TEST_F(SceneSelectTest, FirstVisitStartsTheOneMatchGameOnTheFirstDifficulty) {
   EXPECT_EQ(Manager().CurrentScene, eSceneType::GAME);
 }
 
+TEST_F(SceneSelectTest, StartAndBackWithoutASceneManagerSayWhatIsMissingAndStayOnTheScreen) {
+  game::SceneManager& manager = Manager();
+  gamelib::InstanceHolder<game::SceneManager>::SetInstance(nullptr);
+  TapAndStep("SceneSelect/GameStartButton");
+  EXPECT_EQ(Info().GameMode, eGameMode::ONE_MATCH) << "the choice is still stored";
+  TapAndStep("BackButton");
+  EXPECT_EQ(LoggedCount("no game::SceneManager is registered"), 2);
+  EXPECT_EQ(manager.CurrentScene, eSceneType::SELECT);
+  EXPECT_TRUE(Obj("SceneSelect").ActiveInHierarchy());
+}
+
 TEST_F(SceneSelectTest, EachModeTabSetsItsModeAndTime) {
   struct Case {
     int tab;

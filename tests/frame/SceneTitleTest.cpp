@@ -69,6 +69,15 @@ TEST_F(SceneTitleTest, ReturningToTheTitleAcceptsAStartTapAgain) {
   EXPECT_EQ(Manager().CurrentScene, eSceneType::GAME);
 }
 
+TEST_F(SceneTitleTest, AStartWithoutASceneManagerSaysWhatIsMissingAndStaysOnTheTitle) {
+  game::SceneManager& manager = Manager();
+  gamelib::InstanceHolder<game::SceneManager>::SetInstance(nullptr);
+  TapAndStep("SceneTitle/TapToStart", 60);
+  EXPECT_EQ(LoggedCount("no game::SceneManager is registered"), 1);
+  EXPECT_EQ(manager.CurrentScene, eSceneType::TITLE);
+  EXPECT_TRUE(Obj("SceneTitle").ActiveInHierarchy());
+}
+
 TEST_F(SceneTitleTest, WithAdvertisingNeverReadyTheTitleKeepsWaiting) {
   MakeEngine();
   app::layout::BuildApp(world(), {});

@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/ElapsedTime.h"
+
 namespace engine {
 
 struct RoutineTask;
@@ -62,9 +64,10 @@ struct RoutineWait {
   enum class Kind { None, Frames, Seconds, RealSeconds, Until, EndOfFrame, Task };
   Kind kind = Kind::None;
   std::int64_t sinceFrame = 0;
-  double amount = 0;  // frames or seconds left / the real-time deadline
+  double amount = 0;  // frames left, seconds to wait, or the real-time deadline
   std::function<bool()> until;
   std::uint64_t taskId = 0;
+  ElapsedTime waited = {};  // of a wait in seconds
 };
 
 // A running routine as the scheduler keeps it.

@@ -96,8 +96,10 @@ bool Scheduler::Due(RoutineTask& t) {
   switch (w.kind) {
     case RoutineWait::Kind::None: return false;
     case RoutineWait::Kind::Frames: return later && --w.amount <= 0;
-    case RoutineWait::Kind::Seconds: return later && (w.amount -= time_.deltaTime) <= 1e-9;
-    case RoutineWait::Kind::RealSeconds: return later && time_.realtimeSinceStartup + 1e-9 >= w.amount;
+    case RoutineWait::Kind::Seconds:
+      if (later) w.waited.Add(time_.deltaTime);
+      return later && w.waited.Reached(w.amount);
+    case RoutineWait::Kind::RealSeconds: return later && time_.realtimeSinceStartup + kTimeSlack >= w.amount;
     case RoutineWait::Kind::Until: return later && w.until && w.until();
     case RoutineWait::Kind::EndOfFrame: return false;
     case RoutineWait::Kind::Task: return later && !IsRunning({w.taskId});

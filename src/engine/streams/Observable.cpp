@@ -45,9 +45,10 @@ Observable<long> IntervalFrames(int frames) {
 namespace {
 Observable<long> OnceAfter(double wait, std::function<double()> step) {
   return Observable<long>([wait, step](Observer<long> o) {
-    auto left = std::make_shared<double>(wait);
-    return detail::RunEachFrame([o, left, step] {
-      if ((*left -= step()) > 1e-9) return true;
+    auto waited = std::make_shared<ElapsedTime>();
+    return detail::RunEachFrame([o, wait, waited, step] {
+      waited->Add(step());
+      if (!waited->Reached(wait)) return true;
       if (o.next) o.next(0);
       if (o.completed) o.completed();
       return false;

@@ -2,9 +2,10 @@
 
 #include <functional>
 #include <limits>
-#include <vector>
 #include <memory>
+#include <vector>
 
+#include "engine/core/ElapsedTime.h"
 #include "engine/streams/FrameSource.h"
 #include "engine/streams/Subject.h"
 
@@ -142,28 +143,30 @@ template <class T>
 Observable<T> DelayBy(typename Observable<T>::SubscribeFn src, double wait, std::function<double()> step) {
   return Observable<T>([src, wait, step](Observer<T> o) {
     struct Pending {
-      std::vector<std::pair<double, T>> items;
+      std::vector<std::pair<ElapsedTime, T>> items;  // how long each has waited
       Subscription ticker;
     };
     auto pending = std::make_shared<Pending>();
     std::weak_ptr<Pending> weak = pending;
-    pending->ticker = RunEachFrame([weak, o, step] {
+    pending->ticker = RunEachFrame([weak, o, wait, step] {
       auto p = weak.lock();
       if (!p) return false;
       double d = step();
       std::vector<T> due;
-      for (auto& item : p->items)
-        if ((item.first -= d) <= 1e-9) due.push_back(item.second);
-      std::erase_if(p->items, [](auto& item) { return item.first <= 1e-9; });
+      for (auto& item : p->items) {
+        item.first.Add(d);
+        if (item.first.Reached(wait)) due.push_back(item.second);
+      }
+      std::erase_if(p->items, [wait](auto& item) { return item.first.Reached(wait); });
       for (auto& v : due)
         if (o.next) o.next(v);
       return true;
     });
-    auto inner = std::make_shared<Subscription>(src(Observer<T>{
-        [weak, wait](const T& v) {
-          if (auto p = weak.lock()) p->items.emplace_back(wait, v);
-        },
-        o.completed}));
+    auto inner = std::make_shared<Subscription>(src(Observer<T>{[weak](const T& v) {
+                                                                  if (auto p = weak.lock())
+                                                                    p->items.emplace_back(ElapsedTime{}, v);
+                                                                },
+                                                                o.completed}));
     return Subscription([pending, inner] {
       inner->Dispose();
       pending->ticker.Dispose();

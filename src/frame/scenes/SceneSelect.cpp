@@ -16,7 +16,9 @@ using gamelib::InstanceHolder;
 
 engine::Routine SceneSelect::Begin() {
   if (auto* overlay = InstanceHolder<OverlayUI>::Instance()) {
-    overlay->BackButtonAction = [] { InstanceHolder<SceneManager>::Instance()->ChangeScene(eSceneType::TITLE); };
+    overlay->BackButtonAction = [] {
+      if (auto* manager = InstanceHolder<SceneManager>::Required()) manager->ChangeScene(eSceneType::TITLE);
+    };
     overlay->SetBackButtonVisible(true);
   }
   auto style = [this](ToggleButton& tab) { StyleTab(tab); };
@@ -55,7 +57,7 @@ void SceneSelect::StyleTab(ToggleButton& tab) {
 
 void SceneSelect::StartGame() {
   if (auto* info = InstanceHolder<concent::GameSharedInfo>::Instance()) StoreChoice(*info);
-  InstanceHolder<SceneManager>::Instance()->ChangeScene(eSceneType::GAME);
+  if (auto* manager = InstanceHolder<SceneManager>::Required()) manager->ChangeScene(eSceneType::GAME);
 }
 
 void SceneSelect::StoreChoice(concent::GameSharedInfo& info) const {

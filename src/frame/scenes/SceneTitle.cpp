@@ -77,7 +77,7 @@ void SceneTitle::SubscribeButtons() {
 
 engine::Routine SceneTitle::StartGame() {
   co_await DoTransition();
-  InstanceHolder<SceneManager>::Instance()->ChangeScene(eSceneType::GAME);
+  if (auto* manager = InstanceHolder<SceneManager>::Required()) manager->ChangeScene(eSceneType::GAME);
 }
 
 engine::Routine SceneTitle::End() {
