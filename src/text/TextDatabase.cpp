@@ -136,6 +136,11 @@ void TextDatabase::AddScreenTexts() {
       "slide the piece next to the gap, Escape leaves.",
       "ピースを空いたマスへ動かして絵を完成させよう。少ない手数ほど良い。\n\n"
       "キー: 矢印で空きマスの隣のピースを動かす、Escape で終了。");
+  Add("HELP_SHOOTER",
+      "Steer your ship and shoot down the enemies before they reach the castle; the stage is lost when the "
+      "castle falls.\n\nKeys: the arrows or WASD steer, Escape leaves.",
+      "自機を動かして、城にたどり着く前に敵を撃ち落とそう。城が落ちるとステージ失敗。\n\n"
+      "キー: 矢印か WASD で移動、Escape で終了。");
   Add("NOTICE_NO_BROWSER", "No web browser found", "Webブラウザが見つかりません");
   Add("NOTICE_NO_INSTAGRAM", "Sharing to Instagram is not available here", "ここではInstagramに共有できません");
 }

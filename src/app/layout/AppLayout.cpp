@@ -12,6 +12,7 @@
 #include "app/layout/QuizLayout.h"
 #include "app/layout/ResultLayout.h"
 #include "app/layout/SelectLayout.h"
+#include "app/layout/ShooterLayout.h"
 #include "app/layout/Style.h"
 #include "app/layout/TitleLayout.h"
 #include "app/layout/Widgets.h"
@@ -30,6 +31,7 @@
 #include "quiz/SceneGameNumbrook.h"
 #include "results/HistoryManager.h"
 #include "shared/GameSharedInfo.h"
+#include "shooter/SceneGameShooter.h"
 #include "sound/GameSound.h"
 #include "sound/Sound.h"
 #include "text/TextDatabase.h"
@@ -74,6 +76,8 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   manager.m_scenes[1] = &BuildSelect(screens);
   if (options.game == "puzzle")
     manager.m_scenes[2] = &BuildPuzzle(screens);
+  else if (options.game == "shooter")
+    manager.m_scenes[2] = &BuildShooter(screens, options.stage);
   else if (options.game == "cards")
     manager.m_scenes[2] = &BuildCards(screens);
   else

@@ -38,7 +38,10 @@ void BuildHowToPlay(GameObject& root, const std::string& game) {
   Localize(LabelOf(close), "SYSTEM_CLOSE");
   close.firstFocus = true;
   auto& help = host.AddComponent<game::HowToPlay>(&panel, &body, &close);
-  help.textKey = game == "cards" ? "HELP_CARDS" : game == "puzzle" ? "HELP_PUZZLE" : "HELP_QUIZ";
+  help.textKey = game == "cards"     ? "HELP_CARDS"
+                 : game == "puzzle"  ? "HELP_PUZZLE"
+                 : game == "shooter" ? "HELP_SHOOTER"
+                                     : "HELP_QUIZ";
 }
 
 }  // namespace app::layout

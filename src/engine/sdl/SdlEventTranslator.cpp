@@ -44,6 +44,11 @@ Key SdlEventTranslator::MapKey(SDL_Keycode key, Uint16 modifiers) {
   switch (key) {
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_p: return Key::P;
+    case SDLK_w: return Key::W;
+    case SDLK_a: return Key::A;
+    case SDLK_s: return Key::S;
+    case SDLK_d: return Key::D;
+    case SDLK_x: return Key::X;
     case SDLK_PLUS:
     case SDLK_KP_PLUS: return Key::Plus;
     case SDLK_EQUALS: return shift ? Key::Plus : Key::Other;
@@ -61,16 +66,11 @@ Key SdlEventTranslator::MapKey(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_TAB:
-      return Key::Tab;
-    case SDLK_F1:
-      return Key::F1;
-    case SDLK_r:
-      return Key::R;
-    case SDLK_y:
-      return Key::Y;
-    case SDLK_n:
-      return Key::N;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_F1: return Key::F1;
+    case SDLK_r: return Key::R;
+    case SDLK_y: return Key::Y;
+    case SDLK_n: return Key::N;
     default: return Key::Other;
   }
 }
