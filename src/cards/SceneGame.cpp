@@ -50,6 +50,7 @@ bool SceneGame::IsFinished() {
 }
 
 void SceneGame::Awake() { InstanceHolder<SceneGame>::SetInstance(this); }
+void SceneGame::OnDestroy() { InstanceHolder<SceneGame>::ClearInstance(this); }
 
 void SceneGame::Start() {
   GameScene::Start();

@@ -39,6 +39,7 @@ class SceneGame : public game::GameScene {
   static bool IsFinished();
 
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void LateUpdate() override;
 

@@ -52,6 +52,7 @@ const std::map<eGameDifficulty, float> SceneGameBoard::m_correctEffectScale{
     {eGameDifficulty::EASY, 1.0f}, {eGameDifficulty::NORMAL, 0.6f}, {eGameDifficulty::HARD, 0.4f}};
 
 void SceneGameBoard::Awake() { InstanceHolder<SceneGameBoard>::SetInstance(this); }
+void SceneGameBoard::OnDestroy() { InstanceHolder<SceneGameBoard>::ClearInstance(this); }
 
 engine::Routine SceneGameBoard::Begin() {
   auto* info = InstanceHolder<GameSharedInfo>::Instance();

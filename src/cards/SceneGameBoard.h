@@ -46,6 +46,7 @@ class SceneGameBoard : public engine::Component {
   std::function<void()> OnNextGame;
 
   void Awake() override;
+  void OnDestroy() override;
 
   engine::Routine Begin();
   engine::Routine End();

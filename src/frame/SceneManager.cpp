@@ -76,6 +76,7 @@ engine::Routine SceneManager::Change(eSceneType type, std::function<void()> call
     engine().UnloadUnusedAssets();
     PrevScene = CurrentScene;
   }
+  if (beforeEnter) beforeEnter(type);
   m_currentScene = GetScene(type);
   if (Scene* next = m_currentScene.Get()) {
     CurrentScene = type;

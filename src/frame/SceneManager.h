@@ -26,6 +26,9 @@ class SceneManager : public SceneManagerBase<eSceneType> {
   eSceneType PrevScene = eSceneType::NONE;
   // Start-up's sound set-up (the game sound cues and stored switches); wired by the app.
   std::function<void()> soundSetup;
+  // Runs during a change after the old screen has ended and before the target's slot is read, so the app
+  // can put another screen in that slot.
+  std::function<void(eSceneType)> beforeEnter;
 
   SceneManager();
   ~SceneManager() override;

@@ -16,6 +16,7 @@ namespace slide {
 using gamelib::InstanceHolder;
 
 void SceneGamePuzzle::Awake() { InstanceHolder<SceneGamePuzzle>::SetInstance(this); }
+void SceneGamePuzzle::OnDestroy() { InstanceHolder<SceneGamePuzzle>::ClearInstance(this); }
 
 engine::Routine SceneGamePuzzle::Begin() {
   BeginRound();

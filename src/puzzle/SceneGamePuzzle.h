@@ -25,6 +25,7 @@ class SceneGamePuzzle : public game::GameScene {
   engine::Ref<engine::Button> m_retryButton;
 
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
   engine::Routine Begin() override;
   engine::Routine End() override;

@@ -40,6 +40,7 @@ int DrawOperand(engine::Random& random) {
 }  // namespace
 
 void SceneGameNumbrook::Awake() { InstanceHolder<SceneGameNumbrook>::SetInstance(this); }
+void SceneGameNumbrook::OnDestroy() { InstanceHolder<SceneGameNumbrook>::ClearInstance(this); }
 
 void SceneGameNumbrook::Start() {
   GameScene::Start();

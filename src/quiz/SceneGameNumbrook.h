@@ -52,6 +52,7 @@ class SceneGameNumbrook : public game::GameScene {
   engine::Ref<engine::Button> m_buttonDiv;
 
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void LateUpdate() override;
 

@@ -44,6 +44,7 @@ float DigitsWidth(const engine::Text* label) {
 }  // namespace
 
 void SceneResult::Awake() { InstanceHolder<SceneResult>::SetInstance(this); }
+void SceneResult::OnDestroy() { InstanceHolder<SceneResult>::ClearInstance(this); }
 
 void SceneResult::Start() {
   SubscribeButton(m_retryButton, &SceneResult::Retry);

@@ -42,6 +42,7 @@ class SceneResult : public game::Scene {
   engine::Ref<engine::GameObject> m_correctEffect;
 
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   engine::Routine Begin() override;
   engine::Routine End() override;

@@ -14,6 +14,8 @@ class GameSharedInfo : public engine::Component {
   eGameTime GameTime = eGameTime::NONE;
   eGameModeSelect GameModeSelect = eGameModeSelect::NORMAL;
   eGameDifficulty CurrentBoardDifficulty = eGameDifficulty::EASY;
+  // The game the mode-select screen starts; the app sets it to the command line's game at start-up.
+  eGameKind PickedGame = eGameKind::QUIZ;
 
   void Awake() override;
 

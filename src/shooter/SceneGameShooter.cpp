@@ -28,6 +28,7 @@ constexpr double kFotterDelaySeconds = 1.0;
 }  // namespace
 
 void SceneGameShooter::Awake() { InstanceHolder<SceneGameShooter>::SetInstance(this); }
+void SceneGameShooter::OnDestroy() { InstanceHolder<SceneGameShooter>::ClearInstance(this); }
 
 engine::Routine SceneGameShooter::Begin() {
   BeginRound();

@@ -38,6 +38,7 @@ class SceneGameShooter : public game::GameScene {
   engine::Ref<engine::Button> m_retryButton;
 
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
   engine::Routine Begin() override;
   engine::Routine End() override;

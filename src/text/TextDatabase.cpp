@@ -74,6 +74,18 @@ void TextDatabase::Init() {
   Add("SELECT_MODE_TITLE", "GameMode", "ゲームモード");
   Add("SELECT_GAME_START", "Game Start", "ゲーム開始");
   Add("SELECT_DIFFICULTY_TITLE", "Difficulty", "難易度");
+  Add("SELECT_GAME_TITLE", "Game", "ゲーム");
+  Add("SELECT_GAME_QUIZ", "Quiz", "計算");
+  Add("SELECT_GAME_CARDS", "Cards", "カード");
+  Add("SELECT_GAME_PUZZLE", "Puzzle", "パズル");
+  Add("SELECT_GAME_SHOOTER", "Shooter", "射撃");
+  Add("SELECT_GAME_NOTE_QUIZ", "The quiz ignores these choices: a round is 60 seconds.",
+      "計算クイズは難易度とモードを使いません。1回60秒です。");
+  Add("SELECT_GAME_NOTE_CARDS", "The card game uses both difficulty and mode.",
+      "カードゲームは難易度とモードの両方を使います。");
+  Add("SELECT_GAME_NOTE_PUZZLE", "The puzzle ignores difficulty and mode.", "パズルは難易度とモードを使いません。");
+  Add("SELECT_GAME_NOTE_SHOOTER", "The shooter ignores difficulty and mode.",
+      "射撃ゲームは難易度とモードを使いません。");
   Add("GAME_EXIT", "Do you want to exit a game?", "ゲームを終了しますか？");
   Add("RESULT_BASIC", "Basic Score", "基本スコア");
   Add("RESULT_CHAIN", "Chain Bonus", "チェインボーナス");

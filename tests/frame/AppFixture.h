@@ -25,8 +25,8 @@ class AppFixture : public EngineFixture {
     Build();
   }
   // Steps until advertising is ready and the first screen has begun.
-  void Build() {
-    app::layout::BuildApp(world(), {});
+  void Build(const app::layout::AppOptions& options = {}) {
+    app::layout::BuildApp(world(), options);
     gamelib::Sound::GetInstance()->Journal().Enable();
     Step(12);
     TakeSounds();

@@ -1,4 +1,7 @@
+#include "engine/core/PointerTarget.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "frame/AppFixture.h"
 #include "frame/scenes/SceneSelect.h"
 
@@ -117,6 +120,84 @@ TEST_F(SceneSelectTest, TheBackButtonReturnsToTheTitle) {
   EXPECT_EQ(Manager().CurrentScene, eSceneType::TITLE);
   EXPECT_EQ(TakeSounds(), Strings{"cancel"});
   EXPECT_FALSE(Obj("OverlayUI/BackButton").ActiveInHierarchy()) << "the title hides it";
+}
+
+// The game row: each game's screen takes the GAME slot when started from here, and the one it replaced is gone.
+class GameRowTest : public SceneSelectTest {
+ protected:
+  bool Shown(const std::string& root) {
+    engine::GameObject* o = world().Find(root);
+    return o && o->ActiveInHierarchy();
+  }
+  std::string Note() { return Obj("SceneSelect/GameNote").GetComponent<engine::Text>()->text; }
+};
+
+TEST_F(GameRowTest, EachGameTabStartsItsGameAndTheNextPickReplacesIt) {
+  struct Case {
+    int tab;
+    std::string root;
+    concent::eGameKind game;
+    std::string note;
+  };
+  const Case cases[] = {
+      {1, "SceneGame", concent::eGameKind::CARDS, "The card game uses both difficulty and mode."},
+      {2, "SceneGamePuzzle", concent::eGameKind::PUZZLE, "The puzzle ignores difficulty and mode."},
+      {3, "SceneGameShooter", concent::eGameKind::SHOOTER, "The shooter ignores difficulty and mode."},
+      {0, "SceneGameNumbrook", concent::eGameKind::QUIZ, "The quiz ignores these choices: a round is 60 seconds."},
+  };
+  std::string previous = "SceneGameNumbrook";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.root);
+    TapAndStep("SceneSelect/Game/Buttons" + std::to_string(c.tab), 1);
+    EXPECT_EQ(Note(), c.note);
+    TapAndStep("SceneSelect/GameStartButton");
+    EXPECT_EQ(Info().PickedGame, c.game);
+    EXPECT_EQ(Manager().CurrentScene, eSceneType::GAME);
+    EXPECT_TRUE(Shown(c.root));
+    EXPECT_EQ(world().Find(previous), nullptr);
+    EXPECT_EQ(&Manager().GetScene(eSceneType::GAME)->gameObject(), world().Find(c.root));
+    previous = c.root;
+    GoTo(eSceneType::SELECT);
+    EXPECT_TRUE(Selected("Game")[c.tab]);
+  }
+}
+
+TEST_F(GameRowTest, TheTitlesStartOpensTheCommandLinesGameWhateverTheRowPicked) {
+  TapAndStep("SceneSelect/Game/Buttons2", 1);
+  TapAndStep("SceneSelect/GameStartButton");
+  ASSERT_TRUE(Shown("SceneGamePuzzle"));
+  GoTo(eSceneType::TITLE);
+  Manager().ChangeScene(eSceneType::GAME);
+  Step(3);
+  EXPECT_TRUE(Shown("SceneGameNumbrook"));
+  EXPECT_EQ(world().Find("SceneGamePuzzle"), nullptr);
+  // A retry keeps the game in play.
+  Manager().ChangeScene(eSceneType::GAME);
+  Step(3);
+  EXPECT_TRUE(Shown("SceneGameNumbrook"));
+}
+
+TEST_F(GameRowTest, TheCommandLinesGameIsTheFirstPickAndStartingItKeepsItsScreen) {
+  MakeEngine();
+  app::layout::AppOptions options;
+  options.game = "puzzle";
+  Build(options);
+  GoTo(eSceneType::SELECT);
+  EXPECT_EQ(Selected("Game"), (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(Note(), "The puzzle ignores difficulty and mode.");
+  game::Scene* built = Manager().GetScene(eSceneType::GAME);
+  TapAndStep("SceneSelect/GameStartButton");
+  EXPECT_TRUE(Shown("SceneGamePuzzle"));
+  EXPECT_EQ(Manager().GetScene(eSceneType::GAME), built);
+}
+
+TEST_F(GameRowTest, TheKeyboardReachesTheGameTabs) {
+  auto* navigator = world().Root().GetComponentInChildren<engine::FocusNavigator>();
+  ASSERT_NE(navigator, nullptr);
+  bool reached = false;
+  for (engine::PointerTarget* t : navigator->Reachable())
+    reached = reached || t->gameObject().Parent() == world().Find("SceneSelect/Game");
+  EXPECT_TRUE(reached);
 }
 
 }  // namespace

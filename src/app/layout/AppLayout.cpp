@@ -1,22 +1,19 @@
 #include "app/layout/AppLayout.h"
 
 #include <array>
+#include <memory>
 
-#include "app/layout/CardsLayout.h"
 #include "app/layout/ConfigLayout.h"
 #include "app/layout/DialogLayout.h"
+#include "app/layout/GameSlot.h"
 #include "app/layout/HelpLayout.h"
 #include "app/layout/OverlayLayout.h"
 #include "app/layout/PlatformLayout.h"
-#include "app/layout/PuzzleLayout.h"
-#include "app/layout/QuizLayout.h"
 #include "app/layout/ResultLayout.h"
 #include "app/layout/SelectLayout.h"
-#include "app/layout/ShooterLayout.h"
 #include "app/layout/Style.h"
 #include "app/layout/TitleLayout.h"
 #include "app/layout/Widgets.h"
-#include "cards/SceneGame.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
@@ -27,11 +24,8 @@
 #include "frame/scenes/SceneConfig.h"
 #include "frame/scenes/SceneSelect.h"
 #include "frame/scenes/SceneTitle.h"
-#include "puzzle/SceneGamePuzzle.h"
-#include "quiz/SceneGameNumbrook.h"
 #include "results/HistoryManager.h"
 #include "shared/GameSharedInfo.h"
-#include "shooter/SceneGameShooter.h"
 #include "sound/GameSound.h"
 #include "sound/Sound.h"
 #include "text/TextDatabase.h"
@@ -64,7 +58,7 @@ void BuildFade(GameObject& root) {
 
 void BuildApp(engine::World& world, const AppOptions& options) {
   GameObject& services = world.CreateObject("Services");
-  services.AddComponent<concent::GameSharedInfo>();
+  auto& info = services.AddComponent<concent::GameSharedInfo>();
   services.AddComponent<concent::HistoryManager>();
   services.AddComponent<concent::TextDatabase>();
   world.CreateObject("Sound").AddComponent<gamelib::Sound>();
@@ -73,21 +67,20 @@ void BuildApp(engine::World& world, const AppOptions& options) {
 
   GameObject& screens = world.CreateObject("Screens");
   manager.m_scenes[0] = &BuildTitle(screens);
-  manager.m_scenes[1] = &BuildSelect(screens);
-  if (options.game == "puzzle")
-    manager.m_scenes[2] = &BuildPuzzle(screens);
-  else if (options.game == "shooter")
-    manager.m_scenes[2] = &BuildShooter(screens, options.stage);
-  else if (options.game == "cards")
-    manager.m_scenes[2] = &BuildCards(screens);
-  else
-    manager.m_scenes[2] = &BuildQuiz(screens);
+  game::SceneSelect& select = BuildSelect(screens);
+  manager.m_scenes[1] = &select;
+  auto slot = std::make_shared<GameSlot>(screens, manager, options);
+  const concent::eGameKind game = GameSlot::KindOf(options.game);
+  slot->Fill(game);
+  manager.beforeEnter = [slot](eSceneType target) { slot->BeforeEnter(target); };
+  info.PickedGame = game;
+  select.m_game.LastSelectId = static_cast<std::int32_t>(game);
   manager.m_scenes[3] = &BuildConfig(screens);
   manager.m_firstScene = eSceneType::TITLE;
 
   BuildScoreManager(world.Root());
   BuildOverlay(world.Root());
-  BuildHowToPlay(world.Root(), options.game);
+  BuildHowToPlay(world.Root(), GameSlot::HelpKey(game));
   BuildDialog(world.Root());
   BuildFade(world.Root());
   BuildBlocker(world.Root());

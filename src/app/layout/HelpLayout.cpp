@@ -22,7 +22,7 @@ void BuildHelpButton(GameObject& screen, const RectTransform& rect) {
       .AddTo(help.Owned());
 }
 
-void BuildHowToPlay(GameObject& root, const std::string& game) {
+void BuildHowToPlay(GameObject& root, const std::string& textKey) {
   GameObject& host = root.AddChild("HowToPlay");
   GameObject& panel = MakePanel(host, "HowToPlayPanel", RectTransform::Stretch(), Color::Rgb(8, 12, 28, 0.9f));
   GameObject& card =
@@ -38,10 +38,7 @@ void BuildHowToPlay(GameObject& root, const std::string& game) {
   Localize(LabelOf(close), "SYSTEM_CLOSE");
   close.firstFocus = true;
   auto& help = host.AddComponent<game::HowToPlay>(&panel, &body, &close);
-  help.textKey = game == "cards"     ? "HELP_CARDS"
-                 : game == "puzzle"  ? "HELP_PUZZLE"
-                 : game == "shooter" ? "HELP_SHOOTER"
-                                     : "HELP_QUIZ";
+  help.textKey = textKey;
 }
 
 }  // namespace app::layout

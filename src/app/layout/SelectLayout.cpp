@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneSelect.h"
 #include "frame/ui/ToggleButton.h"
+#include "text/UILocalizeText.h"
 
 namespace app::layout {
 
@@ -14,16 +15,30 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-constexpr float kCardHeight = 340;
+constexpr float kCardHeight = 280;
+constexpr float kCardStep = kCardHeight + 20;
+constexpr float kFirstCard = 390;
 
 // A card with a heading above a row of tabs, all labels bound to text keys; `top` is the card's top edge.
 void BuildGroup(GameObject& root, const std::string& name, const std::string& headingKey,
                 const std::vector<std::string>& tabKeys, float top, game::TabSelector& group) {
   GameObject& card = MakeCard(root, name, headingKey, top, kCardHeight);
   MakeTabRow(card, name, std::vector<std::string>(tabKeys.size()),
-             RectTransform::Box({0.5f, 0}, {0, 160}, {style::kCardWidth - 2 * style::kCardInset, 140}, {0.5f, 0}),
+             RectTransform::Box({0.5f, 0}, {0, 135}, {style::kCardWidth - 2 * style::kCardInset, 120}, {0.5f, 0}),
              group);
   for (std::size_t i = 0; i < tabKeys.size(); ++i) Localize(LabelOf(*group.m_buttons[i]), tabKeys[i]);
+}
+
+// The line under the tabs saying which choices the picked game uses; the screen sets its text key.
+void BuildGameNote(GameObject& root, game::SceneSelect& scene) {
+  engine::Text& note =
+      MakeLabel(root, "GameNote", "",
+                RectTransform::Box({0.5f, 0}, {0, kFirstCard + 3 * kCardStep}, {style::kCardWidth, 100}, {0.5f, 0}),
+                style::kSmallSize, style::kText);
+  note.style.valign = engine::TextVAlign::Top;
+  // The first game's note until the screen begins and shows the picked one.
+  Localize(note, game::SceneSelect::m_gameNoteKeys[0]);
+  scene.m_gameNote = note.gameObject().GetComponent<concent::UILocalizeText>();
 }
 
 }  // namespace
@@ -32,13 +47,18 @@ void BuildGroup(GameObject& root, const std::string& name, const std::string& he
 game::SceneSelect& BuildSelect(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneSelect", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<game::SceneSelect>();
+  BuildGroup(root, "Game", "SELECT_GAME_TITLE",
+             {"SELECT_GAME_QUIZ", "SELECT_GAME_CARDS", "SELECT_GAME_PUZZLE", "SELECT_GAME_SHOOTER"}, kFirstCard,
+             scene.m_game);
   BuildGroup(root, "Difficulty", "SELECT_DIFFICULTY_TITLE",
              {"SELECT_DIFFICULTY_p16", "SELECT_DIFFICULTY_p26", "SELECT_DIFFICULTY_p36", "SELECT_DIFFICULTY_RANDOM"},
-             400, scene.m_difficulty);
+             kFirstCard + kCardStep, scene.m_difficulty);
   BuildGroup(root, "GameMode", "SELECT_MODE_TITLE",
-             {"SELECT_MODE_NORMAL", "SELECT_MODE_1MIN", "SELECT_MODE_3MIN", "SELECT_MODE_5MIN"}, 780, scene.m_gameMode);
+             {"SELECT_MODE_NORMAL", "SELECT_MODE_1MIN", "SELECT_MODE_3MIN", "SELECT_MODE_5MIN"},
+             kFirstCard + 2 * kCardStep, scene.m_gameMode);
+  BuildGameNote(root, scene);
   scene.m_gameStartButton =
-      &MakeButton(root, "GameStartButton", "", RectTransform::Box({0.5f, 0}, {0, 1220}, {720, 180}, {0.5f, 0}),
+      &MakeButton(root, "GameStartButton", "", RectTransform::Box({0.5f, 0}, {0, 1400}, {720, 150}, {0.5f, 0}),
                   style::kButton, style::kHeadingSize);
   Localize(LabelOf(*scene.m_gameStartButton), "SELECT_GAME_START");
   scene.m_gameStartButton->firstFocus = true;  // Enter starts with the tabs as they are

@@ -9,6 +9,7 @@
 #include "library/InstanceHolder.h"
 #include "shared/GameSharedInfo.h"
 #include "sound/SoundUtil.h"
+#include "text/UILocalizeText.h"
 
 namespace game {
 
@@ -22,6 +23,10 @@ engine::Routine SceneSelect::Begin() {
     overlay->SetBackButtonVisible(true);
   }
   auto style = [this](ToggleButton& tab) { StyleTab(tab); };
+  m_game.InitUI(m_game.LastSelectId, [this](ToggleButton& tab) {
+    StyleTab(tab);
+    if (tab.ToggleOn) ShowGameNote(tab.ButtonId);
+  });
   m_difficulty.InitUI(m_difficulty.LastSelectId, style);
   m_gameMode.InitUI(m_gameMode.LastSelectId, style);
   if (engine::Button* start = m_gameStartButton.Get()) {
@@ -38,6 +43,7 @@ engine::Routine SceneSelect::Begin() {
 }
 
 engine::Routine SceneSelect::End() {
+  m_game.TermUI();
   m_difficulty.TermUI();
   m_gameMode.TermUI();
   enableSe = false;
@@ -55,6 +61,13 @@ void SceneSelect::StyleTab(ToggleButton& tab) {
   }
 }
 
+void SceneSelect::ShowGameNote(std::int32_t game) {
+  auto* note = m_gameNote.Get();
+  if (!note || game < 0 || game >= static_cast<std::int32_t>(m_gameNoteKeys.size())) return;
+  note->key = m_gameNoteKeys[game];
+  note->UpdateText();
+}
+
 void SceneSelect::StartGame() {
   if (auto* info = InstanceHolder<concent::GameSharedInfo>::Instance()) StoreChoice(*info);
   if (auto* manager = InstanceHolder<SceneManager>::Required()) manager->ChangeScene(eSceneType::GAME);
@@ -62,6 +75,8 @@ void SceneSelect::StartGame() {
 
 void SceneSelect::StoreChoice(concent::GameSharedInfo& info) const {
   info.Difficulty = static_cast<concent::eGameDifficulty>(m_difficulty.LastSelectId);
+  if (m_game.LastSelectId >= 0 && m_game.LastSelectId < static_cast<std::int32_t>(m_gameNoteKeys.size()))
+    info.PickedGame = static_cast<concent::eGameKind>(m_game.LastSelectId);
   std::int32_t index = m_gameMode.LastSelectId;
   if (index >= 0 && index < static_cast<std::int32_t>(m_gameModeInfo.size())) {
     info.GameModeSelect = static_cast<concent::eGameModeSelect>(index);

@@ -13,11 +13,13 @@ class Button;
 }
 namespace concent {
 class GameSharedInfo;
-}
+class UILocalizeText;
+}  // namespace concent
 
 namespace game {
 
-// The mode-select screen: difficulty and game-mode tabs and a start button.
+// The mode-select screen: game, difficulty and game-mode tabs, a line saying which of these choices the picked
+// game uses, and a start button.
 class SceneSelect : public Scene {
  public:
   struct GameModeInfo {
@@ -27,6 +29,8 @@ class SceneSelect : public Scene {
 
   TabSelector m_difficulty;
   TabSelector m_gameMode;
+  TabSelector m_game;  // in eGameKind order
+  engine::Ref<concent::UILocalizeText> m_gameNote;
   engine::Ref<engine::Button> m_gameStartButton;
   static constexpr engine::Color SELECT_COLOR{1.0f, 0.80784315f, 0.0f, 1.0f};
   static constexpr std::array<GameModeInfo, 4> m_gameModeInfo{{
@@ -35,12 +39,16 @@ class SceneSelect : public Scene {
       {concent::eGameMode::TIME_LIMIT, concent::eGameTime::MIN_3},
       {concent::eGameMode::TIME_LIMIT, concent::eGameTime::MIN_5},
   }};
+  // The note for each game tab: which of the choices that game uses.
+  static constexpr std::array<const char*, 4> m_gameNoteKeys{"SELECT_GAME_NOTE_QUIZ", "SELECT_GAME_NOTE_CARDS",
+                                                             "SELECT_GAME_NOTE_PUZZLE", "SELECT_GAME_NOTE_SHOOTER"};
 
   engine::Routine Begin() override;
   engine::Routine End() override;
 
  private:
   void StyleTab(ToggleButton& tab);
+  void ShowGameNote(std::int32_t game);
   void StartGame();
   void StoreChoice(concent::GameSharedInfo& info) const;
 

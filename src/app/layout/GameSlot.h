@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/layout/AppLayout.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+namespace game {
+class SceneManager;
+enum class eSceneType : std::int32_t;
+}  // namespace game
+namespace concent {
+enum class eGameKind : std::int32_t;
+}
+
+namespace app::layout {
+
+// Keeps the GAME slot holding the game the player asked for: the title's start opens the command line's game,
+// the mode-select screen's start the one its game row picked, a retry the one in play. A screen of another game
+// replaces the slot's screen just before the slot is entered; the old one goes at the end of the frame.
+class GameSlot {
+ public:
+  GameSlot(engine::GameObject& screens, game::SceneManager& manager, const AppOptions& options);
+
+  // Builds the screen of `game` into the slot, dropping the one there.
+  void Fill(concent::eGameKind game);
+  // The scene manager's hook before a screen is entered.
+  void BeforeEnter(game::eSceneType target);
+
+  // The game a `--game` name stands for (the quiz for any other name).
+  static concent::eGameKind KindOf(const std::string& name);
+  // The how-to-play text of a game.
+  static std::string HelpKey(concent::eGameKind game);
+
+ private:
+  concent::eGameKind Wanted() const;
+
+  engine::Ref<engine::GameObject> screens_;
+  engine::Ref<game::SceneManager> manager_;
+  std::string stage_;
+  concent::eGameKind titleGame_;
+  concent::eGameKind built_{};  // set by the first Fill
+};
+
+}  // namespace app::layout
