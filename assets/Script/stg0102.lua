@@ -2,10 +2,10 @@
 function main()
   for side = -1, 1, 2 do
     for i = 0, 4 do
-      STG.CreateEnemy(1, side * (4 - i * 2), 8 + i * 0.5)
+      STG.CreateEnemy(1, side * (24 - i * 12), 92 + i * 2)
       STG.Wait(250)
     end
     STG.Wait(1500)
   end
-  STG.CreateEnemy(3, 0, 8)
+  STG.CreateEnemy(0, 0, 95)
 end

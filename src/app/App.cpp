@@ -77,11 +77,6 @@ std::string FileProblems(const CommandLine& line) {
 }  // namespace
 
 int Run(const CommandLine& line) {
-  // The shooter is named on the command line but not built yet.
-  if (line.game == "shooter") {
-    std::cerr << "numbrook: the game " << line.game << " is not part of this version yet (try --game quiz)\n";
-    return 2;
-  }
   if (std::string problem = FileProblems(line); !problem.empty()) {
     std::cerr << "numbrook: " << problem << "\n";
     return 2;

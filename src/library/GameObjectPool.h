@@ -11,10 +11,20 @@
 
 namespace gamelib {
 
+// A fresh copy of the template under `parent`; null for a missing template or a failed copy.
+inline engine::GameObject* MakeCopy(const ObjectTemplate& objTemplate, engine::GameObject& parent) {
+  return objTemplate ? objTemplate(parent) : nullptr;
+}
+
+// GameObjectPool<T> keeps scene objects; GameObjectPool<T, U> (PoolableObjPool.h) keeps poolable
+// components of kind U that decide for themselves when they are free.
+template <class T, class U = void>
+class GameObjectPool;
+
 // Scene objects kept per key: switched-off copies are handed out again before new ones are made.
 // Entries are never removed; one destroyed elsewhere stays in its list and is skipped.
 template <class T>
-class GameObjectPool : public engine::Component {
+class GameObjectPool<T, void> : public engine::Component {
  public:
   engine::GameObject* FindFreeObj(const T& type) const {
     auto it = objCacheDic_.find(type);
@@ -32,8 +42,7 @@ class GameObjectPool : public engine::Component {
                              bool findFree) {
     if (findFree)
       if (engine::GameObject* free = FindFreeObj(type)) return free;
-    if (!objTemplate) return nullptr;
-    engine::GameObject* copy = objTemplate(parent ? *parent : gameObject().world().Root());
+    engine::GameObject* copy = MakeCopy(objTemplate, parent ? *parent : gameObject().world().Root());
     if (copy) Add(type, copy);
     return copy;
   }

@@ -54,6 +54,10 @@ class InstanceHolder {
     (void)tracked;
     slot_ = instance;
   }
+  // For an instance that goes away: the slot empties only if it still holds that instance.
+  static void ClearInstance(const T* instance) {
+    if (slot_ == instance) slot_ = nullptr;
+  }
 
  private:
   static inline T* slot_ = nullptr;

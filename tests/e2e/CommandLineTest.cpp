@@ -74,7 +74,6 @@ TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
   const char* cases[] = {"--frames x",
                          "--bogus",
                          "--game chess",
-                         "--game shooter",
                          "--dt -1",
                          "--dt 0",
                          "--window 10",

@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/runtime/Engine.h"
 #include "engine/services/AppServices.h"
 #include "support/EngineFixture.h"
@@ -70,6 +75,53 @@ TEST_F(ObjectTest, DeactivatingAParentDisablesTheSubtreeButKeepsChildFlags) {
   parent.SetActive(true);
   EXPECT_TRUE(grandchild.ActiveInHierarchy());
   EXPECT_FALSE(child.ActiveInHierarchy());
+}
+
+// Writes its object's name to a shared record on each update, then runs what the test gives it.
+class UpdateRecorder : public engine::Component {
+ public:
+  UpdateRecorder(std::vector<std::string>& record, std::function<void()> then = {})
+      : record_(record), then_(std::move(then)) {}
+  void Update() override {
+    record_.push_back(gameObject().Name());
+    if (then_) std::exchange(then_, {})();
+  }
+
+ private:
+  std::vector<std::string>& record_;
+  std::function<void()> then_;
+};
+
+TEST_F(ObjectTest, ObjectsSwitchedDuringAnUpdatePassKeepTheOrderTheirComponentsWereAdded) {
+  std::vector<std::string> record;
+  engine::GameObject& hidden = world().CreateObject("Hidden");
+  hidden.SetActive(false);
+  for (int i = 0; i < 100; ++i) hidden.AddChild("Idle").AddComponent<UpdateRecorder>(record);
+  engine::GameObject& a = world().CreateObject("A");
+  engine::GameObject& b = world().CreateObject("B");
+  engine::GameObject& c = world().CreateObject("C");
+  engine::GameObject& d = world().CreateObject("D");
+  // Added first of the four, so it updates first and switches the others while the pass runs.
+  a.AddComponent<UpdateRecorder>(record, [&] {
+    c.SetActive(false);                      // not reached yet: skipped
+    d.SetActive(true);                       // later in the order: starts and updates in this pass
+    b.AddComponent<UpdateRecorder>(record);  // added during the pass: waits for the next one
+  });
+  b.AddComponent<UpdateRecorder>(record);
+  c.AddComponent<UpdateRecorder>(record);
+  d.AddComponent<UpdateRecorder>(record);
+  d.SetActive(false);
+
+  Step();
+  EXPECT_EQ(record, (std::vector<std::string>{"A", "B", "D"}));
+  record.clear();
+  Step();
+  EXPECT_EQ(record, (std::vector<std::string>{"A", "B", "D", "B"}));
+  record.clear();
+  hidden.SetActive(true);
+  Step();
+  EXPECT_EQ(record.size(), 104u) << "the subtree rejoins the pass when it is shown";
+  EXPECT_EQ(record.front(), "Idle");
 }
 
 TEST(AppServicesTest, LocaleNamesMapToLanguageNumbers) {

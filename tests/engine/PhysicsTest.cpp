@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineFixture.h"
 
@@ -50,9 +51,9 @@ TEST_F(PhysicsTest, OverlapByShape) {
     engine::Vec3 offset;
     bool touching;
   } cases[] = {
-      {S::Sphere, S::Sphere, {0.99f, 0, 0}, true},   {S::Sphere, S::Sphere, {1.01f, 0, 0}, false},
-      {S::Box, S::Box, {0.99f, 0, 0.99f}, true},     {S::Box, S::Box, {0, 0, 1.01f}, false},
-      {S::Sphere, S::Box, {0.99f, 0, 0}, true},      {S::Sphere, S::Box, {0.9f, 0, 0.9f}, false},
+      {S::Sphere, S::Sphere, {0.99f, 0, 0}, true}, {S::Sphere, S::Sphere, {1.01f, 0, 0}, false},
+      {S::Box, S::Box, {0.99f, 0, 0.99f}, true},   {S::Box, S::Box, {0, 0, 1.01f}, false},
+      {S::Sphere, S::Box, {0.99f, 0, 0}, true},    {S::Sphere, S::Box, {0.9f, 0, 0.9f}, false},
       {S::Box, S::Sphere, {0.9f, 0, 0.9f}, false},
   };
   for (const Case& c : cases) {
@@ -96,6 +97,26 @@ TEST_F(PhysicsTest, SwitchedOffSameLayerAndDestroyedCollidersDoNotTouch) {
   ship.recorder->destroyOtherOnTouch = true;
   Step(2);
   EXPECT_EQ(contacts, Contacts{"Player<Enemy"});
+}
+
+// The sweep must find exactly the pairs that checking every pair finds, whatever the shapes, sizes and
+// spread: a crowd of spheres and boxes of mixed sizes, some far apart, some overlapping several others.
+TEST_F(PhysicsTest, SweepFindsTheSameContactsAsCheckingEveryPair) {
+  engine::Random random(7);
+  std::vector<Body> bodies;
+  for (int i = 0; i < 300; ++i) {
+    const auto shape = i % 3 ? Collider::Shape::Sphere : Collider::Shape::Box;
+    Body b = Make("B" + std::to_string(i), {random.Range(-40.0f, 40.0f), 0, random.Range(-40.0f, 40.0f)}, shape);
+    b.collider->radius = random.Range(0.2f, 4.0f);
+    b.collider->size = {random.Range(0.5f, 20.0f), 1, random.Range(0.5f, 20.0f)};
+    bodies.push_back(b);
+  }
+  size_t expected = 0;
+  for (size_t i = 0; i < bodies.size(); ++i)
+    for (size_t j = i + 1; j < bodies.size(); ++j) expected += bodies[i].collider->Overlaps(*bodies[j].collider);
+  ASSERT_GT(expected, 100u);
+  Step();
+  EXPECT_EQ(contacts.size(), 2 * expected);  // each side is told
 }
 
 }  // namespace

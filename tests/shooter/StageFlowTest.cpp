@@ -73,11 +73,11 @@ TEST_F(StageFlowTest, ManagersRegisterThemselves) {
 TEST_F(StageFlowTest, StageScriptFromTheAssetsPlacesItsWavesOnTime) {
   Init(1, 1);
   ASSERT_EQ(Spawned(), 1);
-  EXPECT_TRUE(Logged("enemy:spawn 1 -2.5 8"));
+  EXPECT_TRUE(Logged("enemy:spawn 1 -12 95"));
   engine::Vec3 at = enemies[0]->Position();
-  EXPECT_FLOAT_EQ(at.x, -2.5f);
+  EXPECT_FLOAT_EQ(at.x, -12);
   EXPECT_FLOAT_EQ(at.y, 0);
-  EXPECT_FLOAT_EQ(at.z, 8);
+  EXPECT_FLOAT_EQ(at.z, 95);
   engine::Vec3 forward = enemies[0]->Forward();  // turned about the vertical to face the player
   EXPECT_NEAR(forward.x, 0, 1e-5);
   EXPECT_NEAR(forward.z, -1, 1e-5);

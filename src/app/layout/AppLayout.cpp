@@ -11,6 +11,7 @@
 #include "app/layout/QuizLayout.h"
 #include "app/layout/ResultLayout.h"
 #include "app/layout/SelectLayout.h"
+#include "app/layout/ShooterLayout.h"
 #include "app/layout/Style.h"
 #include "app/layout/TitleLayout.h"
 #include "app/layout/Widgets.h"
@@ -28,6 +29,7 @@
 #include "quiz/SceneGameNumbrook.h"
 #include "results/HistoryManager.h"
 #include "shared/GameSharedInfo.h"
+#include "shooter/SceneGameShooter.h"
 #include "sound/GameSound.h"
 #include "sound/Sound.h"
 #include "text/TextDatabase.h"
@@ -72,6 +74,8 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   manager.m_scenes[1] = &BuildSelect(screens);
   if (options.game == "puzzle")
     manager.m_scenes[2] = &BuildPuzzle(screens);
+  else if (options.game == "shooter")
+    manager.m_scenes[2] = &BuildShooter(screens, options.stage);
   else if (options.game == "cards")
     manager.m_scenes[2] = &BuildCards(screens);
   else

@@ -169,24 +169,7 @@ void BuildBanners(GameObject& root, SceneGame& scene) {
 }
 
 void BuildPause(GameObject& root, SceneGame& scene) {
-  engine::Button& pause = MakeButton(root, "PauseButton", "", RectTransform::Box({1, 0}, {-110, 440}, {140, 140}),
-                                     style::kPanel, style::kBodySize);
-  scene.m_pauseButton.button = &pause;
-  scene.m_pauseButton.on =
-      &MakeBoldLabel(pause.gameObject(), "On", "II", RectTransform::Stretch(), 64, style::kText).gameObject();
-  scene.m_pauseButton.off =
-      &MakeBoldLabel(pause.gameObject(), "Off", "\u25b6", RectTransform::Stretch(), 64, style::kText).gameObject();
-  pause.gameObject().SetActive(false);
-
-  GameObject& overlay = MakePanel(root, "PauseObj", RectTransform::Stretch(), Color::Rgb(8, 12, 28, 0.85f));
-  MakeBoldLabel(overlay, "Title", "PAUSE", RectTransform::Box({0.5f, 0.4f}, {0, 0}, {900, 220}), style::kTitleSize,
-                style::kText);
-  engine::Button& resume =
-      MakeButton(overlay, "ResumeButton", "\u25b6  RESUME", RectTransform::Box({0.5f, 0.56f}, {0, 0}, {640, 180}),
-                 style::kGood, style::kHeadingSize);
-  resume.OnClick().Subscribe([&scene](const engine::Unit&) { scene.OnPauseButton(); }).AddTo(resume.Owned());
-  overlay.SetActive(false);
-  scene.m_pauseObj = &overlay;
+  scene.m_pauseObj = &MakePause(root, {-110, 440}, scene.m_pauseButton, [&scene] { scene.OnPauseButton(); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "frame/ui/PauseButton.h"
 #include "frame/ui/TabSelector.h"
 #include "frame/ui/ToggleButton.h"
 #include "text/UILocalizeText.h"
@@ -121,6 +122,31 @@ engine::Toggle& MakeSwitch(engine::GameObject& parent, const std::string& name, 
   auto& toggle = track.AddComponent<engine::Toggle>();
   toggle.checkmark = &on;
   return toggle;
+}
+
+engine::GameObject& MakePause(engine::GameObject& root, engine::Vec2 pos, game::PauseButton& button,
+                              std::function<void()> resume) {
+  engine::Button& pause = MakeButton(root, "PauseButton", "", engine::RectTransform::Box({1, 0}, pos, {140, 140}),
+                                     style::kPanel, style::kBodySize);
+  button.button = &pause;
+  button.on =
+      &MakeBoldLabel(pause.gameObject(), "On", "II", engine::RectTransform::Stretch(), 64, style::kText).gameObject();
+  button.off = &MakeBoldLabel(pause.gameObject(), "Off", "\u25b6", engine::RectTransform::Stretch(), 64, style::kText)
+                    .gameObject();
+  pause.gameObject().SetActive(false);
+
+  GameObject& overlay =
+      MakePanel(root, "PauseObj", engine::RectTransform::Stretch(), engine::Color::Rgb(8, 12, 28, 0.85f));
+  MakeBoldLabel(overlay, "Title", "PAUSE", engine::RectTransform::Box({0.5f, 0.4f}, {0, 0}, {900, 220}),
+                style::kTitleSize, style::kText);
+  engine::Button& resumeButton =
+      MakeButton(overlay, "ResumeButton", "\u25b6  RESUME",
+                 engine::RectTransform::Box({0.5f, 0.56f}, {0, 0}, {640, 180}), style::kGood, style::kHeadingSize);
+  resumeButton.OnClick()
+      .Subscribe([resume = std::move(resume)](const engine::Unit&) { resume(); })
+      .AddTo(resumeButton.Owned());
+  overlay.SetActive(false);
+  return overlay;
 }
 
 }  // namespace app::layout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 
 namespace game {
 class TabSelector;
-}
+struct PauseButton;
+}  // namespace game
 namespace engine {
 class Toggle;
 class Button;
@@ -50,5 +52,10 @@ engine::GameObject& MakeTabRow(engine::GameObject& parent, const std::string& na
 // An on/off switch: a grey track with its knob on the left, covered while on by the "On" face (accent
 // track, knob on the right), which the toggle shows and hides.
 engine::Toggle& MakeSwitch(engine::GameObject& parent, const std::string& name, const engine::RectTransform& rect);
+
+// A game screen's pause button, `pos` from the screen's top-right corner and hidden until the round
+// starts, and the full-screen pause overlay (returned, hidden) whose resume button calls `resume`.
+engine::GameObject& MakePause(engine::GameObject& root, engine::Vec2 pos, game::PauseButton& button,
+                              std::function<void()> resume);
 
 }  // namespace app::layout

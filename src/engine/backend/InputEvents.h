@@ -14,7 +14,7 @@ struct PointerEvent {
   Vec2 pos;  // canvas coordinates
 };
 
-enum class Key { Escape, P, Plus, Minus, Multiply, Divide, Left, Right, Up, Down, Space, Return, Other };
+enum class Key { Escape, P, Plus, Minus, Multiply, Divide, Left, Right, Up, Down, Space, Return, W, A, S, D, X, Other };
 
 struct KeyEvent {
   Key key;

@@ -90,32 +90,33 @@ void World::ForEachLive(Visit visit) {
   }
 }
 
-void World::UpdateComponents() {
-  ForEachLive([this](Component& c) {
-    if (!c.started_) {
-      const std::uint64_t order = c.order_;
-      c.started_ = true;
-      Guarded(c, &Component::Start);
-      if (!IsLive(order)) return;  // its Start deactivated, disabled or removed it
-    }
-    Guarded(c, &Component::Update);
-  });
-}
-
-void World::LateUpdateComponents() {
-  ForEachLive([](Component& c) {
-    if (c.started_) Guarded(c, &Component::LateUpdate);
-  });
-}
-
 // One failing component must not end the game: it is logged with its object's name and switched off.
-void World::Guarded(Component& c, void (Component::*step)()) {
+template <void (Component::*step)()>
+void World::Guarded(Component& c) {
   try {
     (c.*step)();
   } catch (const std::exception& e) {
     Log::ErrorFormat("{0}: {1} (component disabled)", c.gameObject().Name(), e.what());
     c.SetEnabled(false);
   }
+}
+
+void World::UpdateComponents() {
+  ForEachLive([this](Component& c) {
+    if (!c.started_) {
+      const std::uint64_t order = c.order_;
+      c.started_ = true;
+      Guarded<&Component::Start>(c);
+      if (!IsLive(order)) return;  // its Start deactivated, disabled or removed it
+    }
+    Guarded<&Component::Update>(c);
+  });
+}
+
+void World::LateUpdateComponents() {
+  ForEachLive([](Component& c) {
+    if (c.started_) Guarded<&Component::LateUpdate>(c);
+  });
 }
 
 namespace {

@@ -43,7 +43,9 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
-  static void Guarded(Component& c, void (Component::*step)());
+  // `step` as a template argument, so that the pass calls the virtual step directly.
+  template <void (Component::*step)()>
+  static void Guarded(Component& c);
   void Register(Component* c);
   void Unregister(Component* c);
   // Brings the component's place among the live ones (active in the hierarchy and enabled) up to date;

@@ -11,11 +11,13 @@ void Input::Process(const BackendEvents& events, World& world) {
   down_.clear();
   wentDown_ = false;
   for (const PointerEvent& e : events.pointers) Pointer(e, world);
-  for (const KeyEvent& k : events.keys)
-    if (k.down) {
-      down_.push_back(k.key);
-      keyPressed_.OnNext(k.key);
-    }
+  for (const KeyEvent& k : events.keys) {
+    std::erase(heldKeys_, k.key);
+    if (!k.down) continue;
+    heldKeys_.push_back(k.key);
+    down_.push_back(k.key);
+    keyPressed_.OnNext(k.key);
+  }
 }
 
 void Input::Pointer(const PointerEvent& e, World& world) {
@@ -44,5 +46,7 @@ void Input::Pointer(const PointerEvent& e, World& world) {
 }
 
 bool Input::GetKeyDown(Key key) const { return std::find(down_.begin(), down_.end(), key) != down_.end(); }
+
+bool Input::GetKey(Key key) const { return std::find(heldKeys_.begin(), heldKeys_.end(), key) != heldKeys_.end(); }
 
 }  // namespace engine

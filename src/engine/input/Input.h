@@ -17,6 +17,8 @@ class Input {
   void Process(const BackendEvents& events, World& world);
 
   bool GetKeyDown(Key key) const;
+  // Held from its press until its release.
+  bool GetKey(Key key) const;
   bool PointerHeld() const { return held_; }
   // The pointer was pressed in this frame's input step.
   bool PointerWentDown() const { return wentDown_; }
@@ -32,6 +34,7 @@ class Input {
   bool wentDown_ = false;
   Vec2 position_;
   std::vector<Key> down_;
+  std::vector<Key> heldKeys_;
   Subject<Key> keyPressed_;
 };
 

@@ -13,6 +13,12 @@ struct Quaternion {
   static Quaternion AngleAxis(float deg, Vec3 axis);
   // Rotation that turns +z to `forward` keeping +y up.
   static Quaternion LookRotation(Vec3 forward);
+  // Angle in degrees between two rotations.
+  static float Angle(const Quaternion& a, const Quaternion& b);
+  // From `from` towards `to` along the shorter arc by the fraction t (0..1).
+  static Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t);
+  // From `from` towards `to` by at most maxDegrees; `to` itself once it is that close.
+  static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
   Quaternion operator*(const Quaternion& o) const;
   Vec3 Rotate(Vec3 v) const;
   Vec3 EulerAngles() const;

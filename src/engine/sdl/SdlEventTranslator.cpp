@@ -38,6 +38,11 @@ Key SdlEventTranslator::MapKey(SDL_Keycode key, Uint16 modifiers) {
   switch (key) {
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_p: return Key::P;
+    case SDLK_w: return Key::W;
+    case SDLK_a: return Key::A;
+    case SDLK_s: return Key::S;
+    case SDLK_d: return Key::D;
+    case SDLK_x: return Key::X;
     case SDLK_PLUS:
     case SDLK_KP_PLUS: return Key::Plus;
     case SDLK_EQUALS: return shift ? Key::Plus : Key::Other;

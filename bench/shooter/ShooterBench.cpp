@@ -1,0 +1,153 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/layout/AppLayout.h"
+#include "app/layout/ShooterField.h"
+#include "engine/runtime/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "library/InstanceHolder.h"
+#include "frame/SceneManager.h"
+#include "library/OneShotParticle.h"
+#include "shooter/Catsle.h"
+#include "shooter/Enemy.h"
+#include "shooter/EnemyManager.h"
+#include "shooter/ExplosionManager.h"
+#include "shooter/FieldCamera.h"
+#include "shooter/MoveStraight.h"
+#include "shooter/MoveStraightWithSinCurve.h"
+#include "shooter/MyShip.h"
+#include "shooter/SceneGameShooter.h"
+#include "shooter/Shot.h"
+#include "shooter/ShotManager.h"
+#include "support/BenchEngine.h"
+
+namespace {
+
+using engine::Vec3;
+using gamelib::InstanceHolder;
+
+// A stage's field with 300 enemies weaving in place, 500 shots in flight and 100 explosions, laid out so that
+// nothing touches (no contact is reported) and with no camera (nothing is drawn or seen): what is left is the
+// frame's logic and the physics step's search.
+struct CrowdedField {
+  static constexpr int kEnemies = 300, kShots = 500, kExplosions = 100;
+
+  std::unique_ptr<engine::Engine> eng = bench::MakeHeadlessEngine("numbrook-bench-shooter");
+  std::vector<gamelib::OneShotParticle*> bursts;
+
+  CrowdedField() {
+    engine::GameObject& root = eng->world().CreateObject("FieldRoot");
+    root.rect = engine::RectTransform::Box({0, 0}, stg01::FieldCamera::kOrigin, {0, 0});
+    engine::GameObject* field = app::layout::ShooterFieldTemplate({})(root);
+    field->FindDescendant("PlayerCamera")->Destroy();
+    auto* ship = InstanceHolder<stg01::MyShip>::Instance();
+    ship->m_playerCamera = nullptr;
+    eng->Step();
+    AddEnemies();
+    AddShots();
+    AddExplosions();
+  }
+
+  // A 20 × 15 grid over the far half of the field, each weaving about its own point.
+  void AddEnemies() {
+    auto* enemies = InstanceHolder<stg01::EnemyManager>::Instance();
+    for (int i = 0; i < kEnemies; ++i) {
+      stg01::Enemy* enemy = enemies->Spawn(2);
+      enemy->gameObject().localPosition = {-47.5f + 5.0f * static_cast<float>(i % 20), 0,
+                                           35.0f + 5.0f * static_cast<float>(i / 20)};
+      enemy->OnInit();
+      dynamic_cast<stg01::MoveStraightWithSinCurve&>(*enemy->Move).velocity = {};
+    }
+  }
+
+  // A 25 × 20 grid between the castle and the enemies, on the ship's layer, each moving a little.
+  void AddShots() {
+    auto* shots = InstanceHolder<stg01::ShotManager>::Instance();
+    for (int i = 0; i < kShots; ++i) {
+      stg01::Shot* shot = shots->Create(nullptr);
+      engine::GameObject& o = shot->gameObject();
+      o.localPosition = {-45.0f + 3.6f * static_cast<float>(i % 25), 0, 2.0f + 1.3f * static_cast<float>(i / 25)};
+      shot->lifeTime = 1e9f;
+      shot->move = std::make_unique<stg01::MoveStraight>(o, Vec3{0, 0, 1e-3f});
+    }
+  }
+
+  // Off to the side of the field, 12 units apart, so that their full ranges never meet anything.
+  void AddExplosions() {
+    auto* explosions = InstanceHolder<stg01::ExplosionManager>::Instance();
+    for (int i = 0; i < kExplosions; ++i)
+      explosions->Create({200.0f + 12.0f * static_cast<float>(i % 10), 0, 12.0f * static_cast<float>(i / 10)});
+    for (const auto& child : explosions->gameObject().Children())
+      if (auto* burst = child->GetComponent<gamelib::OneShotParticle>()) bursts.push_back(burst);
+  }
+
+  // Every second the explosions start again, so that 100 are always running.
+  void Relight() {
+    for (auto* burst : bursts) burst->OnReset();
+  }
+};
+
+void BM_CrowdedFrame(benchmark::State& state) {
+  CrowdedField field;
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 60 == 0) field.Relight();
+    field.eng->Step();
+  }
+  state.counters["colliders"] = static_cast<double>(field.eng->physics().ColliderCount());
+}
+BENCHMARK(BM_CrowdedFrame)->Unit(benchmark::kMicrosecond);
+
+// The physics step alone over N colliders (two spheres to each box) at the density of a busy field, a few
+// touching: its cost should follow N, not N².
+void BM_PhysicsStep(benchmark::State& state) {
+  auto eng = bench::MakeHeadlessEngine("numbrook-bench-physics");
+  const int n = static_cast<int>(state.range(0));
+  const float side = std::sqrt(static_cast<float>(n)) * 5.0f;
+  engine::Random random(11);
+  for (int i = 0; i < n; ++i) {
+    engine::GameObject& o = eng->world().CreateObject("C");
+    o.localPosition = {random.Range(0.0f, side), 0, random.Range(0.0f, side)};
+    auto& c = o.AddComponent<engine::Collider>();
+    c.shape = i % 3 ? engine::Collider::Shape::Sphere : engine::Collider::Shape::Box;
+    c.radius = random.Range(0.5f, 2.0f);
+    c.size = {random.Range(1.0f, 4.0f), 1, random.Range(1.0f, 4.0f)};
+  }
+  for (auto _ : state) eng->physics().Step();
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_PhysicsStep)->RangeMultiplier(2)->Range(100, 1000)->Arg(1000)->Complexity()->Unit(benchmark::kMicrosecond);
+
+// A frame of the whole program on a running stage 1: screens, overlay, cameras and the field, the stage's
+// script and the director's spawns. The castle is mended whenever it gets low; a cleared stage is played
+// again, as the retry button would.
+void BM_RunningStage(benchmark::State& state) {
+  auto eng = bench::MakeHeadlessEngine("numbrook-bench-stage");
+  app::layout::BuildApp(eng->world(), {"shooter", "", ""});
+  InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
+  auto* scene = eng->world().Find("SceneGameShooter")->GetComponent<stg01::SceneGameShooter>();
+  while (scene->GameState() != game::eRoundState::PLAY) eng->Step();
+  int restarts = 0;
+  bool restarting = false;
+  for (auto _ : state) {
+    if (auto* castle = InstanceHolder<stg01::Catsle>::Instance(); castle->HP < 50) castle->HP = 100;
+    const bool finished = scene->GameState() == game::eRoundState::FINISH;
+    if (finished && !restarting) {
+      ++restarts;
+      InstanceHolder<game::SceneManager>::Instance()->ChangeScene(game::eSceneType::GAME);
+    }
+    restarting = finished;
+    eng->Step();
+  }
+  state.counters["restarts"] = restarts;
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RunningStage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

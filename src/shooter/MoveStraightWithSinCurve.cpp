@@ -1,0 +1,34 @@
+#include "shooter/MoveStraightWithSinCurve.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/runtime/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace stg01 {
+
+namespace {
+constexpr float kMinSinSpeed = 30, kMaxSinSpeed = 90;
+constexpr float kFullTurn = 360;
+}  // namespace
+
+MoveStraightWithSinCurve::MoveStraightWithSinCurve(engine::GameObject& transform, float moveSpeed, float sinWidth)
+    : CharacterMove(transform),
+      speed(moveSpeed),
+      sinWidth(sinWidth),
+      sinSpeed(engine::Engine::Current().random().Range(kMinSinSpeed, kMaxSinSpeed)),
+      pos(transform.localPosition),
+      velocity(transform.Forward() * moveSpeed) {}
+
+void MoveStraightWithSinCurve::Update() {
+  engine::GameObject& t = Transform();
+  const float dt = DeltaTime();
+  pos = pos + velocity * dt;
+  const float side = std::sin(sinVal * std::numbers::pi_v<float> / 180.0f) * sinWidth;
+  t.localPosition = pos + t.Right() * side;
+  sinVal += sinSpeed * dt;
+  while (sinVal > kFullTurn) sinVal -= kFullTurn;
+}
+
+}  // namespace stg01

@@ -1,0 +1,142 @@
+#include "shooter/SceneGameShooter.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/SceneManager.h"
+#include "frame/ui/OverlayUI.h"
+#include "library/InstanceHolder.h"
+#include "shooter/Catsle.h"
+#include "shooter/EnemyManager.h"
+#include "shooter/MyShip.h"
+#include "shooter/StageManager.h"
+#include "sound/GameSound.h"
+
+namespace stg01 {
+
+using gamelib::InstanceHolder;
+
+namespace {
+
+constexpr int kClickGapFrames = 20;
+constexpr double kFotterDelaySeconds = 1.0;
+
+}  // namespace
+
+void SceneGameShooter::Awake() { InstanceHolder<SceneGameShooter>::SetInstance(this); }
+
+engine::Routine SceneGameShooter::Begin() {
+  BeginRound();
+  m_playTime = 0;
+  m_castleFallen = false;
+  Freeze(false);
+  engine::SetShown(m_resultObj, false);
+  InstallExitQuestion(game::eSceneType::SELECT);
+  BuildField();
+  StartStage();
+  SubscribePauseButton();
+  SubscribeControls();
+  UpdatePauseButtonView();
+  SetPauseButtonShown(true);
+  SetBackButtonShown(true);
+  game::GameSound::PlayStart();
+  m_gameState = eGameState::PLAY;
+  co_return;
+}
+
+engine::Routine SceneGameShooter::End() {
+  LeaveRound();
+  Freeze(false);
+  engine::SetShown(m_pauseObj, false);
+  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
+  co_return;
+}
+
+// Every entry plays a new stage: the old field goes at once, so nothing of it acts in this frame.
+void SceneGameShooter::BuildField() {
+  if (auto* old = m_field.Get()) {
+    old->SetActive(false);
+    old->Destroy();
+  }
+  m_field = nullptr;
+  auto* parent = m_fieldRoot.Get();
+  if (!parent || !m_fieldPrefab) return;
+  m_field = m_fieldPrefab(*parent);
+  if (auto* castle = InstanceHolder<Catsle>::Instance()) castle->OnFallen = [this] { m_castleFallen = true; };
+}
+
+// Stage 1 is the stage there is: its script places its own enemies beside those the director sends.
+void SceneGameShooter::StartStage() {
+  auto* stage = InstanceHolder<StageManager>::Instance();
+  if (!stage || !m_field) return;
+  if (!m_stageFile.empty()) stage->Script().SetOverrideFile(m_stageFile);
+  stage->StartRoutine(stage->Init(1, 1));
+}
+
+void SceneGameShooter::SubscribeControls() {
+  auto clicks = [this](const engine::Ref<engine::Button>& button, auto action) {
+    if (auto* b = button.Get())
+      b->OnClickAsObservable().ThrottleFirstFrames(kClickGapFrames).Subscribe(action).AddTo(*m_disposer);
+  };
+  clicks(m_switchButton, [this](const engine::Unit&) { UICommandSwitch(); });
+  clicks(m_retryButton, [](const engine::Unit&) {
+    game::GameSound::PlayOK();
+    if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::GAME);
+  });
+  engine().input().KeyPressed().Subscribe([this](const engine::Key& key) { OnKey(key); }).AddTo(Disposer());
+}
+
+void SceneGameShooter::OnKey(engine::Key key) {
+  if (key == engine::Key::X && m_gameState == eGameState::PLAY) UICommandSwitch();
+  if (key == engine::Key::P) SwitchPause();
+}
+
+void SceneGameShooter::Update() {
+  if (m_gameState != eGameState::PLAY) return;
+  AddPlayTime();
+  auto* ship = InstanceHolder<MyShip>::Instance();
+  if (m_castleFallen)
+    Finish(false);
+  else if (ship && ship->NormaCount() <= 0)
+    Finish(true);
+}
+
+void SceneGameShooter::UICommandSwitch() {
+  auto* ship = InstanceHolder<MyShip>::Instance();
+  if (!ship) return;
+  using R = Explosion::ERangeType;
+  const R next[] = {R::BoxHolizontal, R::BoxVirtical, R::Sphere};
+  ship->ExplosionType = next[static_cast<int>(ship->ExplosionType)];
+}
+
+// The field runs on game time: with none passing, nothing on it moves, fires, spawns or fades.
+void SceneGameShooter::Freeze(bool frozen) { engine().SetTimeScale(frozen ? 0 : 1); }
+
+void SceneGameShooter::Finish(bool cleared) {
+  FinishRound();
+  Freeze(true);
+  engine::Log::Info(cleared ? "stage:end cleared" : "stage:end lost");
+  game::GameSound::PlayFinish();
+  ShowResult(cleared);
+  StartRoutine(OpenFotterLater());
+}
+
+void SceneGameShooter::ShowResult(bool cleared) {
+  auto* enemies = InstanceHolder<EnemyManager>::Instance();
+  engine::SetText(m_resultTitle, cleared ? "STAGE CLEAR" : "CASTLE LOST");
+  engine::SetText(m_resultDestroyed, std::to_string(enemies ? enemies->DestroyedCount() : 0));
+  engine::SetText(m_resultTime, FormatClock(m_playTime));
+  engine::SetShown(m_resultObj, true);
+}
+
+// The field stands still behind the result, so the wait is in real time.
+engine::Routine SceneGameShooter::OpenFotterLater() {
+  co_await engine::RealSeconds(kFotterDelaySeconds);
+  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
+}
+
+}  // namespace stg01
