@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and builds.
-# Usage: scripts/setup.sh BUILD_DIR [cmake options...]
+# Usage: scripts/setup.sh BUILD_DIR [cmake options...]   (BUILD_DIR relative to the sources, or absolute)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1; shift
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
 
 packages=(build-essential cmake pkg-config clang libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           liblua5.4-dev libfontconfig-dev fonts-ipafont-gothic libsqlite3-dev libgtest-dev libgmock-dev
@@ -18,5 +19,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-cmake -S "$root" -B "$root/$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$root/$build" -j "$(nproc)"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$build" -j "$(nproc)"

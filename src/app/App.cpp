@@ -19,14 +19,36 @@
 #include "engine/sdl/SdlBackend.h"
 #include "sound/Sound.h"
 
+#ifndef NUMBROOK_ICON_DIR
+#define NUMBROOK_ICON_DIR "icons/hicolor"
+#endif
+
 namespace app {
 
 namespace {
 
+// The window's icon: the installed one beside the binary, else the one this build drew; SDL reports a
+// missing file and the window keeps the desktop's default.
+std::string FindWindowIcon() {
+  const std::filesystem::path icon = "64x64/apps/numbrook.png";
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  auto installed = exe.parent_path().parent_path() / "share" / "icons" / "hicolor" / icon;
+  if (!ec && std::filesystem::exists(installed, ec)) return installed.string();
+  return (std::filesystem::path(NUMBROOK_ICON_DIR) / icon).string();
+}
+
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
   if (line.headless) return std::make_unique<engine::HeadlessBackend>(line.dt, line.windowWidth, line.windowHeight);
-  return std::make_unique<engine::SdlBackend>(
-      engine::SdlWindowOptions{line.windowWidth, line.windowHeight, line.fullscreen, "Numbrook"});
+  engine::SdlWindowOptions window;
+  if (line.windowGiven) {
+    window.width = line.windowWidth;
+    window.height = line.windowHeight;
+  }
+  window.fullscreen = line.fullscreen;
+  window.title = "Numbrook";
+  window.iconPath = FindWindowIcon();
+  return std::make_unique<engine::SdlBackend>(window);
 }
 
 int RunAutomation(Automation& automation) {
@@ -87,6 +109,7 @@ int Run(const CommandLine& line) {
     return line.assets.empty() ? 1 : 2;
   }
   // Automation owns stdout; the log goes to stderr and the log file only.
+  engine::Log::SetVerbose(line.verbose);
   std::unique_ptr<engine::Backend> backend;
   try {
     backend = MakeBackend(line);

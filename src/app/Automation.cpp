@@ -6,8 +6,11 @@
 #include <stdexcept>
 
 #include "engine/core/Graphic.h"
+#include "engine/core/PointerTarget.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sdl/SdlEventTranslator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -51,15 +54,26 @@ Json TreeOf(const engine::GameObject& o) {
 }  // namespace
 
 Automation::Automation(engine::Engine& engine) : engine_(engine) {
-  handlers_ = {{"step", &Automation::Step},       {"tap", &Automation::Tap},
-               {"tapxy", &Automation::TapXY},     {"press", &Automation::Press},
-               {"move", &Automation::Move},       {"release", &Automation::Release},
-               {"text", &Automation::Text},       {"active", &Automation::Active},
-               {"info", &Automation::Info},       {"tree", &Automation::Tree},
-               {"log", &Automation::Log},         {"prefs", &Automation::Prefs},
-               {"sounds", &Automation::Sounds},   {"urls", &Automation::Urls},
-               {"background", &Automation::Background}, {"network", &Automation::Network},
-               {"screenshot", &Automation::Screenshot}, {"quit", &Automation::Quit}};
+  handlers_ = {{"step", &Automation::Step},
+               {"tap", &Automation::Tap},
+               {"tapxy", &Automation::TapXY},
+               {"press", &Automation::Press},
+               {"move", &Automation::Move},
+               {"release", &Automation::Release},
+               {"text", &Automation::Text},
+               {"active", &Automation::Active},
+               {"info", &Automation::Info},
+               {"tree", &Automation::Tree},
+               {"log", &Automation::Log},
+               {"prefs", &Automation::Prefs},
+               {"sounds", &Automation::Sounds},
+               {"urls", &Automation::Urls},
+               {"background", &Automation::Background},
+               {"network", &Automation::Network},
+               {"screenshot", &Automation::Screenshot},
+               {"quit", &Automation::Quit},
+               {"key", &Automation::Key},
+               {"focus", &Automation::Focus}};
   listener_ = engine::Log::AddListener(
       [this](engine::LogLevel level, const std::string& text) {
         std::lock_guard lock(logMutex_);
@@ -111,6 +125,28 @@ Json Automation::Tap(const Args& a) {
   engine_.QueuePointer({engine::PointerPhase::Down, c});
   engine_.QueuePointer({engine::PointerPhase::Up, c});
   return Json::MakeObject().Set("x", c.x).Set("y", c.y);
+}
+
+// Named as SDL names keys ("Return", "Escape", "Tab", "Left", "F1", "P", "+"), so a test types what a player would.
+Json Automation::Key(const Args& a) {
+  if (a.size() != 2) throw CommandError("key takes one key name");
+  SDL_Keycode sym = SDL_GetKeyFromName(a[1].c_str());
+  if (sym == SDLK_UNKNOWN) throw CommandError("unknown key: " + a[1]);
+  engine::Key key = engine::SdlEventTranslator::MapKey(sym, 0);
+  engine_.QueueKey({key, true});
+  engine_.QueueKey({key, false});
+  return Json::MakeObject();
+}
+
+Json Automation::Focus(const Args& a) {
+  if (a.size() != 1) throw CommandError("focus takes no arguments");
+  auto* navigator = engine_.world().Root().GetComponentInChildren<engine::FocusNavigator>();
+  engine::PointerTarget* focused = navigator ? navigator->Focused() : nullptr;
+  if (!focused) return Json::MakeObject().Set("focus", Json());
+  std::string path;
+  for (const engine::GameObject* o = &focused->gameObject(); o && o->Parent(); o = o->Parent())
+    path = o->Name() + (path.empty() ? "" : "/" + path);
+  return Json::MakeObject().Set("focus", path);
 }
 
 Json Automation::Pointer(const Args& a, int phase) {

@@ -48,6 +48,8 @@ class Automation {
 
   Json Step(const Args& a);
   Json Tap(const Args& a);
+  Json Key(const Args& a);
+  Json Focus(const Args& a);
   Json TapXY(const Args& a);
   Json Press(const Args& a);
   Json Move(const Args& a);

@@ -54,7 +54,9 @@ const std::map<std::string, Setter>& ValueFlags() {
       {"--log", [](CommandLine& c, const std::string& v) { c.log = v; return !v.empty(); }},
       {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
       {"--assets", [](CommandLine& c, const std::string& v) { c.assets = v; return !v.empty(); }},
-      {"--window", [](CommandLine& c, const std::string& v) { return ParseWindow(v, c.windowWidth, c.windowHeight); }},
+      {"--window", [](CommandLine& c, const std::string& v) {
+         return c.windowGiven = ParseWindow(v, c.windowWidth, c.windowHeight);
+       }},
       {"--stage", [](CommandLine& c, const std::string& v) { c.stage = v; return !v.empty(); }},
   };
   return flags;
@@ -63,8 +65,8 @@ const std::map<std::string, Setter>& ValueFlags() {
 const std::map<std::string, bool CommandLine::*>& SwitchFlags() {
   static const std::map<std::string, bool CommandLine::*> flags = {
       {"--headless", &CommandLine::headless}, {"--automation", &CommandLine::automation},
-      {"--fullscreen", &CommandLine::fullscreen}, {"--version", &CommandLine::version},
-      {"--help", &CommandLine::help}};
+      {"--fullscreen", &CommandLine::fullscreen}, {"--verbose", &CommandLine::verbose},
+      {"--version", &CommandLine::version}, {"--help", &CommandLine::help}};
   return flags;
 }
 
@@ -116,7 +118,7 @@ const char* Usage() {
   return "usage: numbrook [--game quiz|cards|puzzle|shooter] [--headless] [--automation] [--seed N]\n"
          "                [--dt SECONDS] [--frames N] [--prefs FILE] [--config FILE] [--device-lang N]\n"
          "                [--log FILE] [--screenshot FILE] [--window WxH] [--fullscreen] [--assets DIR]\n"
-         "                [--stage FILE] [--version] [--help]\n"
+         "                [--stage FILE] [--verbose] [--version] [--help]\n"
          "       numbrook calc EXPRESSION   (or - to read expressions from standard input)\n";
 }
 

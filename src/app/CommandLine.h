@@ -21,8 +21,10 @@ struct CommandLine {
   int deviceLang = -1;
   std::string log;
   std::string screenshot;
-  int windowWidth = 540, windowHeight = 960;
+  int windowWidth = 540, windowHeight = 960;  // headless screenshots; the window only when windowGiven
+  bool windowGiven = false;
   bool fullscreen = false;
+  bool verbose = false;  // every log line on stderr, not only what a player needs to see
   std::string assets;
   std::string stage;  // a stage script file to play instead of the stage's own (shooter only)
   bool version = false;

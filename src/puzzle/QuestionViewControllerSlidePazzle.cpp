@@ -25,7 +25,22 @@ constexpr double kClearWait = 0.5;
 
 void QuestionViewControllerSlidePazzle::Start() {
   m_rectTransform = &gameObject();
+  engine().input().KeyPressed().Subscribe([this](const engine::Key& key) { OnKey(key); }).AddTo(Owned());
   StartRoutine(StartUp());
+}
+
+// An arrow slides the piece on that side of the gap into it, as a tap on that piece would.
+void QuestionViewControllerSlidePazzle::OnKey(engine::Key key) {
+  const int dx = key == engine::Key::Left ? -1 : key == engine::Key::Right ? 1 : 0;
+  const int dy = key == engine::Key::Up ? -1 : key == engine::Key::Down ? 1 : 0;
+  if ((dx == 0 && dy == 0) || !IsActiveAndEnabled() || !IsEnableTouch || IsCleared) return;
+  for (auto& cell : m_panelMetrics) {
+    if (cell.piece.Get()) continue;
+    PanelInfo* beside = GetPanel(static_cast<int>(cell.cellPos.x) + dx, static_cast<int>(cell.cellPos.y) + dy);
+    PazzlePiece* piece = beside ? beside->piece.Get() : nullptr;
+    if (piece && MovePiece(*piece, true, {})) game::GameSound::PlaySelect();
+    return;
+  }
 }
 
 engine::Routine QuestionViewControllerSlidePazzle::StartUp() {

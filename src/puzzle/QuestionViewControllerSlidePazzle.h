@@ -17,6 +17,10 @@ namespace engine {
 class GameObject;
 }
 
+namespace engine {
+enum class Key;
+}
+
 namespace slide {
 
 // The slide puzzle board: a picture cut into cells, one piece taken off, the rest shuffled by legal slides.
@@ -52,6 +56,7 @@ class QuestionViewControllerSlidePazzle : public engine::Component {
   engine::Routine End();
 
   PazzlePiece* CreatePiece(engine::GameObject& parent, float w, float h);
+  void OnKey(engine::Key key);
   bool MovePiece(PazzlePiece& obj, bool isPlaying, std::function<void()> onMoveEnd);
   PanelInfo* FindPanel(const PazzlePiece& obj);
   PanelInfo* FindEmpty(const PazzlePiece& obj);

@@ -107,8 +107,7 @@ engine::Routine SceneGameNumbrook::DoGameMainLogic() {
     const int generator = MakeQuestion();
     while (m_mainLogicState == EMainLogicState::Question && !IsTimeup()) co_await engine::NextFrame();
     if (IsTimeup()) break;
-    const auto* op = m_operatorDrawer.Get();
-    const bool correct = op && op->OperatorIndex == generator;
+    const bool correct = JudgeAnswer(generator);
     SetShown(correct ? m_correctEffectObj : m_incorrectEffectObj, true);
     if (correct) m_correctCount += 1;
     m_mainLogicState = EMainLogicState::Answer;
@@ -125,8 +124,7 @@ int SceneGameNumbrook::MakeQuestion() {
   m_calcValueL = DrawOperand(random);
   m_calcValueR = DrawOperand(random);
   const int generator = random.Range(0, 4);
-  const std::string exp =
-      engine::Format("{0} {1} {2}", m_calcValueL, m_operatorSign[static_cast<size_t>(generator)], m_calcValueR);
+  const std::string exp = ExpressionWith(generator);
   m_calcValueAnswer = Rpn::App::Expression::Calculate(exp).ToInt32();
   engine::Log::InfoFormat("exp:{0} ans:{1}", exp, m_calcValueAnswer);
   if (auto* op = m_operatorDrawer.Get()) op->SetEmpty();
@@ -138,6 +136,23 @@ int SceneGameNumbrook::MakeQuestion() {
   UpdateScore();
   m_mainLogicState = EMainLogicState::Question;
   return generator;
+}
+
+std::string SceneGameNumbrook::ExpressionWith(int opIndex) const {
+  return engine::Format("{0} {1} {2}", m_calcValueL, m_operatorSign[static_cast<size_t>(opIndex)], m_calcValueR);
+}
+
+std::int32_t SceneGameNumbrook::ResultWith(int opIndex) const {
+  return Rpn::App::Expression::Calculate(ExpressionWith(opIndex)).ToInt32();
+}
+
+bool SceneGameNumbrook::JudgeAnswer(int generator) {
+  auto* op = m_operatorDrawer.Get();
+  if (!op) return false;
+  // 2 ? 2 = 4 is as true with x as with +: a player who knows the arithmetic is never marked wrong.
+  if (op->OperatorIndex == generator || ResultWith(op->OperatorIndex) == m_calcValueAnswer) return true;
+  op->SetOperatorByIndex(generator);  // the feedback second teaches the right operator
+  return false;
 }
 
 engine::Routine SceneGameNumbrook::DoGameFinish() {

@@ -76,6 +76,12 @@ class SceneGameNumbrook : public game::GameScene {
   engine::Routine DoGameFinish();
   // Draws the next question and shows it; returns the index of the operator it was made with.
   int MakeQuestion();
+  // The current numbers joined by operator `opIndex`, as the evaluator reads them ("37 / 5").
+  std::string ExpressionWith(int opIndex) const;
+  // The shown result of the current numbers joined by operator `opIndex`, by the same rule as the question's.
+  std::int32_t ResultWith(int opIndex) const;
+  // Judges the tapped operator: right when it gives the shown result, whichever operator made the question.
+  bool JudgeAnswer(int generator);
   void SubscribeOperatorButtons();
   void SetClockColor(bool warning);
 

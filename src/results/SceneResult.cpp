@@ -7,7 +7,9 @@
 #include "engine/ui/Text.h"
 #include "frame/SceneManager.h"
 #include "frame/TouchBlockFilter.h"
+#include "frame/ui/Notice.h"
 #include "frame/ui/OverlayUI.h"
+#include "frame/ui/PressAsTap.h"
 #include "library/InstanceHolder.h"
 #include "results/ScoreManager.h"
 #include "services/AdsController.h"
@@ -49,6 +51,14 @@ void SceneResult::Start() {
   SubscribeButton(m_twitterButton, &SceneResult::ShareTwitter);
   SubscribeButton(m_facebookButton, &SceneResult::ShareFacebook);
   SubscribeButton(m_lineButton, &SceneResult::ShareLine);
+  SubscribeButton(m_instagramButton, &SceneResult::TellNoInstagram);
+  engine()
+      .input()
+      .KeyPressed()
+      .Subscribe([this](const engine::Key& key) {
+        if (auto* retry = m_retryButton.Get(); key == engine::Key::R && retry) game::PressAsTap(*retry);
+      })
+      .AddTo(Owned());
 }
 
 void SceneResult::SubscribeButton(const engine::Ref<engine::Button>& button, void (SceneResult::*action)()) {
@@ -72,6 +82,11 @@ void SceneResult::ShareTwitter() { gamelib::SnsUtil::ShareTwitter(MakeShareMsg(e
 
 // Facebook and LINE carry the same result message as Twitter: the round's count and the store address.
 void SceneResult::ShareFacebook() { gamelib::SnsUtil::ShareFacebook(MakeShareMsg(eSupportSnsType::Twitter), ""); }
+
+// The desktop has no Instagram app to hand a picture to: say so rather than do nothing.
+void SceneResult::TellNoInstagram() {
+  if (auto* notice = InstanceHolder<game::Notice>::Instance()) notice->Show("NOTICE_NO_INSTAGRAM");
+}
 
 void SceneResult::ShareLine() { gamelib::SnsUtil::ShareLine(MakeShareMsg(eSupportSnsType::Twitter), ""); }
 

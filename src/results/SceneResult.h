@@ -61,6 +61,7 @@ class SceneResult : public game::Scene {
   void ShareTwitter();
   void ShareFacebook();
   void ShareLine();
+  void TellNoInstagram();
   void ShowRoundCount();
 
   bool m_skipAnim = false;

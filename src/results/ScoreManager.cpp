@@ -67,7 +67,7 @@ void ScoreManager::PanelClear() {
   std::int32_t bonus = PanelClearBonus();
   m_total_score += bonus;
   m_panel_clear_bonus_score += bonus;
-  engine::Log::WarningFormat("PanelClear bonus = {0}, total = {1}", bonus, m_panel_clear_bonus_score);
+  engine::Log::DeveloperWarningFormat("PanelClear bonus = {0}, total = {1}", bonus, m_panel_clear_bonus_score);
 }
 
 void ScoreManager::ShowPopup(std::int32_t gained, engine::Vec3 effectPos) {

@@ -45,7 +45,7 @@ std::string AdMobManager::AdUnitId_Banner(int index) const {
   if (!inRange) engine::Log::Error("AdUnitId_Banner() array out of range. index = " + std::to_string(index));
   std::string configured = inRange ? Android_Banners[static_cast<size_t>(index)] : std::string();
   if (configured.empty() || IsDebugMode) {
-    engine::Log::Warning("Admob AdUnitId_Banner is Test ID.");
+    engine::Log::DeveloperWarning("Admob AdUnitId_Banner is Test ID.");
     return TEST_BANNER_ADUNIT_ID;
   }
   return configured;
@@ -53,7 +53,7 @@ std::string AdMobManager::AdUnitId_Banner(int index) const {
 
 std::string AdMobManager::AdUnitId_Interstitial() const {
   if (Android_Interstitial.empty() || IsDebugMode) {
-    engine::Log::Warning("Admob AdUnitId_Interstitial is Test ID.");
+    engine::Log::DeveloperWarning("Admob AdUnitId_Interstitial is Test ID.");
     return TEST_INTERSTITIAL_ADUNIT_ID;
   }
   return Android_Interstitial;
@@ -61,7 +61,7 @@ std::string AdMobManager::AdUnitId_Interstitial() const {
 
 std::string AdMobManager::AdUnitId_Reward() const {
   if (Android_Reward.empty() || IsDebugMode) {
-    engine::Log::Warning("Admob AdUnitId_Reward use test ID.");
+    engine::Log::DeveloperWarning("Admob AdUnitId_Reward use test ID.");
     return kTestRewardAdUnitId;
   }
   return Android_Reward;

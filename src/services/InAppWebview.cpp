@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 #include "platform/web/WebViewObject.h"
 
 void InAppWebview::Start() {
@@ -10,6 +11,14 @@ void InAppWebview::Start() {
   isOpenFlg = false;
   // The canvas is the screen the game draws on.
   _margin_top = static_cast<int>(engine::World::kCanvasHeight * kTopMarginShare);
+  // Escape closes an open panel as the desktop's back key, telling the listener as any closing does.
+  engine()
+      .input()
+      .KeyPressed()
+      .Subscribe([this](const engine::Key& key) {
+        if (key == engine::Key::Escape && isOpen()) onClose();
+      })
+      .AddTo(Owned());
   engine::GameObject* existing = gameObject().FindDescendant("WebViewObject");
   if (existing) {
     webViewObject = existing->GetComponent<platform::WebViewObject>();

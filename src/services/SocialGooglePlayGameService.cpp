@@ -10,7 +10,7 @@ namespace {
 
 platform::GamesService* Service() {
   auto* service = InstanceHolder<platform::GamesService>::Instance();
-  if (!service) engine::Log::Warning("the games service is not running");
+  if (!service) engine::Log::DeveloperWarning("the games service is not running");
   return service;
 }
 

@@ -24,6 +24,21 @@ constexpr const char* kCredit =
     "・「Numbrook開発チーム」様\n"
     "　本作のツールで合成（外部素材なし）\n";
 
+// The same credits for a reader of English, in the same three sections.
+constexpr const char* kCreditEnglish =
+    "\n"
+    "■ Icons\n"
+    "・The Numbrook team\n"
+    "　drawn by the game's own code (no outside art)\n"
+    "\n"
+    "■ Font\n"
+    "・IPA Fonts\n"
+    "　https://moji.or.jp/ipafont/license/\n"
+    "\n"
+    "■ Sound\n"
+    "・The Numbrook team\n"
+    "　made by the game's own tools (no outside recordings)\n";
+
 }  // namespace
 
 void TextDatabase::Awake() {
@@ -72,6 +87,62 @@ void TextDatabase::Init() {
   Add("STORE_LANG", "en", "jp");
   Add("TWEET_MSG", "{0} questions corrected!!\nLet's challenge together!!\n#Numbrook Ostrane\n{1}",
       "{0} 問正解!!\nみんなも挑戦してみてね。\n#Numbrook Ostrane\n{1}");
+  AddScreenTexts();
+}
+
+void TextDatabase::AddScreenTexts() {
+  Add("CONFIG_CREDIT_TEXT", kCreditEnglish, kCredit);
+  Add("CONFIG_BGM", "BGM", "BGM");
+  Add("CONFIG_SE", "SE", "効果音");
+  Add("TITLE_TAP_TO_START", "TAP TO START", "タップしてスタート");
+  Add("TITLE_PRIVACY_POLICY", "Privacy Policy", "プライバシーポリシー");
+  Add("FOOTER_TITLE", "TITLE", "タイトル");
+  Add("FOOTER_MODE", "MODE", "モード");
+  Add("FOOTER_RANK", "RANK", "ランキング");
+  Add("FOOTER_CONFIG", "CONFIG", "設定");
+  Add("GAME_TIME", "TIME", "タイム");
+  Add("GAME_SCORE", "SCORE", "スコア");
+  Add("GAME_READY", "READY?", "準備はいい？");
+  Add("GAME_START", "START!", "スタート！");
+  Add("GAME_FINISH", "FINISH!", "終了！");
+  Add("GAME_PAUSE", "PAUSE", "一時停止");
+  Add("GAME_RESUME", "\u25b6  RESUME", "\u25b6  再開");
+  Add("CARDS_CHAIN_BREAK", "CHAIN BREAK", "チェイン終了");
+  Add("RESULT_CORRECT", "CORRECT", "正解数");
+  Add("RESULT_REVIEW", "\u2605 Review", "\u2605 レビュー");
+  Add("PUZZLE_TITLE", "SLIDE PUZZLE", "スライドパズル");
+  Add("PUZZLE_MOVES", "MOVES", "手数");
+  Add("PUZZLE_HINT", "SLIDE A PIECE INTO THE GAP", "ピースを空いたマスへ動かそう");
+  Add("PUZZLE_CLEAR", "CLEAR!", "クリア！");
+  Add("PUZZLE_RETRY", "RETRY", "リトライ");
+  Add("LEADERBOARD_TITLE", "Leaderboard", "ランキング");
+  Add("SYSTEM_CLOSE", "Close", "閉じる");
+  Add("HELP_TITLE", "How to play", "遊び方");
+  Add("HELP_QUIZ",
+      "Tap the operator that makes the equation true: 37 ? 5 = 7 is 37 / 5 (a division drops its remainder). "
+      "Any operator that gives the shown result counts.\n\nEach right answer scores one; the round lasts 60 "
+      "seconds.\n\nKeys: + - * / answer, P pauses, Escape leaves, Tab and the arrows move, Enter presses.",
+      "式が正しくなる演算子をタップしよう。37 ? 5 = 7 は 37 / 5（割り算は余りを切り捨て）。"
+      "表示の答えになる演算子ならどれでも正解。\n\n正解1つで1点、1ラウンドは60秒。\n\n"
+      "キー: + - * / で回答、P で一時停止、Escape で終了、Tab と矢印で移動、Enter で決定。");
+  Add("HELP_CARDS",
+      "Turn two cards: a matching pair stays open and scores, and pairs in a row build a chain bonus. Clear the "
+      "board for a bonus; the mode decides one board or a timed run.\n\nKeys: the arrows choose a card, Enter or "
+      "Space turns it, Escape leaves.",
+      "カードを2枚めくろう。同じ絵がそろえば得点、続けてそろえるとチェインボーナス。盤面を消すとボーナス。"
+      "モードで1回勝負か時間制かが決まる。\n\nキー: 矢印でカードを選び、Enter か Space でめくる、Escape で終了。");
+  Add("HELP_PUZZLE",
+      "Slide the pieces into the gap until the picture is whole; fewer moves are better.\n\nKeys: the arrows "
+      "slide the piece next to the gap, Escape leaves.",
+      "ピースを空いたマスへ動かして絵を完成させよう。少ない手数ほど良い。\n\n"
+      "キー: 矢印で空きマスの隣のピースを動かす、Escape で終了。");
+  Add("HELP_SHOOTER",
+      "Steer your ship and shoot down the enemies before they reach the castle; the stage is lost when the "
+      "castle falls.\n\nKeys: the arrows or WASD steer, Escape leaves.",
+      "自機を動かして、城にたどり着く前に敵を撃ち落とそう。城が落ちるとステージ失敗。\n\n"
+      "キー: 矢印か WASD で移動、Escape で終了。");
+  Add("NOTICE_NO_BROWSER", "No web browser found", "Webブラウザが見つかりません");
+  Add("NOTICE_NO_INSTAGRAM", "Sharing to Instagram is not available here", "ここではInstagramに共有できません");
 }
 
 eLangType TextDatabase::GetType(int lang) const {

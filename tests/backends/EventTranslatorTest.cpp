@@ -100,15 +100,36 @@ TEST(SdlEventTranslator, MouseIsAFingerInCanvasCoordinates) {
   EXPECT_EQ(out.pointers[2].pos, (Vec2{1080, 1920}));
 }
 
+TEST(SdlEventTranslator, WheelScrollsInCanvasUnitsWhereThePointerIs) {
+  SdlEventTranslator translator;
+  translator.SetMapping(CanvasMapping(540, 960), 1);  // half size
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.mouseX = 270;
+  wheel.wheel.mouseY = 100;
+  wheel.wheel.preciseY = -1.5f;  // towards the player: later lines
+  BackendEvents out;
+  translator.Translate(wheel, out);
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // a "natural" touchpad reports the other sign
+  translator.Translate(wheel, out);
+  ASSERT_EQ(out.scrolls.size(), 2u);
+  EXPECT_EQ(out.scrolls[0].pos, (Vec2{540, 200}));
+  EXPECT_GT(out.scrolls[0].dy, 0);
+  EXPECT_FLOAT_EQ(out.scrolls[1].dy, -out.scrolls[0].dy);
+  EXPECT_TRUE(out.pointers.empty()) << "a scroll is no touch";
+}
+
 TEST(SdlEventTranslator, WindowStateReportsBackgroundChangesAndQuit) {
   SdlEventTranslator translator;
   struct Step {
     Uint8 event;
     std::optional<bool> background;
   };
-  const Step steps[] = {{SDL_WINDOWEVENT_RESTORED, std::nullopt}, {SDL_WINDOWEVENT_MINIMIZED, true},
-                        {SDL_WINDOWEVENT_HIDDEN, std::nullopt},   {SDL_WINDOWEVENT_RESTORED, false},
-                        {SDL_WINDOWEVENT_SHOWN, std::nullopt},    {SDL_WINDOWEVENT_HIDDEN, true}};
+  const Step steps[] = {{SDL_WINDOWEVENT_RESTORED, std::nullopt},  {SDL_WINDOWEVENT_MINIMIZED, true},
+                        {SDL_WINDOWEVENT_HIDDEN, std::nullopt},    {SDL_WINDOWEVENT_RESTORED, false},
+                        {SDL_WINDOWEVENT_SHOWN, std::nullopt},     {SDL_WINDOWEVENT_HIDDEN, true},
+                        {SDL_WINDOWEVENT_FOCUS_GAINED, false},     {SDL_WINDOWEVENT_FOCUS_LOST, true},
+                        {SDL_WINDOWEVENT_MINIMIZED, std::nullopt}, {SDL_WINDOWEVENT_FOCUS_GAINED, false}};
   for (const Step& s : steps) {
     BackendEvents out;
     translator.Translate(WindowEvent(s.event), out);

@@ -9,6 +9,7 @@
 #include "engine/media/SdlAssetLoader.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlMixer.h"
+#include "engine/sdl/WindowSize.h"
 
 namespace engine {
 namespace {
@@ -57,9 +58,50 @@ TEST(SdlBackend, WithoutADisplaySaysSoAndPointsToHeadless) {
   if (display) setenv("DISPLAY", saved.c_str(), 1);
 }
 
+TEST(SdlBackend, WithNoSizeGivenTheWindowIsTheLargestOfTheCanvasShapeOnTheDisplay) {
+  Drivers dummy("dummy");
+  SdlBackend backend;
+  SDL_Rect area;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &area), 0);
+  std::string path = (std::filesystem::path(::testing::TempDir()) / "fitted-shot.png").string();
+  ASSERT_TRUE(backend.Screenshot(path, [](Renderer& r) { r.Clear(Color::White()); }));
+  PicturePtr shot = SdlAssetLoader().LoadPicture(path);
+  std::filesystem::remove(path);
+  ASSERT_NE(shot, nullptr);
+  WindowSize expected = WindowSize::FitCanvas(area.w, area.h);
+  EXPECT_EQ(shot->Width(), expected.width);
+  EXPECT_EQ(shot->Height(), expected.height);
+  EXPECT_LE(shot->Height(), area.h);
+}
+
+TEST(WindowSize, FitsTheCanvasShapeIntoTheAreaAndKeepsAMinimum) {
+  struct Case {
+    int areaWidth, areaHeight;
+    WindowSize fitted;
+  };
+  const Case cases[] = {
+      {1366, 741, {414, 736}},    // a laptop's usable area: height decides
+      {1920, 1040, {585, 1040}},  // 1040 / 16 * 9
+      {400, 2000, {396, 704}},    // a tall narrow area: width decides
+      {200, 300, {270, 480}},     // smaller than the minimum
+  };
+  for (const Case& c : cases) {
+    WindowSize w = WindowSize::FitCanvas(c.areaWidth, c.areaHeight);
+    EXPECT_EQ(w.width, c.fitted.width) << c.areaWidth << "x" << c.areaHeight;
+    EXPECT_EQ(w.height, c.fitted.height) << c.areaWidth << "x" << c.areaHeight;
+    EXPECT_EQ(w.width * 16, w.height * 9);
+  }
+  WindowSize small = WindowSize::Minimum({180, 320});
+  EXPECT_EQ(small.width, 180);
+  EXPECT_EQ(small.height, 320);
+  WindowSize large = WindowSize::Minimum({585, 1040});
+  EXPECT_EQ(large.width, WindowSize::kMinimumWidth);
+  EXPECT_EQ(large.height, WindowSize::kMinimumHeight);
+}
+
 TEST(SdlBackend, DrawsScreenshotsAtWindowSizeAndClampsLongFrames) {
   Drivers dummy("dummy");
-  SdlBackend backend({270, 480, false});
+  SdlBackend backend({270, 480, false, "", ""});
   EXPECT_FALSE(backend.IsHeadless());
   BackendEvents events;
   backend.Poll(events);

@@ -106,6 +106,25 @@ TEST(CommandLine, CalcPrintsTheValueOrTheEvaluatorsError) {
   EXPECT_TRUE(error.out.empty());
 }
 
+// Plays a few quiz questions: every developer's line (exp:, the ads' test ids) is written, but a player's
+// terminal shows none of them unless asked.
+TEST(CommandLine, TheTerminalShowsOnlyThePlayersLinesUnlessVerbose) {
+  const std::string commands = "step 30\ntap SceneTitle/TapToStart\nstep 120\ntap SceneGameNumbrook/ButtonPlus\nstep 90\nquit\n";
+  const auto log = Scratch() / "every.log";
+  std::filesystem::remove(log);
+  const std::string common = "--headless --automation --seed 5 --prefs " + (Scratch() / "settings").string();
+  Outcome quiet = RunNumbrook({common + " --log " + log.string(), commands});
+  Outcome verbose = RunNumbrook({common + " --verbose", commands});
+  const std::string logFile = Slurp(log);
+  std::filesystem::remove(log);
+  ASSERT_EQ(quiet.exitCode, 0);
+  for (const char* line : {"exp:", "Test ID", "[info]"}) {
+    EXPECT_EQ(quiet.err.find(line), std::string::npos) << line << " in\n" << quiet.err;
+    EXPECT_NE(verbose.err.find(line), std::string::npos) << line;
+    EXPECT_NE(logFile.find(line), std::string::npos) << line << ": the log file keeps every line";
+  }
+}
+
 TEST(CommandLine, WhatIsNotARegularFileIsRefusedAtOnceWithExitCode2) {
   const auto fifo = Scratch() / "fifo";
   std::filesystem::remove(fifo);

@@ -25,15 +25,21 @@ class QuizRoundTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // The operator index of the newest question in the log since the last read, or -1.
-  static int NewestOperator(const std::string& logAnswer) {
+  // For the newest question in the log since the last read, the operator index that answers it right (or
+  // wrong: one whose result differs, as x and / both fit 7 ? 1 = 7); -1 without a question.
+  static int OperatorToTap(const std::string& logAnswer, bool rightAnswer) {
     size_t at = logAnswer.rfind("\"exp:");
     int left = 0, right = 0, answer = 0;
     char op = 0;
     if (at == std::string::npos ||
         std::sscanf(logAnswer.c_str() + at, "\"exp:%d %c %d ans:%d", &left, &op, &right, &answer) != 4)
       return -1;
-    return static_cast<int>(std::string("+-*/").find(op));
+    const int generator = static_cast<int>(std::string("+-*/").find(op));
+    if (rightAnswer) return generator;
+    const int values[] = {left + right, left - right, left * right, left / right};
+    int wrong = (generator + 1) % 4;
+    while (values[wrong] == answer) wrong = (wrong + 1) % 4;
+    return wrong;
   }
 
   // From the title into the first round, once advertising is ready and the start label has blinked.
@@ -48,9 +54,9 @@ class QuizRoundTest : public ::testing::Test {
   static int PlayRound(AutomationClient& app, bool right) {
     int answered = 0;
     for (int guard = 0; guard < 200 && Field(app.Send("active SceneResult"), "active") != "true"; ++guard) {
-      int op = NewestOperator(app.Send("log"));
+      int op = OperatorToTap(app.Send("log"), right);
       if (op >= 0 && Field(app.Send("active QuestionRootObj"), "active") == "true") {
-        app.Send(std::string("tap ") + kButtons[right ? op : (op + 1) % 4]);
+        app.Send(std::string("tap ") + kButtons[op]);
         ++answered;
       }
       app.Send("step 61");

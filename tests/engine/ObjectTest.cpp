@@ -1,8 +1,13 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/AppServices.h"
 #include "support/EngineFixture.h"
@@ -140,6 +145,25 @@ TEST(AppServicesTest, OnlyExpectedSchemesAreOpened) {
   EXPECT_FALSE(engine::AppServices::AllowedUrl("javascript:alert(1)"));
   EXPECT_FALSE(engine::AppServices::AllowedUrl("https://x.com/a b"));
   EXPECT_FALSE(engine::AppServices::AllowedUrl("--help"));
+}
+
+TEST(AppServicesTest, WithNoOpenerTheAddressIsLoggedAndReported) {
+  const auto empty = std::filesystem::temp_directory_path() / ("numbrook-no-opener-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(empty);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", empty.c_str(), 1);
+  std::vector<std::string> lines;
+  auto id = engine::Log::AddListener([&](engine::LogLevel, const std::string& text) { lines.push_back(text); });
+  engine::AppServices desktop(false);
+  std::vector<std::string> failed;
+  auto subscription = desktop.OpenFailed().Subscribe([&](const std::string& url) { failed.push_back(url); });
+  desktop.OpenUrl("https://example.org/privacy");
+  ::setenv("PATH", path.c_str(), 1);
+  engine::Log::RemoveListener(id);
+  std::filesystem::remove_all(empty);
+  EXPECT_EQ(failed, (std::vector<std::string>{"https://example.org/privacy"}));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("https://example.org/privacy"), std::string::npos) << lines.back();
 }
 
 }  // namespace

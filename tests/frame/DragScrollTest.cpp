@@ -54,6 +54,23 @@ TEST_F(DragScrollTest, ATallTextFollowsTheDragWithinItsEnds) {
   EXPECT_FLOAT_EQ(scroll->Offset(), scroll->MaxOffset()) << "not past the bottom";
 }
 
+TEST_F(DragScrollTest, TheWheelScrollsTheViewUnderThePointerWithinItsEnds) {
+  Lines(40);
+  auto scrollAt = [&](engine::Vec2 pos, float dy) {
+    eng->QueueScroll({pos, dy});
+    Step();
+  };
+  scrollAt({200, 150}, 120);
+  EXPECT_FLOAT_EQ(scroll->Offset(), 120);
+  EXPECT_FLOAT_EQ(TextTop(), -120);
+  scrollAt({600, 150}, 120);
+  EXPECT_FLOAT_EQ(scroll->Offset(), 120) << "outside the view";
+  scrollAt({200, 150}, -500);
+  EXPECT_FLOAT_EQ(scroll->Offset(), 0);
+  scrollAt({200, 150}, 1e6f);
+  EXPECT_FLOAT_EQ(scroll->Offset(), scroll->MaxOffset());
+}
+
 TEST_F(DragScrollTest, AShortTextStaysAndANewTextStartsAtTheTop) {
   Lines(3);
   Drag(250, 50);

@@ -143,6 +143,33 @@ TEST_F(SlidePuzzleTest, ATapSlidesOverAFifthOfASecondAndTheCellsChangeOnlyAtTheE
   EXPECT_EQ(puzzle->Panels()[static_cast<size_t>(gap)].piece->Trn().rect.anchoredPosition.y, puzzle->PanelPos(gap).y);
 }
 
+// Each arrow takes the piece on that side of the gap (cells numbered row by row in a 3 x 3 grid); at the
+// board's edge there is none and nothing moves.
+TEST_F(SlidePuzzleTest, AnArrowSlidesThePieceOnThatSideOfTheGapIntoIt) {
+  struct Arrow {
+    engine::Key key;
+    int dx, dy;
+  };
+  const Arrow arrows[] = {
+      {engine::Key::Left, -1, 0}, {engine::Key::Right, 1, 0}, {engine::Key::Up, 0, -1}, {engine::Key::Down, 0, 1}};
+  for (const Arrow& a : arrows) {
+    const int gap = EmptyCell();
+    const int x = gap % 3 + a.dx, y = gap / 3 + a.dy;
+    const auto before = Cells();
+    const int moves = puzzle->MoveCount();
+    eng->QueueKey({a.key, true});
+    Step(20);
+    if (x < 0 || x > 2 || y < 0 || y > 2) {
+      EXPECT_EQ(Cells(), before) << "no piece beyond the edge";
+      continue;
+    }
+    const int from = x + 3 * y;
+    EXPECT_EQ(Cells()[static_cast<size_t>(gap)], before[static_cast<size_t>(from)]);
+    EXPECT_EQ(Cells()[static_cast<size_t>(from)], -1) << "the gap moved to where the piece was";
+    EXPECT_EQ(puzzle->MoveCount(), moves + 1);
+  }
+}
+
 TEST_F(SlidePuzzleTest, ATappedPieceWithoutAGapBesideItStaysPut) {
   int stuck = -1;
   for (auto& cell : puzzle->Panels())

@@ -64,7 +64,18 @@ class QuizFixture : public EngineFixture {
     return keys;
   }
   void TapOperator(int op) { Tap(Find(kButtons[static_cast<size_t>(op)])); }
-  int WrongOperator() const { return (LastQuestion().op + 1) % 4; }
+  // The shown result of the last question's numbers joined by operator `op`.
+  static int ResultWith(const Question& q, int op) {
+    const int values[] = {q.left + q.right, q.left - q.right, q.left * q.right, q.left / q.right};
+    return values[op];
+  }
+  // An operator that does not give the shown result (for 7 * 1 = 7 not the divide either).
+  int WrongOperator() const {
+    Question q = LastQuestion();
+    int op = (q.op + 1) % 4;
+    while (ResultWith(q, op) == q.answer) op = (op + 1) % 4;
+    return op;
+  }
   // Steps until the condition holds; false if it did not within `maxFrames`.
   bool StepUntil(const std::function<bool()>& condition, int maxFrames = 5000) {
     for (int i = 0; i < maxFrames; ++i) {

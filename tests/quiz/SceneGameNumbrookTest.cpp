@@ -90,8 +90,7 @@ TEST_F(SceneGameNumbrookTest, QuestionsFollowTheirOwnRulesAndTheCountsAgreeEvery
     ASSERT_LE(q.left, 99);
     ASSERT_GE(q.right, 1);
     ASSERT_LE(q.right, 99);
-    const int expected[] = {q.left + q.right, q.left - q.right, q.left * q.right, q.left / q.right};
-    ASSERT_EQ(q.answer, expected[q.op]) << q.left << " " << q.op << " " << q.right;
+    ASSERT_EQ(q.answer, ResultWith(q, q.op)) << q.left << " " << q.op << " " << q.right;
     TapOperator(i % 4);
     Step();
     ASSERT_TRUE(agree());
@@ -126,22 +125,37 @@ TEST_F(SceneGameNumbrookTest, RightAndWrongAnswersAreJudgedInTheFrameOfTheTap) {
   EXPECT_EQ(Score().CorrectCount, 1);
 }
 
-TEST_F(SceneGameNumbrookTest, AnOperatorThatAlsoFitsButDidNotMakeTheQuestionIsWrong) {
-  // Find a question whose shown equation another operator also satisfies, such as 2 ? 2 = 4.
+TEST_F(SceneGameNumbrookTest, AnOperatorThatAlsoGivesTheShownResultIsRight) {
+  // Find a question whose shown equation another operator also satisfies, such as 2 ? 2 = 4 or 7 ? 1 = 7.
   for (int i = 0; i < 400; ++i) {
     Question q = LastQuestion();
-    const int values[] = {q.left + q.right, q.left - q.right, q.left * q.right, q.left / q.right};
     for (int other = 0; other < 4; ++other) {
-      if (other == q.op || values[other] != q.answer) continue;
+      if (other == q.op || ResultWith(q, other) != q.answer) continue;
       TapOperator(other);
       Step();
-      EXPECT_TRUE(Shown("IncorrectEffectObj")) << q.left << " " << other << " " << q.right;
+      EXPECT_TRUE(Shown("CorrectEffectObj")) << q.left << " " << other << " " << q.right;
+      EXPECT_EQ(Score().CorrectCount, i + 1) << "every answer so far was right";
+      EXPECT_EQ(OperatorShown(), other) << "the player's operator stays";
       return;
     }
     TapOperator(q.op);
     Step(61);
   }
-  GTEST_SKIP() << "no ambiguous question came up with this seed";
+  FAIL() << "no question with two fitting operators in 400 (about 5 in 100 have one)";
+}
+
+TEST_F(SceneGameNumbrookTest, AfterAWrongAnswerTheRightOperatorShowsForTheRestOfTheFeedback) {
+  const int right = LastQuestion().op;
+  TapOperator(WrongOperator());
+  Step();
+  EXPECT_TRUE(Shown("IncorrectEffectObj"));
+  EXPECT_EQ(OperatorShown(), right);
+  EXPECT_TRUE(Shown("OperatorDrawer/OperatorImgs" + std::to_string(right)));
+  Step(59);
+  EXPECT_TRUE(Shown("OperatorDrawer/OperatorImgs" + std::to_string(right)));
+  Step();
+  EXPECT_EQ(QuestionLines(), 2);
+  EXPECT_FALSE(Shown("OperatorDrawer/OperatorImgs" + std::to_string(right))) << "the next question's slot is empty";
 }
 
 TEST_F(SceneGameNumbrookTest, TapsOutsideAQuestionAreIgnored) {
@@ -331,13 +345,19 @@ TEST_F(ExitQuestionTest, EscapeIsTheBackButtonAndKeysStopAtTheQuestion) {
   EXPECT_EQ(scene->GameState(), EGameState::PAUSE);
   Sounds();
   // The question covers everything below it: no key reaches the round or asks again.
-  for (engine::Key key : {engine::Key::Escape, engine::Key::P, engine::Key::Plus}) {
+  for (engine::Key key : {engine::Key::P, engine::Key::Plus}) {
     eng->QueueKey({key, true});
     Step();
   }
   EXPECT_EQ(scene->GameState(), EGameState::PAUSE);
   EXPECT_TRUE(Sounds().empty());
   EXPECT_EQ(TextOf("ScoreCount"), "00/01");
+  // Escape at the question is its NO: back to the round, not a second question.
+  eng->QueueKey({engine::Key::Escape, true});
+  Step(20);
+  EXPECT_FALSE(DialogShown());
+  EXPECT_EQ(scene->GameState(), EGameState::PLAY);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"cancel"}));
 }
 
 TEST_F(ExitQuestionTest, YesLeavesForTheTitleWithoutBannerOrResultAndKeepsTheCounts) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "frame/TouchBlockFilter.h"
+#include "frame/ui/Notice.h"
 #include "library/InstanceHolder.h"
 #include "quiz/QuizFixture.h"
 #include "results/SceneResult.h"
@@ -134,6 +135,27 @@ TEST_F(SceneResultTest, EveryNetworkSharesTheRoundsCountWithTheStoreAddress) {
             (std::vector<std::string>{gamelib::SnsUtil::TwitterLink(message, "", std::nullopt),
                                       gamelib::SnsUtil::FacebookLink("", "", message, ""),
                                       gamelib::SnsUtil::LineLink(message), gamelib::GameLibUtil::GetStoreURL("en")}));
+}
+
+TEST_F(SceneResultTest, InstagramAndAMissingBrowserSayWhyNothingOpened) {
+  Step(60);
+  eng->services().TakeOpenedUrls();
+  engine::Text& notice = *Find("OverlayUI/Notice/NoticeText").GetComponent<engine::Text>();
+  EXPECT_FALSE(Shown("NoticePanel"));
+  Tap(Find("InstagramButton"));
+  Step();
+  EXPECT_TRUE(Shown("NoticePanel"));
+  EXPECT_EQ(notice.text, "Sharing to Instagram is not available here");
+  EXPECT_TRUE(eng->services().TakeOpenedUrls().empty());
+
+  Step(60);
+  eng->services().OpenFailed().OnNext("https://example.org/");  // as the desktop reports a missing opener
+  Step();
+  EXPECT_EQ(notice.text, "No web browser found");
+  Step(static_cast<int>(game::Notice::kShownSeconds * 60) - 2);
+  EXPECT_TRUE(Shown("NoticePanel")) << "the newer notice keeps its whole time";
+  Step(3);
+  EXPECT_FALSE(Shown("NoticePanel"));
 }
 
 TEST_F(SceneResultTest, AButtonTakesOneTapIn20Frames) {

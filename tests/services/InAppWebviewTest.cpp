@@ -51,6 +51,14 @@ TEST_F(InAppWebviewTest, ClosingHidesThePanelAndTellsTheListener) {
   web->onClose();  // without a listener it only hides
   EXPECT_EQ(listener.closes, 1);
   EXPECT_FALSE(Panel().ActiveInHierarchy());
+  web->onOpen(&listener);
+  eng->QueueKey({engine::Key::Escape, true});
+  Step();
+  EXPECT_FALSE(web->isOpen()) << "Escape closes an open panel";
+  EXPECT_EQ(listener.closes, 2);
+  eng->QueueKey({engine::Key::Escape, true});
+  Step();
+  EXPECT_EQ(listener.closes, 2) << "and nothing when it is closed";
 }
 
 TEST_F(InAppWebviewTest, SettingTheUrlWhileOpenHidesThePanelButStaysOpen) {

@@ -87,6 +87,12 @@ TEST_F(PlatformLayoutTest, TheLeaderboardListsTheScoresSentAndCloses) {
   Tap(*world().Find("Leaderboard/LeaderboardClose"));
   Step();
   EXPECT_FALSE(Shown("Leaderboard"));
+  game::GameSocial::ShowLB();
+  Step();
+  ASSERT_TRUE(Shown("Leaderboard"));
+  eng->QueueKey({engine::Key::Escape, true});
+  Step(2);
+  EXPECT_FALSE(Shown("Leaderboard")) << "Escape closes it too";
 }
 
 TEST_F(PlatformLayoutTest, TheWebPanelShowsThePrivacyPage) {

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "shooter/Enemy.h"
+#include "shooter/EnemyShip.h"
 #include "shooter/Explosion.h"
 #include "shooter/FieldRenderer.h"
 #include "shooter/Shot.h"
@@ -204,6 +205,22 @@ TEST_F(ShipTest, ShotsLeavingTheCameraViewBurstBeforeTheirLifeRunsOut) {
   EXPECT_GT(shot->lifeTime, 0.5f);
   EXPECT_FALSE(shot->gameObject().ActiveSelf());
   EXPECT_NE(FirstExplosion(), nullptr);
+}
+
+TEST_F(ShipTest, EnemyShipSteersAtThePlayersShipUntilWithinTwentyUnits) {
+  ship->m_playerCamera = nullptr;
+  engine::GameObject& o = field->AddChild("EnemyShip");
+  o.localPosition = {0, 0, 60};  // 46 units ahead of the player's ship
+  auto& enemyShip = o.AddComponent<stg01::EnemyShip>();
+  Step();
+  EXPECT_EQ(gamelib::InstanceHolder<stg01::MyShip>::Instance(), ship);  // it is not the player's ship
+  EXPECT_NEAR(enemyShip.DragDirection().x, 0, 1e-6);
+  EXPECT_NEAR(enemyShip.DragDirection().y, -1, 1e-6);
+
+  // Close by it keeps the direction it had, even with the player's ship now off to the side.
+  o.localPosition = ship->gameObject().localPosition + Vec3{10, 0, 10};
+  Step();
+  EXPECT_NEAR(enemyShip.DragDirection().y, -1, 1e-6);
 }
 
 TEST_F(ShipTest, AFieldThatGoesTakesItsRegistrationsWithIt) {

@@ -27,7 +27,7 @@ class DesktopAudioTest : public ::testing::Test {
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     engine::EngineOptions options;
     options.settingsPath = (dir / "settings").string();
-    auto backend = std::make_unique<engine::SdlBackend>(engine::SdlWindowOptions{270, 480, false});
+    auto backend = std::make_unique<engine::SdlBackend>(engine::SdlWindowOptions{270, 480, false, "", ""});
     mixer = &backend->GetMixer();
     eng = std::make_unique<engine::Engine>(std::move(backend), std::make_unique<engine::SdlAssetLoader>(), options);
     source = &eng->world().CreateObject("Channel").AddComponent<engine::AudioSource>();

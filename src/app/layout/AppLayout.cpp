@@ -5,6 +5,7 @@
 #include "app/layout/CardsLayout.h"
 #include "app/layout/ConfigLayout.h"
 #include "app/layout/DialogLayout.h"
+#include "app/layout/HelpLayout.h"
 #include "app/layout/OverlayLayout.h"
 #include "app/layout/PlatformLayout.h"
 #include "app/layout/PuzzleLayout.h"
@@ -18,6 +19,7 @@
 #include "cards/SceneGame.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "frame/FadeController.h"
 #include "frame/SceneManager.h"
@@ -85,9 +87,11 @@ void BuildApp(engine::World& world, const AppOptions& options) {
 
   BuildScoreManager(world.Root());
   BuildOverlay(world.Root());
+  BuildHowToPlay(world.Root(), options.game);
   BuildDialog(world.Root());
   BuildFade(world.Root());
   BuildBlocker(world.Root());
+  world.CreateObject("FocusNavigator").AddComponent<engine::FocusNavigator>();
   BuildPlatform(world, options.config);
 }
 

@@ -41,6 +41,20 @@ bool IsFeature(float x, float y) {
   return y > 0.06f && std::fabs(d - 0.1f) < 0.018f;
 }
 
+// Pips along the top-left and bottom-right corners, one more for each colour: faces of one shape still tell
+// apart for a player who cannot tell blue from purple.
+bool IsPip(int colorIndex, float x, float y) {
+  constexpr float kInset = 0.42f, kStep = 0.075f, kRadius = 0.028f;
+  for (int i = 0; i <= colorIndex; ++i) {
+    const float cx = -kInset + kStep * static_cast<float>(i);
+    for (float sign : {1.0f, -1.0f}) {
+      const float dx = x - sign * cx, dy = y + sign * kInset;
+      if (dx * dx + dy * dy <= kRadius * kRadius) return true;
+    }
+  }
+  return false;
+}
+
 // The card's own rounded outline, so the back sits on the base like a rounded panel.
 bool InRoundedSquare(int px, int py) {
   constexpr int kRadius = 14;
@@ -64,6 +78,7 @@ engine::PicturePtr DrawFace(int type, engine::Color color) {
       const float x = (px + 0.5f) / kSize - 0.5f, y = (py + 0.5f) / kSize - 0.5f;
       std::uint32_t pixel = 0;
       if (Inside(type % kShapes, x, y)) pixel = IsFeature(x, y) ? feature : fill;
+      if (IsPip(type / kShapes, x, y)) pixel = fill;
       picture->Set(px, py, pixel);
     }
   picture->MarkChanged();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/layout/CardFaces.h"
+#include "app/layout/HelpLayout.h"
 #include "app/layout/PlayOnEnable.h"
 #include "app/layout/Style.h"
 #include "app/layout/Widgets.h"
@@ -56,12 +57,14 @@ GameObject& Popping(GameObject& parent, const std::string& name, const RectTrans
 void BuildHud(GameObject& root, SceneGame& scene) {
   GameObject& bar = MakePanel(root, "Hud", RectTransform::Box({1, 0}, {-30, kHudTop}, {860, 190}, {1, 0}),
                               style::kPanel, style::kCorner);
-  MakeBoldLabel(bar, "TimeLabel", "TIME", RectTransform::Box({0.25f, 0}, {0, 45}, {440, 60}), style::kSmallSize,
-                style::kMutedText);
+  Localize(MakeBoldLabel(bar, "TimeLabel", "TIME", RectTransform::Box({0.25f, 0}, {0, 45}, {440, 60}),
+                         style::kSmallSize, style::kMutedText),
+           "GAME_TIME");
   scene.m_timeCount =
       &MakeBoldLabel(bar, "TimeCount", "", RectTransform::Box({0.25f, 0}, {0, 125}, {420, 100}), 72, Color::White());
-  MakeBoldLabel(bar, "ScoreLabel", "SCORE", RectTransform::Box({0.75f, 0}, {0, 45}, {440, 60}), style::kSmallSize,
-                style::kAccent);
+  Localize(MakeBoldLabel(bar, "ScoreLabel", "SCORE", RectTransform::Box({0.75f, 0}, {0, 45}, {440, 60}),
+                         style::kSmallSize, style::kAccent),
+           "GAME_SCORE");
   scene.m_scoreCount =
       &MakeBoldLabel(bar, "ScoreCount", "", RectTransform::Box({0.75f, 0}, {0, 125}, {420, 100}), 72, Color::White());
 }
@@ -124,7 +127,8 @@ void BuildChain(GameObject& root, SceneGameBoard& board) {
       &MakeBoldLabel(chain, "ChainText", "", RectTransform::Stretch(), style::kHeadingSize, style::kAccent);
   board.m_chainAnim = chain.GetComponent<engine::Animator>();
   GameObject& broken = Popping(root, "ChainMissEffectObj", kChainBox, 0.6, 1.0f, 0);
-  MakeBoldLabel(broken, "Label", "CHAIN BREAK", RectTransform::Stretch(), style::kBodySize, style::kBad);
+  Localize(MakeBoldLabel(broken, "Label", "CHAIN BREAK", RectTransform::Stretch(), style::kBodySize, style::kBad),
+           "CARDS_CHAIN_BREAK");
   board.m_chainMissEffectObj = &broken;
 }
 
@@ -154,14 +158,15 @@ SceneGameBoard& BuildBoard(GameObject& root) {
 void BuildBanners(GameObject& root, SceneGame& scene) {
   GameObject& start =
       MakePanel(root, "StartObj", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {900, 200}), style::kPanel, style::kCorner);
-  MakeBoldLabel(start, "Label", "READY?", RectTransform::Stretch(), style::kHeadingSize, style::kText);
+  Localize(MakeBoldLabel(start, "Label", "READY?", RectTransform::Stretch(), style::kHeadingSize, style::kText),
+           "GAME_READY");
   scene.m_startObj = &start;
   GameObject& go = Popping(root, "EffectStartObj", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {1000, 240}), 1.0, 2.2f, 0);
-  MakeBoldLabel(go, "Label", "START!", RectTransform::Stretch(), 200, style::kAccent);
+  Localize(MakeBoldLabel(go, "Label", "START!", RectTransform::Stretch(), 200, style::kAccent), "GAME_START");
   scene.m_effectStartObj = &go;
   GameObject& finish = Popping(root, "FinishObj", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {1080, 260}), 0.4, 0.2f, 1);
   finish.AddComponent<engine::Image>().color = style::kAccent;
-  MakeBoldLabel(finish, "Label", "FINISH!", RectTransform::Stretch(), 170, style::kBackground);
+  Localize(MakeBoldLabel(finish, "Label", "FINISH!", RectTransform::Stretch(), 170, style::kBackground), "GAME_FINISH");
   scene.m_finishObj = &finish;
   GameObject& finishEffect = root.AddChild("EffectFinishObj");
   finishEffect.SetActive(false);
@@ -179,6 +184,7 @@ SceneGame& BuildCards(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneGame", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<SceneGame>();
   BuildHud(root, scene);
+  BuildHelpButton(root, RectTransform::Box({1, 0}, {-180, 440}, {140, 140}, {1, 0}));
   scene.m_board = &BuildBoard(root);
   BuildBanners(root, scene);
   BuildPause(root, scene);

@@ -19,11 +19,12 @@ using engine::RectTransform;
 constexpr float kInnerWidth = style::kCardWidth - 2 * style::kCardInset;
 
 // One labelled switch row of the sound card; `y` is the row's top inside the card.
-engine::Toggle& BuildSwitchRow(GameObject& card, const std::string& name, const std::string& label, float y) {
+engine::Toggle& BuildSwitchRow(GameObject& card, const std::string& name, const std::string& labelKey, float y) {
   GameObject& row = card.AddChild(name + "Row");
   row.rect = RectTransform::Box({0.5f, 0}, {0, y}, {kInnerWidth, 120}, {0.5f, 0});
-  MakeLabel(row, name + "Label", label, RectTransform::Box({0, 0.5f}, {0, 0}, {500, 120}, {0, 0.5f}), style::kBodySize,
-            style::kText, engine::TextAlign::Left);
+  Localize(MakeLabel(row, name + "Label", "", RectTransform::Box({0, 0.5f}, {0, 0}, {500, 120}, {0, 0.5f}),
+                     style::kBodySize, style::kText, engine::TextAlign::Left),
+           labelKey);
   return MakeSwitch(row, name, RectTransform::Box({1, 0.5f}, {0, 0}, {200, 100}, {1, 0.5f}));
 }
 
@@ -37,7 +38,8 @@ void BuildCredit(GameObject& root) {
   engine::Text& credit = MakeLabel(view, "Credit", "", RectTransform::Stretch(), style::kSmallSize, style::kMutedText,
                                    engine::TextAlign::Left);
   credit.style.valign = engine::TextVAlign::Top;
-  Localize(credit, "CONFIG_CREDIT");
+  // The credit text's own key is the same in both languages; this one has an English column too.
+  Localize(credit, "CONFIG_CREDIT_TEXT");
   scroll.content = &credit;
 }
 
@@ -52,8 +54,8 @@ concent::SceneConfig& BuildConfig(GameObject& screens) {
              RectTransform::Box({0.5f, 0}, {0, 160}, {kInnerWidth, 140}, {0.5f, 0}), scene.m_language);
 
   GameObject& sound = MakeCard(root, "Sound", "CONFIG_SOUND_TITLE", 560, 420);
-  scene.m_bgm = &BuildSwitchRow(sound, "Bgm", "BGM", 150);
-  scene.m_se = &BuildSwitchRow(sound, "Se", "SE", 280);
+  scene.m_bgm = &BuildSwitchRow(sound, "Bgm", "CONFIG_BGM", 150);
+  scene.m_se = &BuildSwitchRow(sound, "Se", "CONFIG_SE", 280);
   BuildCredit(root);
 
   root.SetActive(false);

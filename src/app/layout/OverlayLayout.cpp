@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/ui/Notice.h"
 #include "frame/ui/OverlayUI.h"
 #include "frame/ui/UIFotter.h"
 
@@ -26,9 +27,12 @@ constexpr float kAccentHeight = 12;
 struct FooterLook {
   const char* icon;
   const char* caption;
+  const char* captionKey;
 };
-constexpr std::array<FooterLook, 4> kFooterLooks{
-    {{"\u25c6", "TITLE"}, {"\u2261", "MODE"}, {"\u2605", "RANK"}, {"\u25ce", "CONFIG"}}};
+constexpr std::array<FooterLook, 4> kFooterLooks{{{"\u25c6", "TITLE", "FOOTER_TITLE"},
+                                                  {"\u2261", "MODE", "FOOTER_MODE"},
+                                                  {"\u2605", "RANK", "FOOTER_RANK"},
+                                                  {"\u25ce", "CONFIG", "FOOTER_CONFIG"}}};
 
 // An icon over a caption.
 engine::Button& FooterButton(GameObject& bar, size_t index) {
@@ -38,9 +42,10 @@ engine::Button& FooterButton(GameObject& bar, size_t index) {
                  style::kBackground.WithAlpha(0.88f), 34);
   MakeLabel(b.gameObject(), "Icon", kFooterLooks[index].icon, RectTransform::Box({0.5f, 0}, {0, 55}, {200, 80}), 64,
             style::kText);
-  MakeLabel(b.gameObject(), "Caption", kFooterLooks[index].caption, RectTransform::Box({0.5f, 1}, {0, -32}, {220, 44}),
-            30, style::kMutedText)
-      .style.bold = true;
+  engine::Text& caption = MakeLabel(b.gameObject(), "Caption", kFooterLooks[index].caption,
+                                    RectTransform::Box({0.5f, 1}, {0, -32}, {220, 44}), 30, style::kMutedText);
+  caption.style.bold = true;
+  Localize(caption, kFooterLooks[index].captionKey);
   return b;
 }
 
@@ -56,6 +61,20 @@ game::UIFotter& BuildFooter(GameObject& overlay) {
   return bar.AddComponent<game::UIFotter>(base.GetComponent<engine::Image>(), std::move(buttons));
 }
 
+// A dark pill above the footer, over everything else the overlay holds.
+void BuildNotice(GameObject& overlay) {
+  GameObject& host = overlay.AddChild("Notice");
+  GameObject& panel =
+      MakePanel(host, "NoticePanel",
+                RectTransform::Box({0.5f, 1}, {0, -(style::kBannerBand + kFooterHeight + 40)}, {960, 140}, {0.5f, 1}),
+                style::kBackground.WithAlpha(0.94f), style::kCorner);
+  engine::Text& label = MakeLabel(panel, "NoticeText", "", RectTransform::Stretch(16), style::kBodySize, style::kText);
+  // Taps go through to whatever lies below: a notice never stands in the player's way.
+  panel.GetComponent<engine::Image>()->raycastTarget = false;
+  label.raycastTarget = false;
+  host.AddComponent<game::Notice>(&panel, &label);
+}
+
 }  // namespace
 
 game::OverlayUI& BuildOverlay(GameObject& root) {
@@ -64,6 +83,7 @@ game::OverlayUI& BuildOverlay(GameObject& root) {
       MakeButton(overlay, "BackButton", "\u25c0",
                  RectTransform::Box({0, 0}, {30, style::kBannerBand + 20}, {140, 200}, {0, 0}), style::kPanel, 56);
   game::UIFotter& footer = BuildFooter(overlay);
+  BuildNotice(overlay);
   return overlay.AddComponent<game::OverlayUI>(&back, &footer);
 }
 

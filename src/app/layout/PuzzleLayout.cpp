@@ -1,5 +1,6 @@
 #include "app/layout/PuzzleLayout.h"
 
+#include "app/layout/HelpLayout.h"
 #include "app/layout/PuzzlePicture.h"
 #include "app/layout/Style.h"
 #include "app/layout/Widgets.h"
@@ -40,13 +41,15 @@ GameObject* MakePiece(GameObject& parent) {
 }
 
 void BuildHud(GameObject& root, slide::SceneGamePuzzle& scene) {
-  MakeLabel(root, "Title", "SLIDE PUZZLE", RectTransform::Box({0.5f, 0}, {0, 230}, {1000, 120}), style::kHeadingSize,
-            style::kText)
+  Localize(MakeLabel(root, "Title", "SLIDE PUZZLE", RectTransform::Box({0.5f, 0}, {0, 230}, {1000, 120}),
+                     style::kHeadingSize, style::kText),
+           "PUZZLE_TITLE")
       .style.bold = true;
   GameObject& box = MakePanel(root, "MovesBox", RectTransform::Box({0.5f, 0}, {0, 300}, {420, 130}, {0.5f, 0}),
                               style::kPanel, style::kCorner);
-  MakeLabel(box, "MovesCaption", "MOVES", RectTransform::Box({0, 0.5f}, {120, 0}, {200, 80}), style::kSmallSize,
-            style::kMutedText);
+  Localize(MakeLabel(box, "MovesCaption", "MOVES", RectTransform::Box({0, 0.5f}, {120, 0}, {200, 80}),
+                     style::kSmallSize, style::kMutedText),
+           "PUZZLE_MOVES");
   scene.m_moveCount = &MakeLabel(box, "MoveCount", "0", RectTransform::Box({1, 0.5f}, {-110, 0}, {200, 110}),
                                  style::kHeadingSize, style::kAccent);
 }
@@ -63,9 +66,10 @@ slide::QuestionViewControllerSlidePazzle& BuildBoard(GameObject& root) {
   puzzle.m_panelPrefab = MakePiece;
 
   // Shown once the board is shuffled and ready for play.
-  GameObject& start = MakeLabel(root, "GameStartEffect", "SLIDE A PIECE INTO THE GAP",
-                                RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard + 70}, {1000, 80}),
-                                style::kSmallSize, style::kMutedText)
+  GameObject& start = Localize(MakeLabel(root, "GameStartEffect", "SLIDE A PIECE INTO THE GAP",
+                                         RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard + 70}, {1000, 80}),
+                                         style::kSmallSize, style::kMutedText),
+                               "PUZZLE_HINT")
                           .gameObject();
   start.SetActive(false);
   puzzle.m_gameStartEffect = &start;
@@ -79,10 +83,14 @@ void BuildClear(GameObject& root, slide::SceneGamePuzzle& scene) {
   GameObject& banner = MakePanel(clear, "Banner",
                                  RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard / 2}, {kBoard, 220}),
                                  Color::Rgb(8, 12, 28, 0.72f));
-  MakeLabel(banner, "Label", "CLEAR!", RectTransform::Stretch(), style::kTitleSize, style::kAccent).style.bold = true;
+  Localize(MakeLabel(banner, "Label", "CLEAR!", RectTransform::Stretch(), style::kTitleSize, style::kAccent),
+           "PUZZLE_CLEAR")
+      .style.bold = true;
   scene.m_retryButton =
       &MakeButton(clear, "RetryButton", "RETRY", RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard + 70}, {420, 110}),
                   style::kButton, style::kBodySize);
+  Localize(LabelOf(*scene.m_retryButton.Get()), "PUZZLE_RETRY");
+  scene.m_retryButton->firstFocus = true;
   clear.SetActive(false);
   scene.m_clearObj = &clear;
 }
@@ -95,6 +103,7 @@ slide::SceneGamePuzzle& BuildPuzzle(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneGamePuzzle", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<slide::SceneGamePuzzle>();
   BuildHud(root, scene);
+  BuildHelpButton(root, RectTransform::Box({1, 0}, {-40, 300}, {130, 130}, {1, 0}));
   scene.m_puzzle = &BuildBoard(root);
   BuildClear(root, scene);
   root.SetActive(false);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/layout/HelpLayout.h"
 #include "app/layout/LocalPositionOffset.h"
 #include "app/layout/PlayOnEnable.h"
 #include "app/layout/ResultLayout.h"
@@ -61,10 +62,11 @@ void BuildHud(GameObject& root, SceneGameNumbrook& scene) {
   engine::Text* timeCaption = nullptr;
   scene.m_timeCount = &HudBox(root, "TimeBox", {0, 0}, {0, 0}, "TIME", "TimeCount", &timeCaption);
   timeCaption->gameObject().SetName("TimeLabel");
+  Localize(*timeCaption, "GAME_TIME");
   scene.m_timeLabel = timeCaption;
   engine::Text* scoreCaption = nullptr;
   scene.m_scoreCount = &HudBox(root, "ScoreBox", {1, 0}, {1, 0}, "SCORE", "ScoreCount", &scoreCaption);
-  scoreCaption->color = style::kAccent;
+  Localize(*scoreCaption, "GAME_SCORE").color = style::kAccent;
 }
 
 GameObject& BuildOperatorImage(GameObject& parent, int index, const OperatorLook& look) {
@@ -156,7 +158,8 @@ void BuildAnswerEffects(GameObject& root, SceneGameNumbrook& scene) {
 void BuildBanners(GameObject& root, SceneGameNumbrook& scene) {
   GameObject& start =
       MakePanel(root, "StartObj", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {900, 200}), style::kPanel, style::kCorner);
-  MakeBoldLabel(start, "Label", "READY?", RectTransform::Stretch(), style::kHeadingSize, style::kText);
+  Localize(MakeBoldLabel(start, "Label", "READY?", RectTransform::Stretch(), style::kHeadingSize, style::kText),
+           "GAME_READY");
   start.SetActive(false);
   scene.m_startObj = &start;
 
@@ -164,7 +167,7 @@ void BuildBanners(GameObject& root, SceneGameNumbrook& scene) {
       AnimatedObject(root, "EffectStartObj",
                      RectTransform::Box({0.5f, 0}, {0, (kCardTop + kCardHeight + kButtonsTop) / 2}, {1000, 220}), 1.0,
                      PopClip(2.2f, 1.0f, 0.0f));
-  MakeBoldLabel(go, "Label", "START!", RectTransform::Stretch(), 200, style::kAccent);
+  Localize(MakeBoldLabel(go, "Label", "START!", RectTransform::Stretch(), 200, style::kAccent), "GAME_START");
   scene.m_effectStartObj = &go;
 
   GameObject& finish = AnimatedObject(root, "FinishObj", RectTransform::Box({0.5f, 0.5f}, {0, -180}, {1080, 260}), 0.4,
@@ -173,7 +176,7 @@ void BuildBanners(GameObject& root, SceneGameNumbrook& scene) {
                                       });
   finish.AddComponent<engine::Image>().color = style::kAccent;
   finish.AddComponent<LocalPositionOffset>();
-  MakeBoldLabel(finish, "Label", "FINISH!", RectTransform::Stretch(), 170, style::kBackground);
+  Localize(MakeBoldLabel(finish, "Label", "FINISH!", RectTransform::Stretch(), 170, style::kBackground), "GAME_FINISH");
   scene.m_finishObj = &finish;
 
   GameObject& finishEffect = root.AddChild("EffectFinishObj");
@@ -195,11 +198,13 @@ engine::Button& BuildPause(GameObject& root, SceneGameNumbrook& scene) {
   pause.gameObject().SetActive(false);
 
   GameObject& overlay = MakePanel(root, "PauseObj", RectTransform::Stretch(), Color::Rgb(8, 12, 28, 0.82f));
-  MakeBoldLabel(overlay, "Title", "PAUSE", RectTransform::Box({0.5f, 0.38f}, {0, 0}, {900, 220}),
-                style::kTitleSize + 40, style::kText);
+  Localize(MakeBoldLabel(overlay, "Title", "PAUSE", RectTransform::Box({0.5f, 0.38f}, {0, 0}, {900, 220}),
+                         style::kTitleSize + 40, style::kText),
+           "GAME_PAUSE");
   engine::Button& resume =
       MakeButton(overlay, "ResumeButton", "\u25b6  RESUME", RectTransform::Box({0.5f, 0.55f}, {0, 0}, {640, 180}),
                  style::kGood, style::kHeadingSize);
+  Localize(LabelOf(resume), "GAME_RESUME");
   resume.OnClick().Subscribe([&scene](const engine::Unit&) { scene.OnPauseButton(); }).AddTo(resume.Owned());
   overlay.SetActive(false);
   scene.m_pauseObj = &overlay;
@@ -214,6 +219,7 @@ SceneGameNumbrook& BuildQuiz(GameObject& screens) {
   BuildHud(root, scene);
   BuildQuestion(root, scene);
   BuildButtons(root, scene);
+  BuildHelpButton(root, RectTransform::Box({1, 1}, {-40, -(style::kBannerBand + 25)}, {110, 110}, {1, 1}));
   BuildAnswerEffects(root, scene);
   scene.m_resultView = &BuildResult(root);
   BuildBanners(root, scene);

@@ -7,10 +7,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
-#include "text/UILocalizeText.h"
 
 namespace app::layout {
 
@@ -27,6 +27,7 @@ void BuildRoundCount(GameObject& panel, concent::SceneResult& result) {
   result.m_correctNumText =
       &MakeBoldLabel(count, "CorrectNumText", "CORRECT", RectTransform::Box({0.5f, 0}, {0, 40}, {900, 70}),
                      style::kSmallSize + 8, style::kMutedText);
+  Localize(*result.m_correctNumText.Get(), "RESULT_CORRECT");
   result.m_correctNumL = &MakeBoldLabel(count, "CorrectNumL", "0",
                                         RectTransform::Box({0.5f, 0}, {-160, 200}, {300, 240}), 230, style::kAccent);
   result.m_correctNumL->style.align = engine::TextAlign::Right;
@@ -49,14 +50,15 @@ engine::Ref<engine::Button> ShareButton(GameObject& panel, const std::string& na
 void BuildButtons(GameObject& panel, concent::SceneResult& result) {
   result.m_retryButton = &MakeButton(panel, "RetryButton", "Retry", RectTransform::Box({0.5f, 0}, {0, 440}, {800, 150}),
                                      style::kGood, style::kHeadingSize);
-  result.m_retryButton->gameObject().FindDescendant("Label")->AddComponent<concent::UILocalizeText>().key =
-      "RESULT_RETRY";
+  Localize(LabelOf(*result.m_retryButton.Get()), "RESULT_RETRY");
+  result.m_retryButton->firstFocus = true;  // Enter retries
   result.m_twitterButton = ShareButton(panel, "TwitterButton", "Twitter", 0, Color::Rgb(29, 161, 242));
   result.m_facebookButton = ShareButton(panel, "FacebookButton", "Facebook", 1, Color::Rgb(24, 119, 242));
   result.m_lineButton = ShareButton(panel, "LineButton", "LINE", 2, Color::Rgb(6, 199, 85));
   result.m_instagramButton = ShareButton(panel, "InstagramButton", "Instagram", 3, Color::Rgb(214, 41, 118));
   result.m_reviewButton = &MakeButton(panel, "ReviewButton", "\u2605 Review",
                                       RectTransform::Box({0.5f, 0}, {0, 740}, {520, 100}), style::kButton, 44);
+  Localize(LabelOf(*result.m_reviewButton.Get()), "RESULT_REVIEW");
 }
 
 }  // namespace
@@ -86,6 +88,12 @@ concent::ScoreManager& BuildScoreManager(GameObject& root) {
   popup.rect = RectTransform::Box({0.5f, 0.5f}, {0, 0}, {400, 120});
   auto& group = popup.AddComponent<engine::CanvasGroup>();
   group.alpha = 0;
+  // The points pop up over white faces and blue backs alike: a dark pill keeps them readable on either.
+  auto& pill = popup.AddComponent<engine::Image>();
+  pill.color = style::kBackground.WithAlpha(0.92f);
+  pill.shape = engine::Image::Shape::Rounded;
+  pill.cornerRadius = 60;
+  pill.raycastTarget = false;  // a tap on the next pair goes through it
   score.m_scoreText =
       &MakeBoldLabel(popup, "ScoreText", "", RectTransform::Stretch(), style::kHeadingSize, style::kAccent);
   auto& anim = popup.AddComponent<engine::Animator>();

@@ -41,6 +41,7 @@ game::SceneSelect& BuildSelect(GameObject& screens) {
       &MakeButton(root, "GameStartButton", "", RectTransform::Box({0.5f, 0}, {0, 1220}, {720, 180}, {0.5f, 0}),
                   style::kButton, style::kHeadingSize);
   Localize(LabelOf(*scene.m_gameStartButton), "SELECT_GAME_START");
+  scene.m_gameStartButton->firstFocus = true;  // Enter starts with the tabs as they are
   root.SetActive(false);
   return scene;
 }

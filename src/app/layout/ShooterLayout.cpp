@@ -1,6 +1,7 @@
 #include "app/layout/ShooterLayout.h"
 
 #include "app/layout/ShooterField.h"
+#include "app/layout/HelpLayout.h"
 #include "app/layout/Style.h"
 #include "app/layout/Widgets.h"
 #include "engine/core/World.h"
@@ -74,6 +75,7 @@ SceneGameShooter& BuildShooter(GameObject& screens, const std::string& stageFile
   scene.m_stageFile = stageFile;
   scene.m_switchButton = &MakeButton(root, "SwitchButton", "RANGE", RectTransform::Box({0, 0}, {150, 1680}, {240, 100}),
                                      style::kPanel, style::kSmallSize);
+  BuildHelpButton(root, RectTransform::Box({1, 0}, {-40, 1660}, {100, 100}, {1, 0}));
   scene.m_pauseObj =
       &MakePause(root, {-90, kHudTop + kHudHeight / 2}, scene.m_pauseButton, [&scene] { scene.OnPauseButton(); });
   BuildResult(root, scene);

@@ -47,6 +47,7 @@ game::SceneTitle& BuildTitle(GameObject& screens) {
       MakeLabel(root, "TapToStartLabel", "TAP TO START",
                 RectTransform::Box({0.5f, 0}, {0, 1180}, {1000, 110}, {0.5f, 0}), style::kHeadingSize, style::kAccent);
   label.style.bold = true;
+  Localize(label, "TITLE_TAP_TO_START");
   scene.m_tapToStartLabel = &label.gameObject();
   label.gameObject().SetActive(false);
 
@@ -59,7 +60,7 @@ game::SceneTitle& BuildTitle(GameObject& screens) {
   engine::Button& privacy =
       MakeButton(root, "PrivacyPolicyButton", "Privacy Policy",
                  RectTransform::Box({0.5f, 0}, {0, 1360}, {460, 110}, {0.5f, 0}), style::kPanel, style::kSmallSize);
-  LabelOf(privacy).color = style::kMutedText;
+  Localize(LabelOf(privacy), "TITLE_PRIVACY_POLICY").color = style::kMutedText;
   scene.m_privacyPolicyButton = &privacy;
 
   root.SetActive(false);

@@ -137,11 +137,13 @@ engine::GameObject& MakePause(engine::GameObject& root, engine::Vec2 pos, game::
 
   GameObject& overlay =
       MakePanel(root, "PauseObj", engine::RectTransform::Stretch(), engine::Color::Rgb(8, 12, 28, 0.85f));
-  MakeBoldLabel(overlay, "Title", "PAUSE", engine::RectTransform::Box({0.5f, 0.4f}, {0, 0}, {900, 220}),
-                style::kTitleSize, style::kText);
+  Localize(MakeBoldLabel(overlay, "Title", "PAUSE", engine::RectTransform::Box({0.5f, 0.4f}, {0, 0}, {900, 220}),
+                         style::kTitleSize, style::kText),
+           "GAME_PAUSE");
   engine::Button& resumeButton =
       MakeButton(overlay, "ResumeButton", "\u25b6  RESUME",
                  engine::RectTransform::Box({0.5f, 0.56f}, {0, 0}, {640, 180}), style::kGood, style::kHeadingSize);
+  Localize(LabelOf(resumeButton), "GAME_RESUME");
   resumeButton.OnClick()
       .Subscribe([resume = std::move(resume)](const engine::Unit&) { resume(); })
       .AddTo(resumeButton.Owned());

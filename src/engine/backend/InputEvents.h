@@ -14,7 +14,14 @@ struct PointerEvent {
   Vec2 pos;  // canvas coordinates
 };
 
-enum class Key { Escape, P, Plus, Minus, Multiply, Divide, Left, Right, Up, Down, Space, Return, W, A, S, D, X, Other };
+enum class Key { Escape, P, Plus, Minus, Multiply, Divide, Left, Right, Up, Down, Space, Return, W, A, S, D, X,
+                 Tab, F1, R, Y, N, Other };
+
+// A mouse wheel turn or a two-finger scroll over `pos`; positive `dy` moves the content up, in canvas units.
+struct ScrollEvent {
+  Vec2 pos;
+  float dy;
+};
 
 struct KeyEvent {
   Key key;
@@ -25,6 +32,7 @@ struct KeyEvent {
 struct BackendEvents {
   std::vector<PointerEvent> pointers;
   std::vector<KeyEvent> keys;
+  std::vector<ScrollEvent> scrolls;
   bool quit = false;
   std::optional<bool> background;  // set when the app went to (true) or came back from (false) the background
 };

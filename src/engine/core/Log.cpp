@@ -20,6 +20,7 @@ struct LogState {
   std::map<Log::ListenerId, Log::Listener> listeners;
   Log::ListenerId next = 1;
   bool toStderr = true;
+  bool verbose = false;
   std::FILE* file = nullptr;
   std::string filePath;
   bool fileFailed = false;
@@ -59,13 +60,13 @@ const char* LogLevelName(LogLevel level) {
   return "info";
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view text, LogAudience audience) {
   LogState& s = State();
   std::vector<Listener> listeners;
   {
     std::lock_guard lock(s.mutex);
     std::string line = std::string("[") + LogLevelName(level) + "] " + std::string(text) + "\n";
-    if (s.toStderr) std::fputs(line.c_str(), stderr);
+    if (s.toStderr && (s.verbose || audience == LogAudience::Player)) std::fputs(line.c_str(), stderr);
     if (s.file) WriteToFile(s, line);
     for (auto& [id, l] : s.listeners) listeners.push_back(l);
   }
@@ -89,6 +90,11 @@ void Log::RemoveListener(ListenerId id) {
 void Log::SetStderr(bool on) {
   std::lock_guard lock(State().mutex);
   State().toStderr = on;
+}
+
+void Log::SetVerbose(bool on) {
+  std::lock_guard lock(State().mutex);
+  State().verbose = on;
 }
 
 std::string Log::SetFile(const std::string& path) {
@@ -118,6 +124,7 @@ void Log::Reset() {
   CloseFile(State());
   State().fileFailed = false;
   State().toStderr = true;
+  State().verbose = false;
 }
 
 }  // namespace engine

@@ -9,11 +9,15 @@ namespace engine {
 // A click is a press and a release on the same target.
 class PointerTarget : public Component {
  public:
+  // The keyboard's first stop on a screen (its main action), before the controls that come earlier.
+  bool firstFocus = false;
+
   virtual bool Interactable() const { return true; }
   virtual void OnPointerDown(Vec2 /*pos*/) {}
   virtual void OnPointerUp(Vec2 /*pos*/) {}
   virtual void OnPointerClick(Vec2 /*pos*/) {}
   virtual void OnDrag(Vec2 /*pos*/) {}
+  virtual void OnScroll(float /*dy*/) {}
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ void Input::Process(const BackendEvents& events, World& world) {
   down_.clear();
   wentDown_ = false;
   for (const PointerEvent& e : events.pointers) Pointer(e, world);
+  for (const ScrollEvent& e : events.scrolls)
+    if (PointerTarget* t = world.HitTest(e.pos)) t->OnScroll(e.dy);
   for (const KeyEvent& k : events.keys) {
     std::erase(heldKeys_, k.key);
     if (!k.down) continue;

@@ -59,6 +59,7 @@ class Engine : public FrameSource {
   // Delivered in the next frame's input step.
   void QueuePointer(PointerEvent e) { queued_.pointers.push_back(e); }
   void QueueKey(KeyEvent e) { queued_.keys.push_back(e); }
+  void QueueScroll(ScrollEvent e) { queued_.scrolls.push_back(e); }
   WriteResult Screenshot(const std::string& path);
   void Draw(Renderer& renderer);
   // Drops cached assets that nothing holds any more.

@@ -1,11 +1,14 @@
 #include "engine/sdl/SdlBackend.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/media/SoftwareCanvas.h"
+#include "engine/sdl/WindowSize.h"
 
 namespace engine {
 
@@ -13,6 +16,9 @@ namespace {
 
 // A stall (a dragged window, a debugger) is dropped rather than caught up on in one leap.
 constexpr double kMaxFrameSeconds = 0.1;
+constexpr int kFallbackRefreshRate = 60;
+// How long a fitted window waits for the window manager to tell the size of its frame (about a second).
+constexpr int kFrameWaitFrames = 60;
 
 [[noreturn]] void NoDisplay() {
   throw std::runtime_error(std::string("could not open the display (") + SDL_GetError() +
@@ -44,6 +50,7 @@ SdlBackend::SdlBackend(const SdlWindowOptions& options) {
   }
   fonts_ = std::make_shared<FontLibrary>();
   renderer_ = std::make_unique<SdlRenderer>(target_, fonts_);
+  pacer_ = FramePacer(RefreshRate());
   lastTick_ = SDL_GetPerformanceCounter();
 }
 
@@ -55,15 +62,73 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, flags);
+  bool fit = options.width <= 0 || options.height <= 0;
+  WindowSize asked = fit ? WindowSize{WindowSize::kMinimumWidth, WindowSize::kMinimumHeight}
+                         : WindowSize{options.width, options.height};
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, asked.width,
+                             asked.height, flags);
   if (!window_) NoDisplay();
+  if (fit) {
+    FitToDisplay();
+  } else {
+    WindowSize minimum = WindowSize::Minimum(asked);
+    SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
+  }
+  SetIcon(options.iconPath);
   target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!target_) {
-    Log::WarningFormat("display: no accelerated renderer ({0}); drawing in software", SDL_GetError());
+    Log::DeveloperWarningFormat("display: no accelerated renderer ({0}); drawing in software", SDL_GetError());
     target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!target_) NoDisplay();
+}
+
+// The usable area leaves out panels and docks; the window's frame comes off too, so that the title bar and
+// the footer both stay on screen. A window manager tells the frame's size only after it has framed the
+// window, so until then the fit is tried again each frame for a short while.
+void SdlBackend::FitToDisplay() {
+  int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  SDL_Rect area;
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  bool framed = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + bottom > 0;
+  fitFramesLeft_ = framed ? 0 : kFrameWaitFrames;
+  WindowSize size = WindowSize::FitCanvas(area.w - left - right, area.h - top - bottom);
+  WindowSize minimum = WindowSize::Minimum(size);
+  SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
+  SDL_SetWindowSize(window_, size.width, size.height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+void SdlBackend::RefitWhenFramed() {
+  if (fitFramesLeft_ <= 0) return;
+  int top = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, nullptr, nullptr, nullptr) == 0 && top > 0) {
+    FitToDisplay();
+  } else {
+    --fitFramesLeft_;
+  }
+}
+
+void SdlBackend::SetIcon(const std::string& path) {
+  if (path.empty()) return;
+  SDL_Surface* icon = IMG_Load(path.c_str());
+  if (!icon) {
+    Log::InfoFormat("display: no window icon ({0})", IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+int SdlBackend::RefreshRate() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return kFallbackRefreshRate;
+  return mode.refresh_rate;
+}
+
+bool SdlBackend::Hidden() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 void SdlBackend::ReleaseVideo() {
@@ -75,6 +140,7 @@ void SdlBackend::ReleaseVideo() {
 }
 
 void SdlBackend::Poll(BackendEvents& out) {
+  RefitWhenFramed();
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
   int outputWidth = 0, outputHeight = 0;
@@ -96,9 +162,12 @@ double SdlBackend::FrameSeconds() {
 }
 
 void SdlBackend::Present(const DrawFunction& draw) {
-  renderer_->BeginFrame();
-  draw(*renderer_);
-  SDL_RenderPresent(target_);
+  if (!Hidden()) {
+    renderer_->BeginFrame();
+    draw(*renderer_);
+    SDL_RenderPresent(target_);
+  }
+  pacer_.Wait();
 }
 
 WriteResult SdlBackend::Screenshot(const std::string& path, const DrawFunction& draw) {

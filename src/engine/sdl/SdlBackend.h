@@ -7,19 +7,22 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/media/SdlRenderer.h"
+#include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlEventTranslator.h"
 #include "engine/sdl/SdlMixer.h"
 
 namespace engine {
 
 struct SdlWindowOptions {
-  int width = 540;
-  int height = 960;
+  int width = 0;  // 0: the largest window of the canvas's shape that fits the display
+  int height = 0;
   bool fullscreen = false;
   std::string title = "";  // the window's caption: the program's name
+  std::string iconPath;  // a PNG; empty or unreadable: the window manager's default icon
 };
 
-// The desktop: a resizable window with a vsynced renderer, the mouse as a finger, the audio device.
+// The desktop: a resizable window with a vsynced renderer paced to the display's rate, the mouse as a
+// finger, the audio device.
 class SdlBackend final : public Backend {
  public:
   // Throws std::runtime_error when there is no display to open a window on.
@@ -37,6 +40,11 @@ class SdlBackend final : public Backend {
 
  private:
   void OpenWindow(const SdlWindowOptions& options);
+  void FitToDisplay();
+  void RefitWhenFramed();
+  void SetIcon(const std::string& path);
+  int RefreshRate() const;
+  bool Hidden() const;
   void ToggleFullscreen();
   void ReleaseVideo();
 
@@ -46,6 +54,8 @@ class SdlBackend final : public Backend {
   std::shared_ptr<FontLibrary> fonts_;
   std::unique_ptr<SdlRenderer> renderer_;
   SdlEventTranslator events_;
+  FramePacer pacer_{60};
+  int fitFramesLeft_ = 0;
   Uint64 lastTick_ = 0;
 };
 

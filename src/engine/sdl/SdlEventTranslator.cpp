@@ -2,6 +2,11 @@
 
 namespace engine {
 
+namespace {
+// Canvas units one wheel notch scrolls: about two lines of the credits.
+constexpr float kScrollPerNotch = 100;
+}  // namespace
+
 void SdlEventTranslator::SetMapping(const CanvasMapping& mapping, float pixelRatio) {
   mapping_ = mapping;
   pixelRatio_ = pixelRatio;
@@ -25,6 +30,7 @@ bool SdlEventTranslator::Translate(const SDL_Event& event, BackendEvents& out) {
         AddPointer(PointerPhase::Up, event.button.x, event.button.y, out);
       }
       break;
+    case SDL_MOUSEWHEEL: AddScroll(event.wheel, out); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: return AddKey(event.key, out);
     case SDL_WINDOWEVENT: AddWindow(event.window, out); break;
@@ -60,6 +66,11 @@ Key SdlEventTranslator::MapKey(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_F1: return Key::F1;
+    case SDLK_r: return Key::R;
+    case SDLK_y: return Key::Y;
+    case SDLK_n: return Key::N;
     default: return Key::Other;
   }
 }
@@ -67,6 +78,13 @@ Key SdlEventTranslator::MapKey(SDL_Keycode key, Uint16 modifiers) {
 void SdlEventTranslator::AddPointer(PointerPhase phase, int x, int y, BackendEvents& out) {
   Vec2 output{static_cast<float>(x) * pixelRatio_, static_cast<float>(y) * pixelRatio_};
   out.pointers.push_back({phase, mapping_.ToCanvas(output)});
+}
+
+void SdlEventTranslator::AddScroll(const SDL_MouseWheelEvent& event, BackendEvents& out) {
+  // Wheel up (or two fingers pushed up) brings earlier lines back: the content moves down.
+  float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+  Vec2 output{static_cast<float>(event.mouseX) * pixelRatio_, static_cast<float>(event.mouseY) * pixelRatio_};
+  out.scrolls.push_back({mapping_.ToCanvas(output), -notches * kScrollPerNotch});
 }
 
 bool SdlEventTranslator::AddKey(const SDL_KeyboardEvent& event, BackendEvents& out) {
@@ -92,11 +110,14 @@ bool SdlEventTranslator::AddKey(const SDL_KeyboardEvent& event, BackendEvents& o
 void SdlEventTranslator::AddWindow(const SDL_WindowEvent& event, BackendEvents& out) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE: out.quit = true; break;
+    // A desktop player who turns to another window has left the game as surely as one who minimised it.
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: SetBackground(true, out); break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_FOCUS_LOST: SetBackground(true, out); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: SetBackground(false, out); break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_FOCUS_GAINED: SetBackground(false, out); break;
     default: break;
   }
 }

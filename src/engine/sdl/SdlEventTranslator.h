@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// Turns SDL events into the engine's: the mouse as a finger (moves reported while pressed), the keys the
-// games use, quitting, and the window going to or coming back from the background.
+// Turns SDL events into the engine's: the mouse as a finger (moves reported while pressed), its wheel, the
+// keys the games use, quitting, and the window going to or coming back from the background.
 class SdlEventTranslator {
  public:
   // `mapping` fits the canvas to the renderer's output; `pixelRatio` is output pixels per window unit
@@ -23,6 +23,7 @@ class SdlEventTranslator {
 
  private:
   void AddPointer(PointerPhase phase, int x, int y, BackendEvents& out);
+  void AddScroll(const SDL_MouseWheelEvent& event, BackendEvents& out);
   bool AddKey(const SDL_KeyboardEvent& event, BackendEvents& out);
   void AddWindow(const SDL_WindowEvent& event, BackendEvents& out);
   void SetBackground(bool background, BackendEvents& out);

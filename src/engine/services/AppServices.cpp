@@ -68,7 +68,9 @@ void AppServices::OpenUrl(const std::string& url) {
   pid_t pid = 0;
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-    Log::Warning("could not start xdg-open to open a link");
+    // The address goes to the log, so the player can still copy it from there.
+    Log::Warning("no web browser found (xdg-open could not start) to open " + url);
+    openFailed_.OnNext(url);
     return;
   }
 }

@@ -33,6 +33,8 @@ class AppServices {
   // desktop starts the system opener directly (no shell). Headless, the link is only recorded.
   void OpenUrl(const std::string& url);
   std::vector<std::string> TakeOpenedUrls();
+  // Raised with the address when no program could be started to open it (no browser on this desktop).
+  Subject<std::string>& OpenFailed() { return openFailed_; }
   static bool AllowedUrl(const std::string& url);
 
   void Quit() { quit_ = true; }
@@ -46,6 +48,7 @@ class AppServices {
   bool quit_ = false;
   std::vector<std::string> opened_;
   Subject<bool> backgroundChanged_;
+  Subject<std::string> openFailed_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/ui/PressAsTap.h"
 #include "library/InstanceHolder.h"
 
 namespace game {
@@ -36,6 +37,22 @@ void Dialog::Start() {
   Listen(buttonOK, &Dialog::PressOK);
   Listen(buttonYES, &Dialog::PressYES);
   Listen(buttonNO, &Dialog::PressNO);
+  engine().input().KeyPressed().Subscribe([this](const engine::Key& key) { OnKey(key); }).AddTo(*this);
+}
+
+// Y and N answer as their buttons would; Escape is the negative answer (or OK when that is the only one).
+// Each presses only a button a tap would reach, so a hidden dialog ignores them.
+void Dialog::OnKey(engine::Key key) {
+  // The Escape that opened the question (through the back button) is not also its answer.
+  if (engine().FrameCount() == openedFrame_) return;
+  Btn* target = key == engine::Key::Y ? &buttonYES : key == engine::Key::N ? &buttonNO : nullptr;
+  if (key == engine::Key::Escape) target = TapReachesButton(buttonNO) ? &buttonNO : &buttonOK;
+  if (auto* button = target ? target->button.Get() : nullptr) PressAsTap(*button);
+}
+
+bool Dialog::TapReachesButton(Btn& btn) {
+  auto* button = btn.button.Get();
+  return button && TapReaches(*button);
 }
 
 void Dialog::Listen(Btn& btn, void (Dialog::*onPress)()) {
@@ -72,6 +89,7 @@ void Dialog::Answer(Btn& btn, const std::function<void()>& sound, const std::fun
 }
 
 void Dialog::Open(Type type, const std::string& str, std::function<void()> cb) {
+  openedFrame_ = engine().FrameCount();
   if (auto* text = message.Get()) text->text = str;
   StartRoutine(OpenRoutine(type, std::move(cb)));
 }

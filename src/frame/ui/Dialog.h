@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,7 @@ namespace engine {
 class Button;
 class Image;
 class Text;
+enum class Key;
 }  // namespace engine
 
 namespace game {
@@ -55,6 +57,10 @@ class Dialog : public engine::Component, public DialogSounds {
   void PressOK();
   void PressYES();
   void PressNO();
+  void OnKey(engine::Key key);
+  static bool TapReachesButton(Btn& btn);
+
+  std::int64_t openedFrame_ = -1;
   // Sounds and colours the press, runs the action, closes.
   void Answer(Btn& btn, const std::function<void()>& sound, const std::function<void()>& action);
   void ShowFrame(bool shown);

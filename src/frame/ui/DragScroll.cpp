@@ -47,8 +47,14 @@ float DragScroll::MaxOffset() const {
 }
 
 void DragScroll::OnDrag(engine::Vec2 pos) {
-  offset_ = std::clamp(offset_ + (lastY_ - pos.y), 0.0f, MaxOffset());
+  MoveBy(lastY_ - pos.y);
   lastY_ = pos.y;
+}
+
+void DragScroll::OnScroll(float dy) { MoveBy(dy); }
+
+void DragScroll::MoveBy(float dy) {
+  offset_ = std::clamp(offset_ + dy, 0.0f, MaxOffset());
   Place();
 }
 

@@ -11,8 +11,8 @@ class Text;
 
 namespace game {
 
-// Lets the player drag a text that is taller than its clipped view up and down. The text's height is
-// estimated from its lines and the font size, and refitted whenever the text changes (a language switch).
+// Lets the player drag (or scroll with the wheel) a text that is taller than its clipped view up and down. The text's
+// height is estimated from its lines and the font size, and refitted whenever the text changes (a language switch).
 class DragScroll : public engine::PointerTarget {
  public:
   engine::Ref<engine::Text> content;  // a child of this view
@@ -21,12 +21,14 @@ class DragScroll : public engine::PointerTarget {
   void LateUpdate() override;
   void OnPointerDown(engine::Vec2 pos) override { lastY_ = pos.y; }
   void OnDrag(engine::Vec2 pos) override;
+  void OnScroll(float dy) override;
 
   float Offset() const { return offset_; }
   float MaxOffset() const;
 
  private:
   void Fit();
+  void MoveBy(float dy);
   void Place();
 
   std::string fitted_;

@@ -14,7 +14,7 @@ MobileAds::~MobileAds() { worker_.reset(); }
 
 MobileAds* MobileAds::Running(const char* forWhat) {
   auto* ads = gamelib::InstanceHolder<MobileAds>::Instance();
-  if (!ads) engine::Log::Warning(std::string(forWhat) + " was asked for with no ads service running");
+  if (!ads) engine::Log::DeveloperWarning(std::string(forWhat) + " was asked for with no ads service running");
   return ads;
 }
 

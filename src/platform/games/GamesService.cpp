@@ -55,7 +55,7 @@ ScoreStore& GamesService::Store() {
 
 void GamesService::ReportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done) {
   if (!authenticated_) {
-    engine::Log::Warning("a score was reported while signed out of the games service");
+    engine::Log::DeveloperWarning("a score was reported while signed out of the games service");
     if (done) done(false);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "library/InstanceHolder.h"
@@ -19,6 +20,15 @@ void LeaderboardView::Start() {
   closeButton->OnClick().Subscribe([](const engine::Unit&) {
     if (auto* service = Service()) service->CloseLeaderboardUI();
   }).AddTo(Owned());
+  // Escape closes it like its button; the screen's back button below it is covered meanwhile.
+  engine()
+      .input()
+      .KeyPressed()
+      .Subscribe([](const engine::Key& key) {
+        if (auto* service = Service(); key == engine::Key::Escape && service && service->LeaderboardShown())
+          service->CloseLeaderboardUI();
+      })
+      .AddTo(Owned());
 }
 
 void LeaderboardView::LateUpdate() {

@@ -1,0 +1,33 @@
+#include "engine/core/PointerTarget.h"
+#include "engine/ui/FocusNavigator.h"
+#include "frame/AppFixture.h"
+
+namespace {
+
+// The ring is the keyboard's: a mouse player, or one who turns back to the mouse, never sees it.
+class FocusRingTest : public testing_support::AppFixture {
+ protected:
+  engine::FocusNavigator& Navigator() { return *world().Root().GetComponentInChildren<engine::FocusNavigator>(); }
+  void Key(engine::Key key) {
+    eng->QueueKey({key, true});
+    eng->QueueKey({key, false});
+    Step(2);
+  }
+};
+
+TEST_F(FocusRingTest, ShowsFromTheFirstKeyAndGoesWithAPointerPress) {
+  GoTo(game::eSceneType::CONFIG);
+  EXPECT_FALSE(Navigator().RingShown());
+  Key(engine::Key::Tab);
+  ASSERT_TRUE(Navigator().RingShown());
+  for (engine::PointerTarget* t : Navigator().Reachable())
+    EXPECT_TRUE(t->gameObject().ActiveInHierarchy()) << t->gameObject().Name();
+
+  // Space presses the focused tab as a tap would, and the ring stays for the next key.
+  Key(engine::Key::Space);
+  EXPECT_TRUE(Navigator().RingShown());
+  TapAndStep("SceneConfig/Bgm");
+  EXPECT_FALSE(Navigator().RingShown());
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include <cctype>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "frame/AppFixture.h"
+#include "text/TextDatabase.h"
+#include "text/UILocalizeText.h"
+
+namespace {
+
+// A run of three Latin letters or more: an English word rather than a number, a symbol or a unit.
+bool HasLatinWord(const std::string& text) {
+  int run = 0;
+  for (unsigned char c : text) {
+    run = std::isalpha(c) ? run + 1 : 0;
+    if (run >= 3) return true;
+  }
+  return false;
+}
+
+// Every screen of the program built in Japanese: no caption, banner or button a player reads stays English.
+class ScreenLanguageTest : public testing_support::AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    Restart(22);
+  }
+  void Walk(const engine::GameObject& o, const std::string& path,
+            const std::function<void(const engine::GameObject&, const std::string&)>& visit) {
+    visit(o, path);
+    for (auto& child : o.Children()) Walk(*child, path + "/" + child->Name(), visit);
+  }
+  concent::TextDatabase& Table() { return *gamelib::InstanceHolder<concent::TextDatabase>::Instance(); }
+  std::string English(const std::string& key) {
+    Info().SetLang(10);
+    std::string text = Table().GetText(key);
+    Info().SetLang(22);
+    return text;
+  }
+};
+
+TEST_F(ScreenLanguageTest, EveryBoundLabelHasItsOwnJapaneseText) {
+  // Names and units that read the same in both languages.
+  const std::set<std::string> same = {"GAME_TITLE", "SYSTEM_OK", "CONFIG_BGM"};
+  int bound = 0;
+  Walk(world().Root(), "", [&](const engine::GameObject& o, const std::string& path) {
+    auto* localized = o.GetComponent<concent::UILocalizeText>();
+    if (!localized) return;
+    ++bound;
+    const std::string japanese = Table().GetText(localized->key);
+    EXPECT_FALSE(japanese.empty()) << path << ": " << localized->key;
+    if (!same.count(localized->key)) {
+      EXPECT_NE(japanese, English(localized->key)) << path << ": " << localized->key;
+    }
+  });
+  EXPECT_GT(bound, 30);
+}
+
+TEST_F(ScreenLanguageTest, NoUnboundLabelCarriesEnglishWords) {
+  // Brand and language names are not translated; the ads and web view stand-ins draw their own chrome, as the
+  // outside components they stand in for would.
+  const std::set<std::string> names = {"Twitter", "Facebook", "LINE", "Instagram", "English", "Numbrook"};
+  Walk(world().Root(), "", [&](const engine::GameObject& o, const std::string& path) {
+    auto* text = o.GetComponent<engine::Text>();
+    if (!text || o.GetComponent<concent::UILocalizeText>()) return;
+    for (const char* chrome : {"/AdBanner", "/AdFullScreen", "/InAppWebview"})
+      if (path.find(chrome) != std::string::npos) return;
+    if (!HasLatinWord(text->text) || names.count(text->text)) return;
+    ADD_FAILURE() << path << " shows \"" << text->text << "\" in Japanese";
+  });
+}
+
+}  // namespace
