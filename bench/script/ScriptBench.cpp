@@ -45,8 +45,11 @@ BENCHMARK(BM_StgWaitRoundTrip);
 void BM_ThousandWaitingPlayers(benchmark::State& state) {
   Stage stage;
   auto* scriptEngine = stage.script.Engine();
-  for (int i = 0; i < 1000; ++i)
-    scriptEngine->CreatePlayer("P" + std::to_string(i))->Run("function main() STG.Wait(1000000000) end");
+  for (int i = 0; i < 1000; ++i) {
+    std::string name = std::to_string(i);
+    name.insert(name.begin(), 'P');  // not "P" + …: GCC 12's -Wrestrict misfires on it in a Release build
+    scriptEngine->CreatePlayer(name)->Run("function main() STG.Wait(1000000000) end");
+  }
   for (auto _ : state) scriptEngine->Update();
 }
 BENCHMARK(BM_ThousandWaitingPlayers)->Unit(benchmark::kMicrosecond);

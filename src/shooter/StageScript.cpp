@@ -27,8 +27,10 @@ namespace {
 // At least two digits after the sign, as a "D2" format gives them.
 std::string TwoDigits(int n) {
   std::string digits = std::to_string(n < 0 ? -static_cast<long long>(n) : n);
-  if (digits.size() < 2) digits.insert(0, "0");
-  return (n < 0 ? "-" : "") + digits;
+  // Characters, not string literals, go in front: GCC 12's -Wrestrict misfires on those in a Release build.
+  if (digits.size() < 2) digits.insert(digits.begin(), '0');
+  if (n < 0) digits.insert(digits.begin(), '-');
+  return digits;
 }
 
 }  // namespace

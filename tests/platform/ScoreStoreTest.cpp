@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "platform/games/GamesService.h"
 #include "platform/games/ScoreStore.h"
@@ -167,16 +170,25 @@ TEST_F(GamesServiceTest, AScoreStillWaitingAtExitIsStoredThen) {
 }
 
 TEST_F(ScoreStoreTest, TheDefaultPathFollowsTheDataFolder) {
-  const char* saved = std::getenv("XDG_DATA_HOME");
-  std::string keep = saved ? saved : "";
+  // Both variables are set here and put back after, so the test holds whatever the runner's environment has.
+  std::map<std::string, std::optional<std::string>> saved;
+  for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+    const char* value = std::getenv(name);
+    saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+  }
+  ::setenv("HOME", "/user/home", 1);
   ::setenv("XDG_DATA_HOME", "/data/home", 1);
   EXPECT_EQ(ScoreStore::DefaultPath(), "/data/home/numbrook/scores.db");
   ::setenv("XDG_DATA_HOME", "", 1);
-  EXPECT_EQ(ScoreStore::DefaultPath(), std::string(std::getenv("HOME")) + "/.local/share/numbrook/scores.db");
-  if (saved)
-    ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
-  else
-    ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(ScoreStore::DefaultPath(), "/user/home/.local/share/numbrook/scores.db");
+  ::unsetenv("HOME");
+  EXPECT_EQ(ScoreStore::DefaultPath(), "./.local/share/numbrook/scores.db");
+  for (const auto& [name, value] : saved) {
+    if (value)
+      ::setenv(name.c_str(), value->c_str(), 1);
+    else
+      ::unsetenv(name.c_str());
+  }
 }
 
 }  // namespace

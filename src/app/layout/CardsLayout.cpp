@@ -184,7 +184,7 @@ SceneGame& BuildCards(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneGame", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<SceneGame>();
   BuildHud(root, scene);
-  BuildHelpButton(root, RectTransform::Box({1, 0}, {-180, 440}, {140, 140}, {1, 0}));
+  BuildHelpButton(root, RectTransform::Box({0, 0}, {40, 450}, {120, 120}, {0, 0.5f}));
   scene.m_board = &BuildBoard(root);
   BuildBanners(root, scene);
   BuildPause(root, scene);
