@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "frame/AppFixture.h"
 #include "frame/scenes/SceneSelect.h"
+#include "frame/ui/HowToPlay.h"
 
 namespace {
 
@@ -138,12 +139,14 @@ TEST_F(GameRowTest, EachGameTabStartsItsGameAndTheNextPickReplacesIt) {
     std::string root;
     concent::eGameKind game;
     std::string note;
+    std::string help;
   };
   const Case cases[] = {
-      {1, "SceneGame", concent::eGameKind::CARDS, "The card game uses both difficulty and mode."},
-      {2, "SceneGamePuzzle", concent::eGameKind::PUZZLE, "The puzzle ignores difficulty and mode."},
-      {3, "SceneGameShooter", concent::eGameKind::SHOOTER, "The shooter ignores difficulty and mode."},
-      {0, "SceneGameNumbrook", concent::eGameKind::QUIZ, "The quiz ignores these choices: a round is 60 seconds."},
+      {1, "SceneGame", concent::eGameKind::CARDS, "The card game uses both difficulty and mode.", "HELP_CARDS"},
+      {2, "SceneGamePuzzle", concent::eGameKind::PUZZLE, "The puzzle ignores difficulty and mode.", "HELP_PUZZLE"},
+      {3, "SceneGameShooter", concent::eGameKind::SHOOTER, "The shooter ignores difficulty and mode.", "HELP_SHOOTER"},
+      {0, "SceneGameNumbrook", concent::eGameKind::QUIZ, "The quiz ignores these choices: a round is 60 seconds.",
+       "HELP_QUIZ"},
   };
   std::string previous = "SceneGameNumbrook";
   for (const Case& c : cases) {
@@ -156,6 +159,7 @@ TEST_F(GameRowTest, EachGameTabStartsItsGameAndTheNextPickReplacesIt) {
     EXPECT_TRUE(Shown(c.root));
     EXPECT_EQ(world().Find(previous), nullptr);
     EXPECT_EQ(&Manager().GetScene(eSceneType::GAME)->gameObject(), world().Find(c.root));
+    EXPECT_EQ(gamelib::InstanceHolder<game::HowToPlay>::Instance()->textKey, c.help);
     previous = c.root;
     GoTo(eSceneType::SELECT);
     EXPECT_TRUE(Selected("Game")[c.tab]);
