@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1; shift
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
 
-packages=(build-essential cmake pkg-config clang libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+packages=(build-essential cmake pkg-config clang clang-format libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           liblua5.4-dev libfontconfig-dev fonts-ipafont-gothic libsqlite3-dev libgtest-dev libgmock-dev
           libbenchmark-dev libmuparser-dev)
 missing=()

@@ -9,10 +9,10 @@
 #include <new>
 
 #include "app/layout/AppLayout.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "library/InstanceHolder.h"
+#include "engine/runtime/Engine.h"
 #include "frame/SceneManager.h"
+#include "library/InstanceHolder.h"
 #include "platform/games/GamesService.h"
 #include "support/BenchEngine.h"
 

@@ -74,11 +74,10 @@ Automation::Automation(engine::Engine& engine) : engine_(engine) {
                {"quit", &Automation::Quit},
                {"key", &Automation::Key},
                {"focus", &Automation::Focus}};
-  listener_ = engine::Log::AddListener(
-      [this](engine::LogLevel level, const std::string& text) {
-        std::lock_guard lock(logMutex_);
-        log_.emplace_back(level, text);
-      });
+  listener_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& text) {
+    std::lock_guard lock(logMutex_);
+    log_.emplace_back(level, text);
+  });
 }
 
 Automation::~Automation() { engine::Log::RemoveListener(listener_); }
@@ -114,7 +113,8 @@ Json Automation::Step(const Args& a) {
       throw CommandError("bad frame count: " + a[1]);
   }
   for (long i = 0; i < n && !engine_.QuitRequested(); ++i) engine_.Step();
-  return Json::MakeObject().Set("frame", static_cast<long long>(engine_.time().frameCount))
+  return Json::MakeObject()
+      .Set("frame", static_cast<long long>(engine_.time().frameCount))
       .Set("time", engine_.time().realtimeSinceStartup);
 }
 

@@ -26,47 +26,73 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 bool ParseWindow(const std::string& text, int& w, int& h) {
   size_t x = text.find('x');
-  return x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) &&
-         w >= 90 && h >= 160 && w <= 8192 && h <= 8192;
+  return x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 90 &&
+         h >= 160 && w <= 8192 && h <= 8192;
 }
 
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
 
 const std::map<std::string, Setter>& ValueFlags() {
   static const std::map<std::string, Setter> flags = {
-      {"--game", [](CommandLine& c, const std::string& v) {
+      {"--game",
+       [](CommandLine& c, const std::string& v) {
          c.game = v;
          return v == "quiz" || v == "cards" || v == "puzzle" || v == "shooter";
        }},
       {"--seed", [](CommandLine& c, const std::string& v) { return c.seedGiven = ParseNumber(v, c.seed); }},
       {"--dt", [](CommandLine& c, const std::string& v) { return ParseSeconds(v, c.dt); }},
-      {"--frames", [](CommandLine& c, const std::string& v) {
+      {"--frames",
+       [](CommandLine& c, const std::string& v) {
          long n = 0;
          if (!ParseNumber(v, n) || n < 0) return false;
          c.frames = n;
          return true;
        }},
-      {"--prefs", [](CommandLine& c, const std::string& v) { c.prefs = v; return !v.empty(); }},
-      {"--config", [](CommandLine& c, const std::string& v) { c.config = v; return !v.empty(); }},
-      {"--device-lang", [](CommandLine& c, const std::string& v) {
+      {"--prefs",
+       [](CommandLine& c, const std::string& v) {
+         c.prefs = v;
+         return !v.empty();
+       }},
+      {"--config",
+       [](CommandLine& c, const std::string& v) {
+         c.config = v;
+         return !v.empty();
+       }},
+      {"--device-lang",
+       [](CommandLine& c, const std::string& v) {
          return ParseNumber(v, c.deviceLang) && c.deviceLang >= 0 && c.deviceLang <= 42;
        }},
-      {"--log", [](CommandLine& c, const std::string& v) { c.log = v; return !v.empty(); }},
-      {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
-      {"--assets", [](CommandLine& c, const std::string& v) { c.assets = v; return !v.empty(); }},
-      {"--window", [](CommandLine& c, const std::string& v) {
-         return c.windowGiven = ParseWindow(v, c.windowWidth, c.windowHeight);
+      {"--log",
+       [](CommandLine& c, const std::string& v) {
+         c.log = v;
+         return !v.empty();
        }},
-      {"--stage", [](CommandLine& c, const std::string& v) { c.stage = v; return !v.empty(); }},
+      {"--screenshot",
+       [](CommandLine& c, const std::string& v) {
+         c.screenshot = v;
+         return !v.empty();
+       }},
+      {"--assets",
+       [](CommandLine& c, const std::string& v) {
+         c.assets = v;
+         return !v.empty();
+       }},
+      {"--window", [](CommandLine& c,
+                      const std::string& v) { return c.windowGiven = ParseWindow(v, c.windowWidth, c.windowHeight); }},
+      {"--stage",
+       [](CommandLine& c, const std::string& v) {
+         c.stage = v;
+         return !v.empty();
+       }},
   };
   return flags;
 }
 
 const std::map<std::string, bool CommandLine::*>& SwitchFlags() {
   static const std::map<std::string, bool CommandLine::*> flags = {
-      {"--headless", &CommandLine::headless}, {"--automation", &CommandLine::automation},
+      {"--headless", &CommandLine::headless},     {"--automation", &CommandLine::automation},
       {"--fullscreen", &CommandLine::fullscreen}, {"--verbose", &CommandLine::verbose},
-      {"--version", &CommandLine::version}, {"--help", &CommandLine::help}};
+      {"--version", &CommandLine::version},       {"--help", &CommandLine::help}};
   return flags;
 }
 
@@ -85,8 +111,10 @@ std::string CheckStage(const CommandLine& line) {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
   if (!args.empty() && args[0] == "calc") {
-    if (args.size() != 2) r.error = "calc takes one expression (or - to read them from standard input)";
-    else r.line.calc = args[1];
+    if (args.size() != 2)
+      r.error = "calc takes one expression (or - to read them from standard input)";
+    else
+      r.line.calc = args[1];
     return r;
   }
   for (size_t i = 0; i < args.size(); ++i) {

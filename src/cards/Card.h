@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Picture.h"
 #include "library/ParticlePlayer.h"
 
@@ -23,7 +23,15 @@ class Card : public engine::Component {
   enum class eState : std::int32_t { IDLE = 0, FLIP = 1, COLLECT = 2, INCOLLECT = 3, ERASE = 4 };
   enum class eFlipState : std::int32_t { FRONT = 0, BACK = 1 };
   enum class eFacialType : std::int32_t {
-    NORMAL = 0, ANGRY = 1, SAD = 2, DAMAGE = 3, JOY = 4, QUESTION = 5, SURPRISE = 6, SPECIAL = 7, MAX = 8
+    NORMAL = 0,
+    ANGRY = 1,
+    SAD = 2,
+    DAMAGE = 3,
+    JOY = 4,
+    QUESTION = 5,
+    SURPRISE = 6,
+    SPECIAL = 7,
+    MAX = 8
   };
 
   // Set by the card template.

@@ -7,12 +7,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shared/GameSharedInfo.h"
-#include "shared/IStageManager.h"
-#include "library/InstanceHolder.h"
 #include "frame/ui/OverlayUI.h"
+#include "library/InstanceHolder.h"
 #include "results/ScoreManager.h"
 #include "services/GameSocial.h"
+#include "shared/GameSharedInfo.h"
+#include "shared/IStageManager.h"
 #include "sound/GameSound.h"
 
 namespace concent {

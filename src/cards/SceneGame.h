@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
-#include "shared/GameEnums.h"
 #include "frame/GameScene.h"
+#include "shared/GameEnums.h"
 
 namespace engine {
 class Button;

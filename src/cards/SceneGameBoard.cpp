@@ -9,14 +9,14 @@
 #include "cards/Card.h"
 #include "cards/SceneGame.h"
 #include "engine/anim/Animator.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "shared/GameSharedInfo.h"
 #include "library/InstanceHolder.h"
 #include "results/ScoreManager.h"
+#include "shared/GameSharedInfo.h"
 #include "sound/GameSound.h"
 
 namespace concent {

@@ -14,12 +14,18 @@ using gamelib::InstanceHolder;
 
 const char* SceneTypeName(eSceneType type) {
   switch (type) {
-    case eSceneType::TITLE: return "TITLE";
-    case eSceneType::SELECT: return "SELECT";
-    case eSceneType::GAME: return "GAME";
-    case eSceneType::CONFIG: return "CONFIG";
-    case eSceneType::MAX: return "MAX";
-    case eSceneType::NONE: return "NONE";
+    case eSceneType::TITLE:
+      return "TITLE";
+    case eSceneType::SELECT:
+      return "SELECT";
+    case eSceneType::GAME:
+      return "GAME";
+    case eSceneType::CONFIG:
+      return "CONFIG";
+    case eSceneType::MAX:
+      return "MAX";
+    case eSceneType::NONE:
+      return "NONE";
   }
   return "NONE";
 }

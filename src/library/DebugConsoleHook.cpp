@@ -28,8 +28,7 @@ void DebugConsoleHook::Awake() {
 
 void DebugConsoleHook::OnDestroy() { engine::Log::RemoveListener(listener_); }
 
-void DebugConsoleHook::HandleLog(const std::string& logText, const std::string& /*stackTrace*/,
-                                 engine::LogLevel type) {
+void DebugConsoleHook::HandleLog(const std::string& logText, const std::string& /*stackTrace*/, engine::LogLevel type) {
   if (type != engine::LogLevel::Error) return;
   messages.push_back(logText);
   if (messages.size() > kMaxMessages) messages.pop_front();

@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/Engine.h"
 #include "library/GameObjectPool.h"
 #include "library/IPoolableObj.h"
 

@@ -36,7 +36,7 @@ class TalkText : public engine::Component {
   // One entry per character, each the UTF-8 bytes of that character, so a label never shows half of one.
   std::vector<std::string> m_textCharas;
   std::string m_textBuilder;
-  double m_updateInterval = 0;  // seconds per character
+  double m_updateInterval = 0;       // seconds per character
   engine::ElapsedTime m_updateWait;  // gathered towards the next one
   int m_targetTextIndex = 0;
 };

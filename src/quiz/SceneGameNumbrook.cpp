@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "expr/Expression.h"
-#include "shared/GameSharedInfo.h"
-#include "library/InstanceHolder.h"
 #include "frame/ui/OverlayUI.h"
+#include "library/InstanceHolder.h"
 #include "quiz/NumbrookOperator.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
 #include "services/GameSocial.h"
+#include "shared/GameSharedInfo.h"
 #include "sound/GameSound.h"
 
 namespace numbrook {

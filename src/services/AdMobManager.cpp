@@ -78,9 +78,8 @@ void AdMobManager::CreateBanner(int bannerAdUnitIdIndex, const std::string& iden
   std::string unitId = AdUnitId_Banner(bannerAdUnitIdIndex);
   auto view = std::make_unique<platform::BannerView>(unitId, size, pos);
   view->OnAdLoaded().Subscribe([this](const void* sender, const AdEventArgs&) { OnAdLoaded_Banner(sender); });
-  view->OnAdFailedToLoad().Subscribe([this](const void* sender, const AdFailedToLoadEventArgs& e) {
-    OnAdFailedToLoad_Banner(sender, e.Message);
-  });
+  view->OnAdFailedToLoad().Subscribe(
+      [this](const void* sender, const AdFailedToLoadEventArgs& e) { OnAdFailedToLoad_Banner(sender, e.Message); });
   BannerEntry* entry;
   {
     // The service's thread walks the table while it reports loads.
@@ -224,8 +223,7 @@ void AdMobManager::SubscribeRewardEvents() {
   keep(ad->OnAdStarted, [this](const void*, const AdEventArgs&) { Log("OnAdStarted_Reward"); });
   keep(ad->OnAdClosed, [this](const void*, const AdEventArgs&) { OnAdClosed_Reward(); });
   keep(ad->OnAdRewarded, [this](const void*, const platform::Reward& r) { OnAdRewarded_Reward(r); });
-  keep(ad->OnAdLeavingApplication,
-       [this](const void*, const AdEventArgs&) { Log("OnAdLeavingApplication_Reward"); });
+  keep(ad->OnAdLeavingApplication, [this](const void*, const AdEventArgs&) { Log("OnAdLeavingApplication_Reward"); });
 }
 
 void AdMobManager::UnsubscribeRewardEvents() {

@@ -34,9 +34,8 @@ std::vector<std::string> SplitList(const std::string& v) {
 
 // A host name only: anything else would change the path or the query of the links built on it.
 bool ValidHost(const std::string& v) {
-  return !v.empty() && std::all_of(v.begin(), v.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '.' || c == '-';
-  });
+  return !v.empty() &&
+         std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; });
 }
 
 bool ValidWebAddress(const std::string& v) {

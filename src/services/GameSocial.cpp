@@ -13,20 +13,28 @@ namespace {
 
 const char* DifficultyName(concent::eGameDifficulty d) {
   switch (d) {
-    case concent::eGameDifficulty::EASY: return "EASY";
-    case concent::eGameDifficulty::NORMAL: return "NORMAL";
-    case concent::eGameDifficulty::HARD: return "HARD";
-    case concent::eGameDifficulty::RANDOM: return "RANDOM";
+    case concent::eGameDifficulty::EASY:
+      return "EASY";
+    case concent::eGameDifficulty::NORMAL:
+      return "NORMAL";
+    case concent::eGameDifficulty::HARD:
+      return "HARD";
+    case concent::eGameDifficulty::RANDOM:
+      return "RANDOM";
   }
   return "";
 }
 
 const char* ModeName(concent::eGameModeSelect m) {
   switch (m) {
-    case concent::eGameModeSelect::NORMAL: return "NORMAL";
-    case concent::eGameModeSelect::MIN_1: return "MIN_1";
-    case concent::eGameModeSelect::MIN_3: return "MIN_3";
-    case concent::eGameModeSelect::MIN_5: return "MIN_5";
+    case concent::eGameModeSelect::NORMAL:
+      return "NORMAL";
+    case concent::eGameModeSelect::MIN_1:
+      return "MIN_1";
+    case concent::eGameModeSelect::MIN_3:
+      return "MIN_3";
+    case concent::eGameModeSelect::MIN_5:
+      return "MIN_5";
   }
   return "";
 }
@@ -72,9 +80,12 @@ void GameSocial::SetCurrentSocial(eSocialType type) { S().currentSocial = type; 
 std::optional<std::string> GameSocial::GetRankingId(eSocialType type, concent::eGameModeSelect mode,
                                                     concent::eGameDifficulty difficulty) {
   switch (type) {
-    case eSocialType::GAMECENTER: return GetRankingIdGameCenter(mode, difficulty);
-    case eSocialType::GOOGLEPLAYGAMES: return GetRankingIdGpg(mode, difficulty);
-    default: return std::nullopt;
+    case eSocialType::GAMECENTER:
+      return GetRankingIdGameCenter(mode, difficulty);
+    case eSocialType::GOOGLEPLAYGAMES:
+      return GetRankingIdGpg(mode, difficulty);
+    default:
+      return std::nullopt;
   }
 }
 

@@ -19,7 +19,8 @@ class SocialManager : public engine::Component {
   eLoginState LoginState(eSocialType type) const;
   eLoginState Login(eSocialType type, std::function<void(eLoginState)> callback);
   void ShowLB(eSocialType type, const std::string& rankingId);
-  void SendScore(eSocialType type, const std::string& rankingId, std::int32_t score, std::function<void(bool)> callback);
+  void SendScore(eSocialType type, const std::string& rankingId, std::int32_t score,
+                 std::function<void(bool)> callback);
 
  private:
   ISocialSystem* Find(eSocialType type) const;

@@ -1,7 +1,7 @@
 #include "shooter/EnemyGenerator.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "library/InstanceHolder.h"
 #include "shooter/Enemy.h"
 #include "shooter/EnemyManager.h"

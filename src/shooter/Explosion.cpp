@@ -1,8 +1,8 @@
 #include "shooter/Explosion.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/runtime/Engine.h"
 #include "library/OneShotParticle.h"
 #include "shooter/FieldPlacement.h"
 #include "shooter/FieldRenderer.h"

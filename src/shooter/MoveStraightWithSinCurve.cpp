@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 
 namespace stg01 {
 

@@ -1,8 +1,8 @@
 #include "shooter/Shot.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/runtime/Engine.h"
 #include "library/InstanceHolder.h"
 #include "library/RendererController.h"
 #include "shooter/ExplosionManager.h"

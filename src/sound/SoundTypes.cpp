@@ -3,8 +3,8 @@
 namespace gamelib {
 
 std::string SoundKeyName(int key) {
-  static constexpr const char* kSeNames[] = {"decision", "select", "cancel", "gamefinish", "gamestart", "card",
-                                             "incorrect"};
+  static constexpr const char* kSeNames[] = {"decision",  "select", "cancel",   "gamefinish",
+                                             "gamestart", "card",   "incorrect"};
   constexpr int kSeCount = static_cast<int>(kAllSe.size());
   constexpr int kFirstBgm = static_cast<int>(BGM::bgm_00);
   constexpr int kBgmCount = static_cast<int>(kAllBgm.size());

@@ -88,8 +88,8 @@ TEST_F(AssetLoading, MissingOrCorruptFileGivesNullAndAnErrorNamingIt) {
 TEST_F(AssetLoading, PngRoundTripsWithAlpha) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_NE(surface, nullptr);
-  const std::uint32_t pixels[] = {Picture::Pack(255, 0, 0, 255), Picture::Pack(0, 255, 0, 128),
-                                  Picture::Pack(0, 0, 255, 0),   Picture::Pack(10, 20, 30, 40),
+  const std::uint32_t pixels[] = {Picture::Pack(255, 0, 0, 255),     Picture::Pack(0, 255, 0, 128),
+                                  Picture::Pack(0, 0, 255, 0),       Picture::Pack(10, 20, 30, 40),
                                   Picture::Pack(255, 255, 255, 255), Picture::Pack(1, 2, 3, 4)};
   for (int y = 0; y < 2; ++y) {
     std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, pixels + y * 3, 12);

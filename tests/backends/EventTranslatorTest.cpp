@@ -44,13 +44,27 @@ TEST(SdlEventTranslator, MapsTheKeysTheGamesUse) {
     Key key;
   };
   const Case cases[] = {
-      {SDLK_EQUALS, KMOD_LSHIFT, Key::Plus}, {SDLK_EQUALS, 0, Key::Other},       {SDLK_KP_PLUS, 0, Key::Plus},
-      {SDLK_PLUS, 0, Key::Plus},             {SDLK_MINUS, 0, Key::Minus},        {SDLK_KP_MINUS, 0, Key::Minus},
-      {SDLK_8, KMOD_RSHIFT, Key::Multiply},  {SDLK_8, 0, Key::Other},            {SDLK_KP_MULTIPLY, 0, Key::Multiply},
-      {SDLK_SLASH, 0, Key::Divide},          {SDLK_KP_DIVIDE, 0, Key::Divide},   {SDLK_ESCAPE, 0, Key::Escape},
-      {SDLK_p, 0, Key::P},                   {SDLK_LEFT, 0, Key::Left},          {SDLK_RIGHT, 0, Key::Right},
-      {SDLK_UP, 0, Key::Up},                 {SDLK_DOWN, 0, Key::Down},          {SDLK_SPACE, 0, Key::Space},
-      {SDLK_RETURN, 0, Key::Return},         {SDLK_KP_ENTER, 0, Key::Return},    {SDLK_q, 0, Key::Other},
+      {SDLK_EQUALS, KMOD_LSHIFT, Key::Plus},
+      {SDLK_EQUALS, 0, Key::Other},
+      {SDLK_KP_PLUS, 0, Key::Plus},
+      {SDLK_PLUS, 0, Key::Plus},
+      {SDLK_MINUS, 0, Key::Minus},
+      {SDLK_KP_MINUS, 0, Key::Minus},
+      {SDLK_8, KMOD_RSHIFT, Key::Multiply},
+      {SDLK_8, 0, Key::Other},
+      {SDLK_KP_MULTIPLY, 0, Key::Multiply},
+      {SDLK_SLASH, 0, Key::Divide},
+      {SDLK_KP_DIVIDE, 0, Key::Divide},
+      {SDLK_ESCAPE, 0, Key::Escape},
+      {SDLK_p, 0, Key::P},
+      {SDLK_LEFT, 0, Key::Left},
+      {SDLK_RIGHT, 0, Key::Right},
+      {SDLK_UP, 0, Key::Up},
+      {SDLK_DOWN, 0, Key::Down},
+      {SDLK_SPACE, 0, Key::Space},
+      {SDLK_RETURN, 0, Key::Return},
+      {SDLK_KP_ENTER, 0, Key::Return},
+      {SDLK_q, 0, Key::Other},
   };
   for (const Case& c : cases) EXPECT_EQ(SdlEventTranslator::MapKey(c.sym, c.mod), c.key) << SDL_GetKeyName(c.sym);
 }

@@ -19,9 +19,9 @@ TEST(SoftwareRenderer, CanvasIsCentredWithBlackBarsThatNothingDrawsInto) {
     int x0, y0, x1, y1;  // where the canvas should land, end exclusive
   };
   const Case cases[] = {
-      {540, 1200, 0, 120, 540, 1080},   // too tall: bars above and below
-      {1000, 960, 230, 0, 770, 960},    // too wide: bars left and right
-      {1080, 1920, 0, 0, 1080, 1920},   // exact fit
+      {540, 1200, 0, 120, 540, 1080},  // too tall: bars above and below
+      {1000, 960, 230, 0, 770, 960},   // too wide: bars left and right
+      {1080, 1920, 0, 0, 1080, 1920},  // exact fit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -49,19 +49,31 @@ TEST(SoftwareRenderer, ShapesCoverTheirAreaOnly) {
     std::function<void(Renderer&)> draw;
     std::vector<Vec2> inside, outside;  // canvas points
   };
-  const Vertex triangle[] = {{{100, 100}, kRed}, {{500, 100}, kRed}, {{100, 500}, kRed},
+  const Vertex triangle[] = {{{100, 100}, kRed},
+                             {{500, 100}, kRed},
+                             {{100, 500}, kRed},
                              {{900, 900}, kRed}};  // the lone fourth vertex makes no triangle
   const Case cases[] = {
-      {"rect", [](Renderer& r) { r.FillRect({100, 100, 200, 200}, kRed); },
+      {"rect",
+       [](Renderer& r) {
+         r.FillRect({100, 100, 200, 200}, kRed);
+       },
        {{101, 101}, {200, 200}, {298, 298}},
        {{98, 200}, {302, 200}, {200, 98}, {200, 302}}},
-      {"rounded rect", [](Renderer& r) { r.FillRect({100, 100, 400, 400}, kRed, 100); },
+      {"rounded rect",
+       [](Renderer& r) {
+         r.FillRect({100, 100, 400, 400}, kRed, 100);
+       },
        {{300, 300}, {300, 104}, {104, 300}, {496, 300}, {140, 140}, {460, 460}},
        {{106, 106}, {494, 106}, {106, 494}, {494, 494}}},
-      {"circle", [](Renderer& r) { r.FillCircle({540, 960}, 200, kRed); },
+      {"circle",
+       [](Renderer& r) {
+         r.FillCircle({540, 960}, 200, kRed);
+       },
        {{540, 960}, {720, 960}, {540, 780}, {670, 1090}},
        {{760, 960}, {540, 1180}, {690, 1110}, {360, 790}}},
-      {"triangles", [&triangle](Renderer& r) { r.FillTriangles(triangle); },
+      {"triangles",
+       [&triangle](Renderer& r) { r.FillTriangles(triangle); },
        {{150, 150}, {280, 280}, {480, 110}},
        {{350, 350}, {110, 520}, {900, 900}}},
   };

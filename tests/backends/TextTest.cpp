@@ -51,14 +51,26 @@ TEST_F(TextDrawing, HonoursAlignmentInTheBox) {
     ASSERT_TRUE(lit.has_value());
     int midX = (lit->x0 + lit->x1) / 2, midY = (lit->y0 + lit->y1) / 2;
     switch (c.align) {
-      case TextAlign::Left: EXPECT_NEAR(lit->x0, kBoxOnTarget.x0, kSlack); break;
-      case TextAlign::Center: EXPECT_NEAR(midX, (kBoxOnTarget.x0 + kBoxOnTarget.x1) / 2, kSlack); break;
-      case TextAlign::Right: EXPECT_NEAR(lit->x1, kBoxOnTarget.x1, kSlack); break;
+      case TextAlign::Left:
+        EXPECT_NEAR(lit->x0, kBoxOnTarget.x0, kSlack);
+        break;
+      case TextAlign::Center:
+        EXPECT_NEAR(midX, (kBoxOnTarget.x0 + kBoxOnTarget.x1) / 2, kSlack);
+        break;
+      case TextAlign::Right:
+        EXPECT_NEAR(lit->x1, kBoxOnTarget.x1, kSlack);
+        break;
     }
     switch (c.valign) {
-      case TextVAlign::Top: EXPECT_NEAR(lit->y0, kBoxOnTarget.y0, kSlack); break;
-      case TextVAlign::Middle: EXPECT_NEAR(midY, (kBoxOnTarget.y0 + kBoxOnTarget.y1) / 2, kSlack); break;
-      case TextVAlign::Bottom: EXPECT_NEAR(lit->y1, kBoxOnTarget.y1, kSlack); break;
+      case TextVAlign::Top:
+        EXPECT_NEAR(lit->y0, kBoxOnTarget.y0, kSlack);
+        break;
+      case TextVAlign::Middle:
+        EXPECT_NEAR(midY, (kBoxOnTarget.y0 + kBoxOnTarget.y1) / 2, kSlack);
+        break;
+      case TextVAlign::Bottom:
+        EXPECT_NEAR(lit->y1, kBoxOnTarget.y1, kSlack);
+        break;
     }
   }
 }
@@ -87,8 +99,8 @@ TEST_F(TextDrawing, BreaksAtNewlinesAndWrapsAtTheBoxWidthOnlyWhenAsked) {
 }
 
 TEST_F(TextDrawing, BrokenOrEmptyTextDrawsNoGarbageAndLeavesTextWorking) {
-  const std::string broken[] = {"",       "\xff\xfe\xfd", "\xe6\x95",          "abc\xc3", "\xc0\xaf",
-                                "\n",     "\n\n",         std::string("a\0b", 3), "\xed\xa0\x80"};
+  const std::string broken[] = {"",     "\xff\xfe\xfd",         "\xe6\x95",    "abc\xc3", "\xc0\xaf", "\n",
+                                "\n\n", std::string("a\0b", 3), "\xed\xa0\x80"};
   const RectF goodBox{100, 1400, 800, 200};
   canvas_.Draw([&](Renderer& r) {
     for (const std::string& text : broken) r.DrawText(text, {}, kBox, Color::White());

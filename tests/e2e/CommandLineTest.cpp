@@ -109,7 +109,8 @@ TEST(CommandLine, CalcPrintsTheValueOrTheEvaluatorsError) {
 // Plays a few quiz questions: every developer's line (exp:, the ads' test ids) is written, but a player's
 // terminal shows none of them unless asked.
 TEST(CommandLine, TheTerminalShowsOnlyThePlayersLinesUnlessVerbose) {
-  const std::string commands = "step 30\ntap SceneTitle/TapToStart\nstep 120\ntap SceneGameNumbrook/ButtonPlus\nstep 90\nquit\n";
+  const std::string commands =
+      "step 30\ntap SceneTitle/TapToStart\nstep 120\ntap SceneGameNumbrook/ButtonPlus\nstep 90\nquit\n";
   const auto log = Scratch() / "every.log";
   std::filesystem::remove(log);
   const std::string common = "--headless --automation --seed 5 --prefs " + (Scratch() / "settings").string();

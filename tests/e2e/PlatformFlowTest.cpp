@@ -44,8 +44,8 @@ TEST_F(PlatformFlowTest, BannersLoadWithTheShippedConfiguration) {
 }
 
 TEST_F(PlatformFlowTest, FailingLoadsAreRetriedOnceTheNetworkIsBack) {
-  AutomationClient app({"--prefs", (dir / "prefs").string(), "--config",
-                        Config("ads.test_mode = false\nads.banner_ids = b0, b1\n")});
+  AutomationClient app(
+      {"--prefs", (dir / "prefs").string(), "--config", Config("ads.test_mode = false\nads.banner_ids = b0, b1\n")});
   app.Send("network off");
   app.Send("step 60");
   std::string log = app.Send("log");
@@ -63,7 +63,8 @@ TEST_F(PlatformFlowTest, FailingLoadsAreRetriedOnceTheNetworkIsBack) {
 
 TEST_F(PlatformFlowTest, AnUnreadableConfigurationWarnsAndKeepsTheDefaults) {
   std::string logFile = (dir / "log.txt").string();
-  AutomationClient app({"--prefs", (dir / "prefs").string(), "--log", logFile, "--config", (dir / "missing.conf").string()});
+  AutomationClient app(
+      {"--prefs", (dir / "prefs").string(), "--log", logFile, "--config", (dir / "missing.conf").string()});
   app.Send("step 60");
   app.Send("quit");
   EXPECT_EQ(app.Finish(), 0);

@@ -33,7 +33,8 @@ std::array<int, 9> ReadBoard(AutomationClient& app) {
 }
 
 TEST(PuzzleRoundTest, APlayerSolvesTheShuffledPictureAndGetsTheClearBanner) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("numbrook-puzzle-e2e-" + std::to_string(getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("numbrook-puzzle-e2e-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
   {

@@ -133,8 +133,8 @@ TEST(AppServicesTest, LocaleNamesMapToLanguageNumbers) {
   struct Case {
     const char* locale;
     int language;
-  } cases[] = {{"fr_FR.UTF-8", 14}, {"ja_JP.UTF-8", 22}, {"en_US", 10}, {"C", 42},       {"POSIX", 42},
-               {"zh_CN.UTF-8", 40}, {"zh_TW", 41},       {"de:en", 15},  {"", 42},        {"xx_YY", 42}};
+  } cases[] = {{"fr_FR.UTF-8", 14}, {"ja_JP.UTF-8", 22}, {"en_US", 10}, {"C", 42}, {"POSIX", 42},
+               {"zh_CN.UTF-8", 40}, {"zh_TW", 41},       {"de:en", 15}, {"", 42},  {"xx_YY", 42}};
   for (auto& c : cases) EXPECT_EQ(engine::AppServices::LanguageFromLocale(c.locale), c.language) << c.locale;
 }
 

@@ -105,7 +105,8 @@ TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndTheOuterGoesOnInTheSameStep) {
   host->StartRoutine(outer());
   EXPECT_EQ(trace, (std::vector<std::string>{"outer start", "inner start"}));
   Step(1);
-  EXPECT_EQ(trace, (std::vector<std::string>{"outer start", "inner start", "inner end 1", "outer after 1", "outer end"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"outer start", "inner start", "inner end 1", "outer after 1", "outer end"}));
 }
 
 TEST_F(RoutineTest, StopsForGoodWhenItsObjectIsDeactivatedDestroyedOrStopped) {

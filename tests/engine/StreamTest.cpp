@@ -57,7 +57,7 @@ TEST_F(StreamTest, TakeEndsAfterNAndThrottleDropsEventsWithinTheWindow) {
   std::vector<int> taken, throttled;
   bool completed = false;
   auto a = Observable<int>::FromSubject(source).Take(2).Subscribe([&](const int& v) { taken.push_back(v); },
-                                                                   [&] { completed = true; });
+                                                                  [&] { completed = true; });
   auto b = Observable<int>::FromSubject(source).ThrottleFirstFrames(10).Subscribe(
       [&](const int& v) { throttled.push_back(v); });
   for (int frame = 0; frame < 25; ++frame) {
@@ -73,8 +73,8 @@ TEST_F(StreamTest, FrameCountedSourcesAndDelays) {
   std::vector<long> intervals;
   std::vector<std::int64_t> timerFrames, delayedFrames;
   auto interval = engine::streams::IntervalFrames(16).Subscribe([&](const long& n) { intervals.push_back(n); });
-  auto timer = engine::streams::Timer(0.5).Subscribe(
-      [&](const long&) { timerFrames.push_back(eng->time().frameCount); });
+  auto timer =
+      engine::streams::Timer(0.5).Subscribe([&](const long&) { timerFrames.push_back(eng->time().frameCount); });
   Subject<Unit> click;
   auto delayed = Observable<Unit>::FromSubject(click).DelayFrames(20).Subscribe(
       [&](const Unit&) { delayedFrames.push_back(eng->time().frameCount); });

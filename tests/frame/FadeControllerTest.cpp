@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
-#include "frame/FadeController.h"
 #include "frame/AppFixture.h"
+#include "frame/FadeController.h"
 
 namespace {
 

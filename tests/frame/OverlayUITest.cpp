@@ -83,7 +83,7 @@ TEST_F(OverlayUITest, FooterButtonsChangeToTheirScreenOnlyWhenItIsNotShown) {
 
 TEST_F(OverlayUITest, TheLeaderboardButtonShowsTheBoardAndAsksForNoBanners) {
   ASSERT_EQ(game::GameSocial::CurrentSocial(), gamelib::eSocialType::GOOGLEPLAYGAMES);  // the title's choice
-  InstanceHolder<concent::AdsController>::Instance()->HideHeaderBanner();  // the title showed it
+  InstanceHolder<concent::AdsController>::Instance()->HideHeaderBanner();               // the title showed it
   Step();
   Tap(Find("UIFotter/Buttons2"));
   Step(60);  // signing in takes half a second

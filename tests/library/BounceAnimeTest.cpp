@@ -1,7 +1,6 @@
-#include "library/BounceAnime.h"
-
 #include <algorithm>
 
+#include "library/BounceAnime.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,8 +1,7 @@
-#include "library/DebugConsoleHook.h"
-
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "library/DebugConsoleHook.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,6 +1,5 @@
-#include "library/GameObjectPool.h"
-
 #include "engine/core/Graphic.h"
+#include "library/GameObjectPool.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -30,7 +29,7 @@ class GameObjectPoolTest : public testing_support::EngineFixture {
 
 TEST_F(GameObjectPoolTest, FindFreeSkipsActiveAndDestroyedAndTakesTheEarliest) {
   pool->CreatePool(Template(), EKind::Shot, 4, nullptr);
-  EXPECT_EQ(pool->FindFreeObj(EKind::Shot), nullptr);  // copies start switched on
+  EXPECT_EQ(pool->FindFreeObj(EKind::Shot), nullptr);   // copies start switched on
   EXPECT_EQ(pool->FindFreeObj(EKind::Spark), nullptr);  // no list
 
   auto* copy0 = world().Find("Copy0");

@@ -1,8 +1,8 @@
-#include "library/GeneralParameter.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "library/GeneralParameter.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ TEST(GeneralParameterTest, EmptyInputsGiveAnEmptyTable) {
   EXPECT_THROW(never.GetValueInt("a"), std::out_of_range);
 
   GeneralParameter p("a:1");
-  for (std::optional<std::string_view> empty :
-       {std::optional<std::string_view>(), std::optional<std::string_view>(""), std::optional<std::string_view>("(null)")}) {
+  for (std::optional<std::string_view> empty : {std::optional<std::string_view>(), std::optional<std::string_view>(""),
+                                                std::optional<std::string_view>("(null)")}) {
     p.Parse("a:1");
     p.Parse(empty);
     EXPECT_FALSE(p.IsExist("a"));

@@ -54,10 +54,10 @@ TEST_F(ParticleEffectTest, IgnoringTimeScaleAdvancesByUnscaledTimeOnlyWhileGameT
     int framesToDie;  // give or take the last frame's rounding; 0: still alive after two seconds
   };
   const Case cases[] = {
-      {0, true, 30},     // advanced by hand
-      {0, false, 0},     // frozen with the game
-      {0.005, true, 30}, // below the threshold counts as stopped
-      {1, true, 30},     // the engine advances it, and only the engine
+      {0, true, 30},      // advanced by hand
+      {0, false, 0},      // frozen with the game
+      {0.005, true, 30},  // below the threshold counts as stopped
+      {1, true, 30},      // the engine advances it, and only the engine
       {0.5, true, 60},
   };
   for (const Case& c : cases) {

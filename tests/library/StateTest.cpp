@@ -1,5 +1,4 @@
 #include "library/State.h"
-
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,6 +1,5 @@
-#include "library/TalkText.h"
-
 #include "engine/core/GameObject.h"
+#include "library/TalkText.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,8 +1,7 @@
-#include "library/Tween.h"
-
 #include <cmath>
 #include <vector>
 
+#include "library/Tween.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -39,7 +39,6 @@ class QuizFixture : public EngineFixture {
     Step(2);  // start-up waits one frame, then the round begins
   }
 
-
   // The question of the last "exp:" line of the log.
   Question LastQuestion() const {
     for (auto it = logLines.rbegin(); it != logLines.rend(); ++it) {

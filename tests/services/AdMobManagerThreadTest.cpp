@@ -17,7 +17,8 @@ TEST_F(AdMobManagerThreadTest, FailuresFromTheServiceThreadTurnIntoRetriesOnTheF
   CreateBanners();
   manager->CreateInterstitial();
   manager->CreateRewardAds();
-  const std::string bannerFailed = "OnAdFailedToLoad_Banner mes:No fill: the deployment configuration makes ad loads fail";
+  const std::string bannerFailed =
+      "OnAdFailedToLoad_Banner mes:No fill: the deployment configuration makes ad loads fail";
   auto done = [&] {
     return LoggedCount(bannerFailed) >= 6 && LoggedCount("OnAdFailedToLoad_Interstitial") >= 3 &&
            LoggedCount("OnAdFailedToLoad_Reward") >= 3;

@@ -28,9 +28,7 @@ class AdsControllerTest : public testing_support::AdsFixture {
   }
   float StoredInterval() const { return eng->settings().GetFloat(PrefKeys::INTERS_INTERVAL, -1); }
   // Pushes the stored interval past the limit so the next check finds an ad due.
-  void MakeDue() {
-    eng->settings().SetFloat(PrefKeys::INTERS_INTERVAL, 200);
-  }
+  void MakeDue() { eng->settings().SetFloat(PrefKeys::INTERS_INTERVAL, 200); }
 
   AdsController* controller = nullptr;
 };

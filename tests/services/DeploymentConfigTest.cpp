@@ -24,18 +24,19 @@ class DeploymentConfigTest : public testing_support::EngineFixture {
 
 TEST_F(DeploymentConfigTest, ReadsEveryKey) {
   auto& c = Make();
-  c.Load(Write("# comment\n"
-               "ads.test_mode = false\n"
-               "ads.banner_ids = b0 , b1\n"
-               "ads.interstitial_id = i0   # trailing comment\n"
-               "ads.reward_id = r0\n"
-               "ads.fail_loads = on\n"
-               "games.leaderboard_id = CgkIboard\n"
-               "games.fail_login = true\n"
-               "links.privacy_policy = https://maker.example.org/p\n"
-               "links.twitter_host = x.com\n"
-               "links.facebook_host = m.facebook.com\n"
-               "links.store_host = store.example.org\n"));
+  c.Load(
+      Write("# comment\n"
+            "ads.test_mode = false\n"
+            "ads.banner_ids = b0 , b1\n"
+            "ads.interstitial_id = i0   # trailing comment\n"
+            "ads.reward_id = r0\n"
+            "ads.fail_loads = on\n"
+            "games.leaderboard_id = CgkIboard\n"
+            "games.fail_login = true\n"
+            "links.privacy_policy = https://maker.example.org/p\n"
+            "links.twitter_host = x.com\n"
+            "links.facebook_host = m.facebook.com\n"
+            "links.store_host = store.example.org\n"));
   EXPECT_FALSE(c.adsTestMode);
   EXPECT_EQ(c.bannerIds, (std::vector<std::string>{"b0", "b1"}));
   EXPECT_EQ(c.interstitialId, "i0");
@@ -48,7 +49,8 @@ TEST_F(DeploymentConfigTest, ReadsEveryKey) {
   EXPECT_EQ(c.facebookHost, "m.facebook.com");
   EXPECT_EQ(c.storeHost, "store.example.org");
   EXPECT_EQ(&DeploymentConfig::Current(), &c);
-  EXPECT_TRUE(std::none_of(logLines.begin(), logLines.end(), [](auto& l) { return l.level != engine::LogLevel::Info; }));
+  EXPECT_TRUE(
+      std::none_of(logLines.begin(), logLines.end(), [](auto& l) { return l.level != engine::LogLevel::Info; }));
 }
 
 TEST_F(DeploymentConfigTest, AnUnreadableFileLeavesTheDefaults) {
@@ -72,17 +74,19 @@ TEST_F(DeploymentConfigTest, AnUnreadableFileLeavesTheDefaults) {
 
 TEST_F(DeploymentConfigTest, BadLinesAreReportedAndChangeNothing) {
   auto& c = Make();
-  std::string path = Write("ads.test_mode = maybe\n"
-                           "links.twitter_host = evil.example/x?text=\n"
-                           "links.privacy_policy = javascript:alert(1)\n"
-                           "no equals sign\n"
-                           "ads.unknown = 1\n");
+  std::string path = Write(
+      "ads.test_mode = maybe\n"
+      "links.twitter_host = evil.example/x?text=\n"
+      "links.privacy_policy = javascript:alert(1)\n"
+      "no equals sign\n"
+      "ads.unknown = 1\n");
   c.Load(path);
   EXPECT_TRUE(c.adsTestMode);
   EXPECT_EQ(c.twitterHost, "twitter.com");
   EXPECT_EQ(c.privacyPolicyUrl, "https://numbrook.example.org/privacy.html");
   EXPECT_TRUE(Logged(path + ":2: ignored the setting \"links.twitter_host = evil.example/x?text=\""));
-  EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(), [](auto& l) { return l.level == engine::LogLevel::Warning; }), 5);
+  EXPECT_EQ(
+      std::count_if(logLines.begin(), logLines.end(), [](auto& l) { return l.level == engine::LogLevel::Warning; }), 5);
 }
 
 TEST_F(DeploymentConfigTest, TheShippedFileHoldsTheDefaults) {
@@ -91,7 +95,7 @@ TEST_F(DeploymentConfigTest, TheShippedFileHoldsTheDefaults) {
   DeploymentConfig defaults;
   EXPECT_EQ(c.adsTestMode, defaults.adsTestMode);
   EXPECT_EQ(c.bannerIds, (std::vector<std::string>{"ca-app-pub-3940256099942544/6300978111",
-                                                    "ca-app-pub-3940256099942544/6300978111"}));
+                                                   "ca-app-pub-3940256099942544/6300978111"}));
   EXPECT_EQ(c.leaderboardId, defaults.leaderboardId);
   EXPECT_EQ(c.privacyPolicyUrl, defaults.privacyPolicyUrl);
   EXPECT_FALSE(Logged("ignored"));

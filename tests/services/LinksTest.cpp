@@ -84,7 +84,8 @@ TEST_F(LinksTest, StoreReviewAndPrivacyPages) {
   EXPECT_EQ(GameLibUtil::GetStoreURL("en"), GameLibUtil::GetStoreURL(""));
   GameLibUtil::OpenReviewPage("ja");
   GameLibUtil::OpenPrivacyPolicyPage(22);
-  EXPECT_EQ(Opened(), (std::vector<std::string>{GameLibUtil::GetStoreURL(""), "https://numbrook.example.org/privacy.html"}));
+  EXPECT_EQ(Opened(),
+            (std::vector<std::string>{GameLibUtil::GetStoreURL(""), "https://numbrook.example.org/privacy.html"}));
 }
 
 TEST_F(LinksTest, HostsAndThePrivacyAddressComeFromTheDeployment) {

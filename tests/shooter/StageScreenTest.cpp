@@ -4,8 +4,8 @@
 
 #include "app/layout/AppLayout.h"
 #include "engine/runtime/Engine.h"
-#include "library/InstanceHolder.h"
 #include "frame/SceneManager.h"
+#include "library/InstanceHolder.h"
 #include "shooter/Catsle.h"
 #include "shooter/Enemy.h"
 #include "shooter/MyShip.h"

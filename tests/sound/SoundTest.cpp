@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "sound/SoundData.h"
-#include "sound/SoundPlayerBgm.h"
 #include "sound/SoundFixture.h"
+#include "sound/SoundPlayerBgm.h"
 
 namespace {
 

@@ -29,9 +29,8 @@ class EngineFixture : public ::testing::Test {
       std::lock_guard lock(logMutex);  // the ads stand-in logs from its own thread
       logLines.push_back({level, text});
     });
-    dir = std::filesystem::temp_directory_path() /
-          ("numbrook-test-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() / ("numbrook-test-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     // Whatever a test stores outside the settings file (the games stand-in's scores) stays in its folder.

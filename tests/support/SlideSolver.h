@@ -26,7 +26,8 @@ inline std::vector<int> SolveSlide(const std::array<int, 9>& cells) {
     open.pop();
     if (solved(b)) {
       std::vector<int> path;
-      for (Board at = b; cameFrom[at].second >= 0; at = cameFrom[at].first) path.insert(path.begin(), cameFrom[at].second);
+      for (Board at = b; cameFrom[at].second >= 0; at = cameFrom[at].first)
+        path.insert(path.begin(), cameFrom[at].second);
       return path;
     }
     int gap = 0;

@@ -85,9 +85,9 @@ TEST_F(TextDatabaseTest, ModeAndDifficultyOverloadsNameTheirTabs) {
 
 TEST_F(TextDatabaseTest, TweetMessageFillsScoreAndAddress) {
   const std::string url = "https://example.test/store?id={1}&x={0}";
-  EXPECT_EQ(Lines(database->GetTextTwitter(12, url)),
-            (std::vector<std::string>{"12 questions corrected!!", "Let's challenge together!!", "#Numbrook Ostrane",
-                                      url}))
+  EXPECT_EQ(
+      Lines(database->GetTextTwitter(12, url)),
+      (std::vector<std::string>{"12 questions corrected!!", "Let's challenge together!!", "#Numbrook Ostrane", url}))
       << "the address is copied as it is, braces and all";
   info->SetLang(kJapanese);
   EXPECT_EQ(database->GetTextTwitter(-3, "u"), "-3 問正解!!\nみんなも挑戦してみてね。\n#Numbrook Ostrane\nu");

@@ -28,20 +28,41 @@ std::vector<char32_t> CodePoints(const std::string& s) {
   return out;
 }
 
-const char* const kKeys[] = {"SYSTEM_OK", "SYSTEM_YES", "SYSTEM_NO", "GAME_TITLE", "SELECT_DIFFICULTY_p16",
-                             "SELECT_DIFFICULTY_p26", "SELECT_DIFFICULTY_p36", "SELECT_DIFFICULTY_RANDOM",
-                             "SELECT_MODE_NORMAL", "SELECT_MODE_1MIN", "SELECT_MODE_3MIN", "SELECT_MODE_5MIN",
-                             "SELECT_MODE_TITLE", "SELECT_GAME_START", "SELECT_DIFFICULTY_TITLE", "GAME_EXIT",
-                             "RESULT_BASIC", "RESULT_CHAIN", "RESULT_PANEL", "RESULT_TOTAL", "RESULT_RETRY",
-                             "CONFIG_LANG_TITLE", "CONFIG_CREDIT_TITLE", "CONFIG_SOUND_TITLE", "CONFIG_CREDIT",
-                             "STORE_LANG", "TWEET_MSG"};
+const char* const kKeys[] = {"SYSTEM_OK",
+                             "SYSTEM_YES",
+                             "SYSTEM_NO",
+                             "GAME_TITLE",
+                             "SELECT_DIFFICULTY_p16",
+                             "SELECT_DIFFICULTY_p26",
+                             "SELECT_DIFFICULTY_p36",
+                             "SELECT_DIFFICULTY_RANDOM",
+                             "SELECT_MODE_NORMAL",
+                             "SELECT_MODE_1MIN",
+                             "SELECT_MODE_3MIN",
+                             "SELECT_MODE_5MIN",
+                             "SELECT_MODE_TITLE",
+                             "SELECT_GAME_START",
+                             "SELECT_DIFFICULTY_TITLE",
+                             "GAME_EXIT",
+                             "RESULT_BASIC",
+                             "RESULT_CHAIN",
+                             "RESULT_PANEL",
+                             "RESULT_TOTAL",
+                             "RESULT_RETRY",
+                             "CONFIG_LANG_TITLE",
+                             "CONFIG_CREDIT_TITLE",
+                             "CONFIG_SOUND_TITLE",
+                             "CONFIG_CREDIT",
+                             "STORE_LANG",
+                             "TWEET_MSG"};
 
 using TextGlyphTest = TextFixture;
 
 // A missing glyph would draw as an empty box, so every character of the table must be in the font.
 TEST_F(TextGlyphTest, TheProgramsFontDrawsEveryCharacterOfTheTable) {
   engine::FontLibrary fonts;
-  EXPECT_NE(fonts.File().find("ipagp"), std::string::npos) << "the proportional IPA font is preferred: " << fonts.File();
+  EXPECT_NE(fonts.File().find("ipagp"), std::string::npos)
+      << "the proportional IPA font is preferred: " << fonts.File();
   TTF_Font* font = fonts.Get(48, false);
   ASSERT_NE(font, nullptr);
   for (int lang : {10, 22}) {

@@ -55,8 +55,8 @@ std::vector<float> Cancel() {
 std::vector<float> Incorrect() {
   Synth s(0.46);
   s.Add(Synth::Note{.length = 0.13, .freq = 330, .freqEnd = 247, .wave = Wave::Square, .volume = 0.35, .decay = 4});
-  s.Add(Synth::Note{.start = 0.17, .length = 0.26, .freq = 262, .freqEnd = 156, .wave = Wave::Square, .volume = 0.35,
-                    .decay = 4});
+  s.Add(Synth::Note{
+      .start = 0.17, .length = 0.26, .freq = 262, .freqEnd = 156, .wave = Wave::Square, .volume = 0.35, .decay = 4});
   return Finish(s, 0.7);
 }
 
@@ -64,16 +64,29 @@ std::vector<float> GameStart() {
   Synth s(0.95);
   const int rising[] = {72, 76, 79};
   for (int i = 0; i < 3; ++i) {
-    Bright(s, {.start = 0.1 * i, .length = 0.09, .freq = NoteHz(rising[i]), .wave = Wave::Square, .volume = 0.35,
-               .decay = 3},
-           0.4);
+    Bright(
+        s,
+        {.start = 0.1 * i, .length = 0.09, .freq = NoteHz(rising[i]), .wave = Wave::Square, .volume = 0.35, .decay = 3},
+        0.4);
   }
-  Bright(s, {.start = 0.3, .length = 0.55, .freq = NoteHz(84), .wave = Wave::Square, .volume = 0.4, .attack = 0.01,
-             .decay = 2.5, .vibrato = 0.006},
+  Bright(s,
+         {.start = 0.3,
+          .length = 0.55,
+          .freq = NoteHz(84),
+          .wave = Wave::Square,
+          .volume = 0.4,
+          .attack = 0.01,
+          .decay = 2.5,
+          .vibrato = 0.006},
          0.4);
   for (int harmony : {67, 76})
-    s.Add(Synth::Note{.start = 0.3, .length = 0.55, .freq = NoteHz(harmony), .wave = Wave::Triangle, .volume = 0.25,
-                      .attack = 0.01, .decay = 2.5});
+    s.Add(Synth::Note{.start = 0.3,
+                      .length = 0.55,
+                      .freq = NoteHz(harmony),
+                      .wave = Wave::Triangle,
+                      .volume = 0.25,
+                      .attack = 0.01,
+                      .decay = 2.5});
   return Finish(s, 0.8);
 }
 
@@ -81,8 +94,14 @@ std::vector<float> GameFinish() {
   Synth s(1.5);
   Bright(s, {.length = 0.12, .freq = NoteHz(67), .wave = Wave::Triangle, .volume = 0.4, .decay = 4}, 0.3);
   for (int tone : {60, 64, 67, 72}) {
-    Bright(s, {.start = 0.14, .length = 1.2, .freq = NoteHz(tone), .wave = Wave::Triangle, .volume = 0.3,
-               .attack = 0.02, .decay = 2.2},
+    Bright(s,
+           {.start = 0.14,
+            .length = 1.2,
+            .freq = NoteHz(tone),
+            .wave = Wave::Triangle,
+            .volume = 0.3,
+            .attack = 0.02,
+            .decay = 2.2},
            0.25);
   }
   s.Add(Synth::Note{.start = 0.14, .length = 1.2, .freq = NoteHz(48), .volume = 0.35, .attack = 0.02, .decay = 2.2});

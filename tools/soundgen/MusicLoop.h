@@ -12,10 +12,10 @@ namespace soundgen {
 class MusicLoop {
  public:
   struct Style {
-    double tempo = 120;               // beats per minute
-    int root = 60;                    // MIDI note of the key
+    double tempo = 120;  // beats per minute
+    int root = 60;       // MIDI note of the key
     bool minor = false;
-    std::array<int, 4> chords{0, 4, 5, 3};  // scale degrees, one per half bar
+    std::array<int, 4> chords{0, 4, 5, 3};    // scale degrees, one per half bar
     std::array<int, 4> arpeggio{0, 1, 2, 1};  // chord tones per eighth note, repeated
     Synth::Wave lead = Synth::Wave::Square;
     bool drums = true;

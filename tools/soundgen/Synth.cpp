@@ -19,10 +19,14 @@ Synth::Synth(double seconds, std::uint32_t seed) : samples_(ToSample(seconds), 0
 double Synth::Oscillator(Wave wave, double phase) {
   double p = phase - std::floor(phase);
   switch (wave) {
-    case Wave::Sine: return std::sin(2 * kPi * p);
-    case Wave::Triangle: return 1 - 4 * std::fabs(p - 0.5);
-    case Wave::Square: return p < 0.5 ? 0.7 : -0.7;
-    case Wave::Saw: return 2 * p - 1;
+    case Wave::Sine:
+      return std::sin(2 * kPi * p);
+    case Wave::Triangle:
+      return 1 - 4 * std::fabs(p - 0.5);
+    case Wave::Square:
+      return p < 0.5 ? 0.7 : -0.7;
+    case Wave::Saw:
+      return 2 * p - 1;
   }
   return 0;
 }
@@ -41,8 +45,8 @@ void Synth::Add(const Note& note) {
   double phase = 0;
   for (size_t i = 0; i < count && first + i < samples_.size(); ++i) {
     double t = static_cast<double>(i) / kRate;
-    double glide = note.freqEnd > 0 ? note.freq * std::pow(note.freqEnd / note.freq, std::min(t / note.length, 1.0))
-                                    : note.freq;
+    double glide =
+        note.freqEnd > 0 ? note.freq * std::pow(note.freqEnd / note.freq, std::min(t / note.length, 1.0)) : note.freq;
     double freq = glide * (1 + note.vibrato * std::sin(2 * kPi * 5.5 * t));
     phase += freq / kRate;
     double level = note.volume * std::min(1.0, t / note.attack) * std::exp(-note.decay * t);

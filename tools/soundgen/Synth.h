@@ -17,12 +17,12 @@ class Synth {
     double start = 0;     // seconds
     double length = 0.1;  // seconds; the note is cut (with a short release) after this
     double freq = 440;
-    double freqEnd = 0;   // glide target; 0 keeps the pitch
+    double freqEnd = 0;  // glide target; 0 keeps the pitch
     Wave wave = Wave::Sine;
     double volume = 0.5;
     double attack = 0.005;
-    double decay = 0;     // per second; 0 holds the level
-    double vibrato = 0;   // depth as a fraction of the pitch, at 5.5 Hz
+    double decay = 0;    // per second; 0 holds the level
+    double vibrato = 0;  // depth as a fraction of the pitch, at 5.5 Hz
   };
 
   // A burst of noise through a one-pole low-pass and high-pass, for clicks, flicks and drums.

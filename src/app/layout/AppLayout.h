@@ -10,7 +10,7 @@ namespace app::layout {
 
 struct AppOptions {
   std::string game = "quiz";
-  std::string config;  // the deployment configuration; empty: the one among the assets
+  std::string config;   // the deployment configuration; empty: the one among the assets
   std::string stage{};  // a stage script file the shooter plays instead of each stage's own; empty: none
 };
 

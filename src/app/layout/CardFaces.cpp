@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/layout/Style.h"
@@ -22,11 +22,15 @@ constexpr float kHalf = 0.36f;  // shape half-size, in face units
 // Is (x, y), centred face units in -0.5 … 0.5, inside shape `shape`?
 bool Inside(int shape, float x, float y) {
   switch (shape) {
-    case 0: return x * x + y * y <= kHalf * kHalf;                          // ball
-    case 1: return std::fabs(x) <= kHalf * 0.85f && std::fabs(y) <= kHalf * 0.85f;  // block
-    case 2: return y <= kHalf * 0.8f && y >= -kHalf && std::fabs(x) <= (y + kHalf) * 0.62f;  // peak
-    case 3: return std::fabs(x) + std::fabs(y) <= kHalf * 1.15f;            // gem
-    default: {                                                             // cloud: three lobes
+    case 0:
+      return x * x + y * y <= kHalf * kHalf;  // ball
+    case 1:
+      return std::fabs(x) <= kHalf * 0.85f && std::fabs(y) <= kHalf * 0.85f;  // block
+    case 2:
+      return y <= kHalf * 0.8f && y >= -kHalf && std::fabs(x) <= (y + kHalf) * 0.62f;  // peak
+    case 3:
+      return std::fabs(x) + std::fabs(y) <= kHalf * 1.15f;  // gem
+    default: {                                              // cloud: three lobes
       auto lobe = [&](float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
       return lobe(-0.17f, 0.06f, 0.2f) || lobe(0.17f, 0.06f, 0.2f) || lobe(0, -0.1f, 0.22f);
     }

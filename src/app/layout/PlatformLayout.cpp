@@ -58,17 +58,17 @@ void BuildBannerStrip(GameObject& overlay, const std::string& name, const RectTr
 
 void BuildLeaderboard(GameObject& overlay, platform::LeaderboardView& view) {
   GameObject& panel = MakePanel(overlay, "Leaderboard", RectTransform::Stretch(), kShade);
-  GameObject& card = MakePanel(panel, "Card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {960, 1500}), style::kPanel,
-                               style::kCorner);
+  GameObject& card =
+      MakePanel(panel, "Card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {960, 1500}), style::kPanel, style::kCorner);
   Localize(MakeLabel(card, "Title", "Leaderboard", RectTransform::Box({0.5f, 0}, {0, 120}, {900, 140}),
                      style::kHeadingSize, style::kAccent),
            "LEADERBOARD_TITLE");
-  view.list = &MakeLabel(card, "Scores", "", RectTransform::Box({0.5f, 0.5f}, {0, -20}, {880, 1060}),
-                         style::kSmallSize, style::kText, engine::TextAlign::Left);
+  view.list = &MakeLabel(card, "Scores", "", RectTransform::Box({0.5f, 0.5f}, {0, -20}, {880, 1060}), style::kSmallSize,
+                         style::kText, engine::TextAlign::Left);
   view.list->style.valign = engine::TextVAlign::Top;
-  view.closeButton = &MakeButton(card, "LeaderboardClose", "Close",
-                                 RectTransform::Box({0.5f, 1}, {0, -120}, {480, 140}), style::kButton,
-                                 style::kBodySize);
+  view.closeButton =
+      &MakeButton(card, "LeaderboardClose", "Close", RectTransform::Box({0.5f, 1}, {0, -120}, {480, 140}),
+                  style::kButton, style::kBodySize);
   Localize(LabelOf(*view.closeButton.Get()), "SYSTEM_CLOSE");
   panel.SetActive(false);
   view.panel = &panel;

@@ -55,9 +55,9 @@ void BuildHud(GameObject& root, slide::SceneGamePuzzle& scene) {
 }
 
 slide::QuestionViewControllerSlidePazzle& BuildBoard(GameObject& root) {
-  GameObject& frame = MakePanel(root, "QuestionViewArea",
-                                RectTransform::Box({0.5f, 0}, {0, kBoardTop}, {kBoard, kBoard}, {0.5f, 0}),
-                                style::kPanel, style::kCorner / 2);
+  GameObject& frame =
+      MakePanel(root, "QuestionViewArea", RectTransform::Box({0.5f, 0}, {0, kBoardTop}, {kBoard, kBoard}, {0.5f, 0}),
+                style::kPanel, style::kCorner / 2);
   GameObject& hit = frame.AddChild("HitObjArea");
   hit.rect = RectTransform::Stretch();
   auto& puzzle = frame.AddComponent<slide::QuestionViewControllerSlidePazzle>();
@@ -80,15 +80,15 @@ slide::QuestionViewControllerSlidePazzle& BuildBoard(GameObject& root) {
 void BuildClear(GameObject& root, slide::SceneGamePuzzle& scene) {
   GameObject& clear = root.AddChild("ClearObj");
   clear.rect = RectTransform::Stretch();
-  GameObject& banner = MakePanel(clear, "Banner",
-                                 RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard / 2}, {kBoard, 220}),
-                                 Color::Rgb(8, 12, 28, 0.72f));
+  GameObject& banner =
+      MakePanel(clear, "Banner", RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard / 2}, {kBoard, 220}),
+                Color::Rgb(8, 12, 28, 0.72f));
   Localize(MakeLabel(banner, "Label", "CLEAR!", RectTransform::Stretch(), style::kTitleSize, style::kAccent),
            "PUZZLE_CLEAR")
       .style.bold = true;
-  scene.m_retryButton =
-      &MakeButton(clear, "RetryButton", "RETRY", RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard + 70}, {420, 110}),
-                  style::kButton, style::kBodySize);
+  scene.m_retryButton = &MakeButton(clear, "RetryButton", "RETRY",
+                                    RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard + 70}, {420, 110}),
+                                    style::kButton, style::kBodySize);
   Localize(LabelOf(*scene.m_retryButton.Get()), "PUZZLE_RETRY");
   scene.m_retryButton->firstFocus = true;
   clear.SetActive(false);
@@ -99,7 +99,7 @@ void BuildClear(GameObject& root, slide::SceneGamePuzzle& scene) {
 
 slide::SceneGamePuzzle& BuildPuzzle(GameObject& screens) {
   engine::Engine::Current().resources().Register(slide::QuestionAsset::kImagePath,
-                                                PaintPuzzlePicture(static_cast<int>(kPictureSize)));
+                                                 PaintPuzzlePicture(static_cast<int>(kPictureSize)));
   GameObject& root = MakePanel(screens, "SceneGamePuzzle", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<slide::SceneGamePuzzle>();
   BuildHud(root, scene);

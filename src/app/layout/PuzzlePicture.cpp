@@ -45,8 +45,10 @@ engine::PicturePtr PaintPuzzlePicture(int size) {
   auto picture = std::make_shared<engine::Picture>(size, size, "puzzle picture");
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      Rgb c = Scene((static_cast<float>(x) + 0.5f) / static_cast<float>(size), (static_cast<float>(y) + 0.5f) / static_cast<float>(size));
-      picture->Set(x, y, engine::Picture::Pack(static_cast<int>(c.r), static_cast<int>(c.g), static_cast<int>(c.b), 255));
+      Rgb c = Scene((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
+                    (static_cast<float>(y) + 0.5f) / static_cast<float>(size));
+      picture->Set(x, y,
+                   engine::Picture::Pack(static_cast<int>(c.r), static_cast<int>(c.g), static_cast<int>(c.b), 255));
     }
   picture->MarkChanged();
   return picture;

@@ -1,7 +1,7 @@
 #include "app/layout/ShooterLayout.h"
 
-#include "app/layout/ShooterField.h"
 #include "app/layout/HelpLayout.h"
+#include "app/layout/ShooterField.h"
 #include "app/layout/Style.h"
 #include "app/layout/Widgets.h"
 #include "engine/core/World.h"

@@ -13,9 +13,7 @@ struct AudioClip {
   int channels = 1;
   std::vector<float> samples;
 
-  double Length() const {
-    return samples.empty() ? 0.0 : static_cast<double>(samples.size()) / channels / sampleRate;
-  }
+  double Length() const { return samples.empty() ? 0.0 : static_cast<double>(samples.size()) / channels / sampleRate; }
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -14,8 +14,31 @@ struct PointerEvent {
   Vec2 pos;  // canvas coordinates
 };
 
-enum class Key { Escape, P, Plus, Minus, Multiply, Divide, Left, Right, Up, Down, Space, Return, W, A, S, D, X,
-                 Tab, F1, R, Y, N, Other };
+enum class Key {
+  Escape,
+  P,
+  Plus,
+  Minus,
+  Multiply,
+  Divide,
+  Left,
+  Right,
+  Up,
+  Down,
+  Space,
+  Return,
+  W,
+  A,
+  S,
+  D,
+  X,
+  Tab,
+  F1,
+  R,
+  Y,
+  N,
+  Other
+};
 
 // A mouse wheel turn or a two-finger scroll over `pos`; positive `dy` moves the content up, in canvas units.
 struct ScrollEvent {

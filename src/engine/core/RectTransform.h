@@ -19,7 +19,9 @@ struct RectTransform {
     return {anchor, anchor, pivot, pos, size};
   }
   // Fills the parent, inset by `inset` on every side.
-  static RectTransform Stretch(float inset = 0) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset}}; }
+  static RectTransform Stretch(float inset = 0) {
+    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset}};
+  }
 
   // The rectangle inside `parent`, offsets multiplied by `scale` (the parents' accumulated scale).
   RectF Resolve(const RectF& parent, Vec2 scale) const;

@@ -21,8 +21,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : ptr_(target), token_(target ? target->LifetimeToken() : std::weak_ptr<const char>()) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return token_.expired() ? nullptr : ptr_; }
   T* operator->() const { return Get(); }

@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 
 float Mix(float a, float b, float t) { return a + (b - a) * t; }
-Color Mix(Color a, Color b, float t) { return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)}; }
+Color Mix(Color a, Color b, float t) {
+  return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
+}
 
 void Collect(const GameObject& o, std::vector<ParticleSystem*>& out) {
   for (auto& c : o.Components())

@@ -13,11 +13,11 @@ namespace engine {
 class ParticleSystem : public Graphic {
  public:
   int burstCount = 16;
-  float lifetime = 0.6f;                      // seconds
-  float speedMin = 300, speedMax = 700;       // canvas units per second
-  float startSize = 28, endSize = 4;          // diameter, canvas units
-  Vec2 gravity{0, 900};                       // canvas units per second squared, y down
-  Color endColor{1, 1, 1, 0};                 // the colour is blended towards this over a lifetime
+  float lifetime = 0.6f;                 // seconds
+  float speedMin = 300, speedMax = 700;  // canvas units per second
+  float startSize = 28, endSize = 4;     // diameter, canvas units
+  Vec2 gravity{0, 900};                  // canvas units per second squared, y down
+  Color endColor{1, 1, 1, 0};            // the colour is blended towards this over a lifetime
 
   ParticleSystem() { raycastTarget = false; }
 

@@ -12,8 +12,8 @@ namespace {
 
 Vec3 WorldScale(const GameObject& o) {
   Vec3 s = o.localScale;
-  for (const GameObject* p = o.Parent(); p; p = p->Parent()) s = {s.x * p->localScale.x, s.y * p->localScale.y,
-                                                                   s.z * p->localScale.z};
+  for (const GameObject* p = o.Parent(); p; p = p->Parent())
+    s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
   return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
 

@@ -56,9 +56,7 @@ Wait NextFrame() { return Frames(1); }
 Wait Frames(int n) { return Wait{{RoutineWait::Kind::Frames, 0, static_cast<double>(n < 1 ? 1 : n), {}, 0}}; }
 Wait Seconds(double s) { return Wait{{RoutineWait::Kind::Seconds, 0, s, {}, 0}}; }
 Wait RealSeconds(double s) { return Wait{{RoutineWait::Kind::RealSeconds, 0, s, {}, 0}}; }
-Wait Until(std::function<bool()> condition) {
-  return Wait{{RoutineWait::Kind::Until, 0, 0, std::move(condition), 0}};
-}
+Wait Until(std::function<bool()> condition) { return Wait{{RoutineWait::Kind::Until, 0, 0, std::move(condition), 0}}; }
 Wait EndOfFrame() { return Wait{{RoutineWait::Kind::EndOfFrame, 0, 0, {}, 0}}; }
 
 }  // namespace engine

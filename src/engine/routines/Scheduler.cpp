@@ -94,15 +94,21 @@ bool Scheduler::Due(RoutineTask& t) {
   if (t.done || t.stopRequested || t.running) return false;
   bool later = time_.frameCount > w.sinceFrame;
   switch (w.kind) {
-    case RoutineWait::Kind::None: return false;
-    case RoutineWait::Kind::Frames: return later && --w.amount <= 0;
+    case RoutineWait::Kind::None:
+      return false;
+    case RoutineWait::Kind::Frames:
+      return later && --w.amount <= 0;
     case RoutineWait::Kind::Seconds:
       if (later) w.waited.Add(time_.deltaTime);
       return later && w.waited.Reached(w.amount);
-    case RoutineWait::Kind::RealSeconds: return later && time_.realtimeSinceStartup + kTimeSlack >= w.amount;
-    case RoutineWait::Kind::Until: return later && w.until && w.until();
-    case RoutineWait::Kind::EndOfFrame: return false;
-    case RoutineWait::Kind::Task: return later && !IsRunning({w.taskId});
+    case RoutineWait::Kind::RealSeconds:
+      return later && time_.realtimeSinceStartup + kTimeSlack >= w.amount;
+    case RoutineWait::Kind::Until:
+      return later && w.until && w.until();
+    case RoutineWait::Kind::EndOfFrame:
+      return false;
+    case RoutineWait::Kind::Task:
+      return later && !IsRunning({w.taskId});
   }
   return false;
 }
@@ -137,8 +143,6 @@ void Scheduler::Arm(RoutineWait& wait) const {
   if (wait.kind == RoutineWait::Kind::RealSeconds) wait.amount += time_.realtimeSinceStartup;
 }
 
-Wait Scheduler::WaitFor(RoutineHandle handle) const {
-  return Wait{{RoutineWait::Kind::Task, 0, 0, {}, handle.id}};
-}
+Wait Scheduler::WaitFor(RoutineHandle handle) const { return Wait{{RoutineWait::Kind::Task, 0, 0, {}, handle.id}}; }
 
 }  // namespace engine

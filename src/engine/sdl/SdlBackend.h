@@ -18,7 +18,7 @@ struct SdlWindowOptions {
   int height = 0;
   bool fullscreen = false;
   std::string title = "";  // the window's caption: the program's name
-  std::string iconPath;  // a PNG; empty or unreadable: the window manager's default icon
+  std::string iconPath;    // a PNG; empty or unreadable: the window manager's default icon
 };
 
 // The desktop: a resizable window with a vsynced renderer paced to the display's rate, the mouse as a

@@ -14,7 +14,9 @@ void SdlEventTranslator::SetMapping(const CanvasMapping& mapping, float pixelRat
 
 bool SdlEventTranslator::Translate(const SDL_Event& event, BackendEvents& out) {
   switch (event.type) {
-    case SDL_QUIT: out.quit = true; break;
+    case SDL_QUIT:
+      out.quit = true;
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && !held_) {
         held_ = true;
@@ -30,11 +32,17 @@ bool SdlEventTranslator::Translate(const SDL_Event& event, BackendEvents& out) {
         AddPointer(PointerPhase::Up, event.button.x, event.button.y, out);
       }
       break;
-    case SDL_MOUSEWHEEL: AddScroll(event.wheel, out); break;
+    case SDL_MOUSEWHEEL:
+      AddScroll(event.wheel, out);
+      break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return AddKey(event.key, out);
-    case SDL_WINDOWEVENT: AddWindow(event.window, out); break;
-    default: break;
+    case SDL_KEYUP:
+      return AddKey(event.key, out);
+    case SDL_WINDOWEVENT:
+      AddWindow(event.window, out);
+      break;
+    default:
+      break;
   }
   return false;
 }
@@ -42,36 +50,61 @@ bool SdlEventTranslator::Translate(const SDL_Event& event, BackendEvents& out) {
 Key SdlEventTranslator::MapKey(SDL_Keycode key, Uint16 modifiers) {
   bool shift = (modifiers & KMOD_SHIFT) != 0;
   switch (key) {
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_p: return Key::P;
-    case SDLK_w: return Key::W;
-    case SDLK_a: return Key::A;
-    case SDLK_s: return Key::S;
-    case SDLK_d: return Key::D;
-    case SDLK_x: return Key::X;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_p:
+      return Key::P;
+    case SDLK_w:
+      return Key::W;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_s:
+      return Key::S;
+    case SDLK_d:
+      return Key::D;
+    case SDLK_x:
+      return Key::X;
     case SDLK_PLUS:
-    case SDLK_KP_PLUS: return Key::Plus;
-    case SDLK_EQUALS: return shift ? Key::Plus : Key::Other;
+    case SDLK_KP_PLUS:
+      return Key::Plus;
+    case SDLK_EQUALS:
+      return shift ? Key::Plus : Key::Other;
     case SDLK_MINUS:
-    case SDLK_KP_MINUS: return Key::Minus;
+    case SDLK_KP_MINUS:
+      return Key::Minus;
     case SDLK_ASTERISK:
-    case SDLK_KP_MULTIPLY: return Key::Multiply;
-    case SDLK_8: return shift ? Key::Multiply : Key::Other;
+    case SDLK_KP_MULTIPLY:
+      return Key::Multiply;
+    case SDLK_8:
+      return shift ? Key::Multiply : Key::Other;
     case SDLK_SLASH:
-    case SDLK_KP_DIVIDE: return Key::Divide;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_KP_DIVIDE:
+      return Key::Divide;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_SPACE:
+      return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_F1: return Key::F1;
-    case SDLK_r: return Key::R;
-    case SDLK_y: return Key::Y;
-    case SDLK_n: return Key::N;
-    default: return Key::Other;
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_F1:
+      return Key::F1;
+    case SDLK_r:
+      return Key::R;
+    case SDLK_y:
+      return Key::Y;
+    case SDLK_n:
+      return Key::N;
+    default:
+      return Key::Other;
   }
 }
 
@@ -109,16 +142,23 @@ bool SdlEventTranslator::AddKey(const SDL_KeyboardEvent& event, BackendEvents& o
 
 void SdlEventTranslator::AddWindow(const SDL_WindowEvent& event, BackendEvents& out) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE: out.quit = true; break;
+    case SDL_WINDOWEVENT_CLOSE:
+      out.quit = true;
+      break;
     // A desktop player who turns to another window has left the game as surely as one who minimised it.
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_FOCUS_LOST: SetBackground(true, out); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      SetBackground(true, out);
+      break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_FOCUS_GAINED: SetBackground(false, out); break;
-    default: break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      SetBackground(false, out);
+      break;
+    default:
+      break;
   }
 }
 

@@ -15,9 +15,7 @@ namespace {
 // The first line every settings file has had; kept so that files stay byte for byte as they were.
 constexpr const char* kHeader = "# numbrook settings";
 
-bool ValidKey(const std::string& key) {
-  return !key.empty() && key.find_first_of("\n\r\t ") == std::string::npos;
-}
+bool ValidKey(const std::string& key) { return !key.empty() && key.find_first_of("\n\r\t ") == std::string::npos; }
 
 std::string Encode(const SettingsStore::Value& v) {
   if (auto* i = std::get_if<std::int32_t>(&v)) return "int " + std::to_string(*i);

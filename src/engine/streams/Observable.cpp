@@ -25,7 +25,8 @@ Subscription RunEachFrame(std::function<bool()> on_frame) {
 namespace streams {
 
 Observable<Unit> EveryUpdate() {
-  return Observable<Unit>([](Observer<Unit> o) { return FrameSource::Current().UpdateSignal().Subscribe(std::move(o)); });
+  return Observable<Unit>(
+      [](Observer<Unit> o) { return FrameSource::Current().UpdateSignal().Subscribe(std::move(o)); });
 }
 
 Observable<long> IntervalFrames(int frames) {
@@ -57,7 +58,9 @@ Observable<long> OnceAfter(double wait, std::function<double()> step) {
 }
 }  // namespace
 
-Observable<long> TimerFrames(int frames) { return OnceAfter(frames, [] { return 1.0; }); }
+Observable<long> TimerFrames(int frames) {
+  return OnceAfter(frames, [] { return 1.0; });
+}
 
 Observable<long> Timer(double seconds) {
   return OnceAfter(seconds, [] { return FrameSource::Current().DeltaTime(); });

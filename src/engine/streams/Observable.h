@@ -79,22 +79,24 @@ Observable<T> Observable<T>::Take(int n) const {
       return Subscription();
     }
     auto count = std::make_shared<int>(0);
-    up->inner = src(Observer<T>{
-        [o, up, count, n](const T& v) {
-          if (up->done) return;
-          if (++*count >= n) up->done = true;
-          if (o.next) o.next(v);
-          if (up->done) {
-            if (o.completed) o.completed();
-            up->inner.Dispose();
-          }
-        },
-        [o, up] {
-          if (up->done) return;
-          up->done = true;
-          if (o.completed) o.completed();
-        }});
-    return Subscription([up] { up->done = true; up->inner.Dispose(); });
+    up->inner = src(Observer<T>{[o, up, count, n](const T& v) {
+                                  if (up->done) return;
+                                  if (++*count >= n) up->done = true;
+                                  if (o.next) o.next(v);
+                                  if (up->done) {
+                                    if (o.completed) o.completed();
+                                    up->inner.Dispose();
+                                  }
+                                },
+                                [o, up] {
+                                  if (up->done) return;
+                                  up->done = true;
+                                  if (o.completed) o.completed();
+                                }});
+    return Subscription([up] {
+      up->done = true;
+      up->inner.Dispose();
+    });
   });
 }
 

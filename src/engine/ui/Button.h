@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/PointerTarget.h"
-#include "engine/math/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/streams/Observable.h"
 #include "engine/streams/Subject.h"
 

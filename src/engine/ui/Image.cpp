@@ -22,9 +22,15 @@ void Image::Draw(Renderer& renderer, const RectF& rect, float alpha) {
     return;
   }
   switch (shape) {
-    case Shape::Rect: renderer.FillRect(rect, c); break;
-    case Shape::Rounded: renderer.FillRect(rect, c, cornerRadius); break;
-    case Shape::Circle: renderer.FillCircle(rect.Center(), std::min(rect.w, rect.h) / 2, c); break;
+    case Shape::Rect:
+      renderer.FillRect(rect, c);
+      break;
+    case Shape::Rounded:
+      renderer.FillRect(rect, c, cornerRadius);
+      break;
+    case Shape::Circle:
+      renderer.FillCircle(rect.Center(), std::min(rect.w, rect.h) / 2, c);
+      break;
   }
 }
 

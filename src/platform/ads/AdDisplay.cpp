@@ -16,12 +16,16 @@ const char* SizeName(AdSize size) { return size == AdSize::Banner ? "Banner 320x
 }  // namespace
 
 void AdDisplay::Start() {
-  closeButton->OnClick().Subscribe([](const engine::Unit&) {
-    if (auto* ads = Ads()) ads->CloseFullScreen();
-  }).AddTo(Owned());
-  adBody->OnClick().Subscribe([](const engine::Unit&) {
-    if (auto* ads = Ads()) ads->LeaveApplication();
-  }).AddTo(Owned());
+  closeButton->OnClick()
+      .Subscribe([](const engine::Unit&) {
+        if (auto* ads = Ads()) ads->CloseFullScreen();
+      })
+      .AddTo(Owned());
+  adBody->OnClick()
+      .Subscribe([](const engine::Unit&) {
+        if (auto* ads = Ads()) ads->LeaveApplication();
+      })
+      .AddTo(Owned());
 }
 
 void AdDisplay::ShowBanner(engine::GameObject* strip, engine::Text* label,

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-InterstitialAd::InterstitialAd(std::string adUnitId) : unitId_(std::move(adUnitId)), shared_(std::make_shared<Shared>()) {}
+InterstitialAd::InterstitialAd(std::string adUnitId)
+    : unitId_(std::move(adUnitId)), shared_(std::make_shared<Shared>()) {}
 
 InterstitialAd::~InterstitialAd() { Destroy(); }
 

@@ -39,8 +39,8 @@ void GamesService::Authenticate(std::function<void(bool, const std::string&)> do
 
 engine::Routine GamesService::SignIn(std::function<void(bool, const std::string&)> done) {
   co_await engine::Seconds(kSignInSeconds);
-  std::string failure = !activated_                                ? "the games service is not activated"
-                        : failSignIn                               ? "sign-in refused by the deployment configuration"
+  std::string failure = !activated_                               ? "the games service is not activated"
+                        : failSignIn                              ? "sign-in refused by the deployment configuration"
                         : !engine().services().NetworkReachable() ? "the network is unreachable"
                                                                   : "";
   authenticated_ = authenticated_ || failure.empty();

@@ -17,9 +17,11 @@ GamesService* Service() { return gamelib::InstanceHolder<GamesService>::Instance
 }  // namespace
 
 void LeaderboardView::Start() {
-  closeButton->OnClick().Subscribe([](const engine::Unit&) {
-    if (auto* service = Service()) service->CloseLeaderboardUI();
-  }).AddTo(Owned());
+  closeButton->OnClick()
+      .Subscribe([](const engine::Unit&) {
+        if (auto* service = Service()) service->CloseLeaderboardUI();
+      })
+      .AddTo(Owned());
   // Escape closes it like its button; the screen's back button below it is covered meanwhile.
   engine()
       .input()

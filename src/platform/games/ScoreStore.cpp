@@ -64,8 +64,8 @@ ScoreStore::~ScoreStore() { Close(); }
 std::string ScoreStore::DefaultPath() {
   const char* data = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
-  std::filesystem::path base = data && *data ? std::filesystem::path(data)
-                                             : std::filesystem::path(home ? home : ".") / ".local" / "share";
+  std::filesystem::path base =
+      data && *data ? std::filesystem::path(data) : std::filesystem::path(home ? home : ".") / ".local" / "share";
   return (base / "numbrook" / "scores.db").string();
 }
 

@@ -67,7 +67,9 @@ void WebViewObject::LoadURL(const std::string& url) {
 }
 
 void WebViewObject::SetMargins(int left, int top, int right, int bottom) {
-  panel_->rect = {{0, 0}, {1, 1}, {0.5f, 0.5f},
+  panel_->rect = {{0, 0},
+                  {1, 1},
+                  {0.5f, 0.5f},
                   {(left - right) / 2.0f, (top - bottom) / 2.0f},
                   {-static_cast<float>(left + right), -static_cast<float>(top + bottom)}};
 }
