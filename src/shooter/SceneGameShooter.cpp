@@ -15,6 +15,7 @@
 #include "shooter/MyShip.h"
 #include "shooter/StageManager.h"
 #include "sound/GameSound.h"
+#include "text/TextDatabase.h"
 
 namespace stg01 {
 
@@ -128,7 +129,9 @@ void SceneGameShooter::Finish(bool cleared) {
 
 void SceneGameShooter::ShowResult(bool cleared) {
   auto* enemies = InstanceHolder<EnemyManager>::Instance();
-  engine::SetText(m_resultTitle, cleared ? "STAGE CLEAR" : "CASTLE LOST");
+  auto* texts = InstanceHolder<concent::TextDatabase>::Required();
+  const char* key = cleared ? "SHOOTER_CLEAR" : "SHOOTER_LOST";
+  engine::SetText(m_resultTitle, texts ? texts->GetText(key) : key);
   engine::SetText(m_resultDestroyed, std::to_string(enemies ? enemies->DestroyedCount() : 0));
   engine::SetText(m_resultTime, FormatClock(m_playTime));
   engine::SetShown(m_resultObj, true);

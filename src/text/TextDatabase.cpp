@@ -129,6 +129,14 @@ void TextDatabase::AddScreenTexts() {
   Add("PUZZLE_RETRY", "RETRY", "リトライ");
   Add("LEADERBOARD_TITLE", "Leaderboard", "ランキング");
   Add("SYSTEM_CLOSE", "Close", "閉じる");
+  Add("LEADERBOARD_EMPTY", "No scores yet", "まだスコアがありません");
+  Add("SHOOTER_CASTLE", "CASTLE", "城");
+  Add("SHOOTER_SHOT", "SHOT", "弾");
+  Add("SHOOTER_NORMA", "NORMA", "ノルマ");
+  Add("SHOOTER_RANGE", "RANGE", "範囲");
+  Add("SHOOTER_DESTROYED", "ENEMIES DESTROYED", "撃墜数");
+  Add("SHOOTER_CLEAR", "STAGE CLEAR", "ステージクリア");
+  Add("SHOOTER_LOST", "CASTLE LOST", "城が落ちた");
   Add("HELP_TITLE", "How to play", "遊び方");
   Add("HELP_QUIZ",
       "Tap the operator that makes the equation true: 37 ? 5 = 7 is 37 / 5 (a division drops its remainder). "

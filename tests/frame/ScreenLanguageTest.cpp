@@ -20,12 +20,16 @@ bool HasLatinWord(const std::string& text) {
   return false;
 }
 
-// Every screen of the program built in Japanese: no caption, banner or button a player reads stays English.
-class ScreenLanguageTest : public testing_support::AppFixture {
+// Every screen of the program built in Japanese, with each game in the game slot: no caption, banner or button a
+// player reads stays English.
+class ScreenLanguageTest : public testing_support::AppFixture, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    AppFixture::SetUp();
-    Restart(22);
+    EngineFixture::SetUp();
+    MakeEngine(22);
+    app::layout::AppOptions options;
+    options.game = GetParam();
+    Build(options);
   }
   void Walk(const engine::GameObject& o, const std::string& path,
             const std::function<void(const engine::GameObject&, const std::string&)>& visit) {
@@ -41,7 +45,7 @@ class ScreenLanguageTest : public testing_support::AppFixture {
   }
 };
 
-TEST_F(ScreenLanguageTest, EveryBoundLabelHasItsOwnJapaneseText) {
+TEST_P(ScreenLanguageTest, EveryBoundLabelHasItsOwnJapaneseText) {
   // Names and units that read the same in both languages.
   const std::set<std::string> same = {"GAME_TITLE", "SYSTEM_OK", "CONFIG_BGM"};
   int bound = 0;
@@ -58,7 +62,7 @@ TEST_F(ScreenLanguageTest, EveryBoundLabelHasItsOwnJapaneseText) {
   EXPECT_GT(bound, 30);
 }
 
-TEST_F(ScreenLanguageTest, NoUnboundLabelCarriesEnglishWords) {
+TEST_P(ScreenLanguageTest, NoUnboundLabelCarriesEnglishWords) {
   // Brand and language names are not translated; the ads and web view stand-ins draw their own chrome, as the
   // outside components they stand in for would.
   const std::set<std::string> names = {"Twitter", "Facebook", "LINE", "Instagram", "English", "Numbrook"};
@@ -71,5 +75,7 @@ TEST_F(ScreenLanguageTest, NoUnboundLabelCarriesEnglishWords) {
     ADD_FAILURE() << path << " shows \"" << text->text << "\" in Japanese";
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, ScreenLanguageTest, testing::Values("quiz", "cards", "puzzle", "shooter"));
 
 }  // namespace

@@ -66,6 +66,11 @@ void BuildLeaderboard(GameObject& overlay, platform::LeaderboardView& view) {
   view.list = &MakeLabel(card, "Scores", "", RectTransform::Box({0.5f, 0.5f}, {0, -20}, {880, 1060}), style::kSmallSize,
                          style::kText, engine::TextAlign::Left);
   view.list->style.valign = engine::TextVAlign::Top;
+  view.emptyNote =
+      &Localize(MakeLabel(card, "NoScores", "No scores yet", RectTransform::Box({0.5f, 0.5f}, {0, -20}, {880, 140}),
+                          style::kBodySize, style::kMutedText),
+                "LEADERBOARD_EMPTY")
+           .gameObject();
   view.closeButton =
       &MakeButton(card, "LeaderboardClose", "Close", RectTransform::Box({0.5f, 1}, {0, -120}, {480, 140}),
                   style::kButton, style::kBodySize);

@@ -28,18 +28,22 @@ constexpr float kHudHeight = 130;
 
 // One of the three readings across the top: a caption over a number, on a light panel so that the
 // gauge's black and red both read.
-engine::Text& MakeReading(GameObject& hud, const std::string& name, const std::string& caption, float x) {
+engine::Text& MakeReading(GameObject& hud, const std::string& name, const std::string& caption,
+                          const std::string& captionKey, float x) {
   GameObject& box = MakePanel(hud, name + "Box", RectTransform::Box({0, 0.5f}, {x, 0}, {220, kHudHeight - 10}),
                               kHudPanel, style::kCorner / 2);
-  MakeLabel(box, name + "Caption", caption, RectTransform::Box({0.5f, 0}, {0, 30}, {210, 50}), 30, kHudCaption);
+  Localize(
+      MakeLabel(box, name + "Caption", caption, RectTransform::Box({0.5f, 0}, {0, 30}, {210, 50}), 30, kHudCaption),
+      captionKey);
   return MakeBoldLabel(box, name, "0", RectTransform::Box({0.5f, 1}, {0, -42}, {210, 70}), 60, Color::Black());
 }
 
 ShooterLabels BuildHud(GameObject& root) {
   GameObject& hud = root.AddChild("Hud");
   hud.rect = RectTransform::Box({0, 0}, {0, kHudTop}, {engine::World::kCanvasWidth, kHudHeight}, {0, 0});
-  return {&MakeReading(hud, "CastleHP", "CASTLE", 300), &MakeReading(hud, "ShotGauge", "SHOT", 530),
-          &MakeReading(hud, "Norma", "NORMA", 760)};
+  return {&MakeReading(hud, "CastleHP", "CASTLE", "SHOOTER_CASTLE", 300),
+          &MakeReading(hud, "ShotGauge", "SHOT", "SHOOTER_SHOT", 530),
+          &MakeReading(hud, "Norma", "NORMA", "SHOOTER_NORMA", 760)};
 }
 
 void BuildResult(GameObject& root, SceneGameShooter& scene) {
@@ -47,18 +51,21 @@ void BuildResult(GameObject& root, SceneGameShooter& scene) {
                                  Color::Rgb(8, 12, 28, 0.85f), style::kCorner);
   scene.m_resultTitle = &MakeBoldLabel(result, "ResultTitle", "", RectTransform::Box({0.5f, 0}, {0, 100}, {860, 120}),
                                        style::kHeadingSize, style::kAccent);
-  MakeLabel(result, "DestroyedCaption", "ENEMIES DESTROYED", RectTransform::Box({0, 0}, {280, 230}, {520, 70}),
-            style::kSmallSize, style::kMutedText);
+  Localize(MakeLabel(result, "DestroyedCaption", "ENEMIES DESTROYED", RectTransform::Box({0, 0}, {280, 230}, {520, 70}),
+                     style::kSmallSize, style::kMutedText),
+           "SHOOTER_DESTROYED");
   scene.m_resultDestroyed =
       &MakeBoldLabel(result, "ResultDestroyed", "0", RectTransform::Box({1, 0}, {-160, 230}, {240, 80}),
                      style::kBodySize, style::kText);
-  MakeLabel(result, "TimeCaption", "TIME", RectTransform::Box({0, 0}, {280, 330}, {520, 70}), style::kSmallSize,
-            style::kMutedText);
+  Localize(MakeLabel(result, "TimeCaption", "TIME", RectTransform::Box({0, 0}, {280, 330}, {520, 70}),
+                     style::kSmallSize, style::kMutedText),
+           "GAME_TIME");
   scene.m_resultTime =
       &MakeBoldLabel(result, "ResultTime", "00:00:000", RectTransform::Box({1, 0}, {-170, 330}, {300, 80}),
                      style::kBodySize, style::kText);
   scene.m_retryButton = &MakeButton(result, "RetryButton", "RETRY", RectTransform::Box({0.5f, 0}, {0, 500}, {420, 130}),
                                     style::kButton, style::kBodySize);
+  Localize(LabelOf(*scene.m_retryButton.Get()), "PUZZLE_RETRY");
   result.SetActive(false);
   scene.m_resultObj = &result;
 }
@@ -75,6 +82,7 @@ SceneGameShooter& BuildShooter(GameObject& screens, const std::string& stageFile
   scene.m_stageFile = stageFile;
   scene.m_switchButton = &MakeButton(root, "SwitchButton", "RANGE", RectTransform::Box({0, 0}, {150, 1680}, {240, 100}),
                                      style::kPanel, style::kSmallSize);
+  Localize(LabelOf(*scene.m_switchButton.Get()), "SHOOTER_RANGE");
   BuildHelpButton(root, RectTransform::Box({1, 0}, {-40, 1660}, {100, 100}, {1, 0}));
   scene.m_pauseObj =
       &MakePause(root, {-90, kHudTop + kHudHeight / 2}, scene.m_pauseButton, [&scene] { scene.OnPauseButton(); });

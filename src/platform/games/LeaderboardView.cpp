@@ -36,12 +36,15 @@ void LeaderboardView::Start() {
 void LeaderboardView::LateUpdate() {
   GamesService* service = Service();
   bool shown = service && service->LeaderboardShown();
-  if (shown && !panel->ActiveSelf()) list->text = Describe(service->BestScores());
+  if (shown && !panel->ActiveSelf()) {
+    const auto best = service->BestScores();
+    list->text = Describe(best);
+    if (emptyNote) emptyNote->SetActive(best.empty());
+  }
   panel->SetActive(shown);
 }
 
 std::string LeaderboardView::Describe(const std::vector<ScoreStore::Entry>& best) {
-  if (best.empty()) return "No scores yet";
   std::string text;
   std::string board;
   int rank = 0;

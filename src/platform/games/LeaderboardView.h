@@ -22,6 +22,8 @@ class LeaderboardView : public engine::Component {
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::Text> list;
   engine::Ref<engine::Button> closeButton;
+  // Shown in place of the list while no score has been stored; its text is the layout's, in the player's language.
+  engine::Ref<engine::GameObject> emptyNote;
 
   void Start() override;
   void LateUpdate() override;
