@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Graphic.h"
 #include "engine/core/PointerTarget.h"
@@ -127,12 +129,16 @@ Json Automation::Tap(const Args& a) {
   return Json::MakeObject().Set("x", c.x).Set("y", c.y);
 }
 
-// Named as SDL names keys ("Return", "Escape", "Tab", "Left", "F1", "P", "+"), so a test types what a player would.
+// Named as SDL names keys ("Return", "Escape", "Tab", "Left", "F1", "P", "+"), so a test types what a player would;
+// "Shift+" before the name holds Shift down ("Shift+Tab").
 Json Automation::Key(const Args& a) {
   if (a.size() != 2) throw CommandError("key takes one key name");
-  SDL_Keycode sym = SDL_GetKeyFromName(a[1].c_str());
+  static constexpr std::string_view kShift = "Shift+";
+  const bool shift = a[1].size() > kShift.size() && a[1].compare(0, kShift.size(), kShift) == 0;
+  const std::string name = shift ? a[1].substr(kShift.size()) : a[1];
+  SDL_Keycode sym = SDL_GetKeyFromName(name.c_str());
   if (sym == SDLK_UNKNOWN) throw CommandError("unknown key: " + a[1]);
-  engine::Key key = engine::SdlEventTranslator::MapKey(sym, 0);
+  engine::Key key = engine::SdlEventTranslator::MapKey(sym, shift ? KMOD_SHIFT : KMOD_NONE);
   engine_.QueueKey({key, true});
   engine_.QueueKey({key, false});
   return Json::MakeObject();

@@ -30,4 +30,18 @@ TEST_F(FocusRingTest, ShowsFromTheFirstKeyAndGoesWithAPointerPress) {
   EXPECT_FALSE(Navigator().RingShown());
 }
 
+TEST_F(FocusRingTest, ShiftTabWalksTheStopsBackwards) {
+  GoTo(game::eSceneType::CONFIG);
+  Key(engine::Key::Tab);  // the first key only shows the ring on the screen's first stop
+  const engine::PointerTarget* first = Navigator().Focused();
+  ASSERT_NE(first, nullptr);
+  Key(engine::Key::Tab);
+  const engine::PointerTarget* second = Navigator().Focused();
+  EXPECT_NE(second, first);
+  Key(engine::Key::BackTab);
+  EXPECT_EQ(Navigator().Focused(), first);
+  Key(engine::Key::BackTab);  // back from the first stop wraps to the last
+  EXPECT_EQ(Navigator().Focused(), Navigator().Reachable().back());
+}
+
 }  // namespace

@@ -33,6 +33,7 @@ enum class Key {
   D,
   X,
   Tab,
+  BackTab,  // Shift+Tab
   F1,
   R,
   Y,

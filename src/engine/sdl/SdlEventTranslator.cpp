@@ -94,7 +94,7 @@ Key SdlEventTranslator::MapKey(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_KP_ENTER:
       return Key::Return;
     case SDLK_TAB:
-      return Key::Tab;
+      return shift ? Key::BackTab : Key::Tab;
     case SDLK_F1:
       return Key::F1;
     case SDLK_r:

@@ -58,6 +58,9 @@ void FocusNavigator::OnKey(Key key) {
     case Key::Tab:
       MoveBy(1);
       break;
+    case Key::BackTab:
+      MoveBy(-1);
+      break;
     case Key::Left:
       MoveToward({-1, 0});
       break;
