@@ -86,7 +86,7 @@ void BuildFullScreenAd(GameObject& overlay, platform::AdDisplay& display) {
   display.fullScreenLabel = display.adBody->gameObject().GetComponentInChildren<engine::Text>();
   display.fullScreenLabel->color = kAdInk;
   display.closeButton = &MakeButton(cover, "AdClose", "Close  X", RectTransform::Box({1, 0}, {-190, 110}, {320, 120}),
-                                    style::kBad, style::kBodySize);
+                                    style::kStopButton, style::kBodySize);
   cover.SetActive(false);
   display.fullScreen = &cover;
 }

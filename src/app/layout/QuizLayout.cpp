@@ -203,7 +203,7 @@ engine::Button& BuildPause(GameObject& root, SceneGameNumbrook& scene) {
            "GAME_PAUSE");
   engine::Button& resume =
       MakeButton(overlay, "ResumeButton", "\u25b6  RESUME", RectTransform::Box({0.5f, 0.55f}, {0, 0}, {640, 180}),
-                 style::kGood, style::kHeadingSize);
+                 style::kGoButton, style::kHeadingSize);
   Localize(LabelOf(resume), "GAME_RESUME");
   resume.OnClick().Subscribe([&scene](const engine::Unit&) { scene.OnPauseButton(); }).AddTo(resume.Owned());
   overlay.SetActive(false);

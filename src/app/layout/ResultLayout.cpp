@@ -49,12 +49,12 @@ engine::Ref<engine::Button> ShareButton(GameObject& panel, const std::string& na
 
 void BuildButtons(GameObject& panel, concent::SceneResult& result) {
   result.m_retryButton = &MakeButton(panel, "RetryButton", "Retry", RectTransform::Box({0.5f, 0}, {0, 440}, {800, 150}),
-                                     style::kGood, style::kHeadingSize);
+                                     style::kGoButton, style::kHeadingSize);
   Localize(LabelOf(*result.m_retryButton.Get()), "RESULT_RETRY");
   result.m_retryButton->firstFocus = true;  // Enter retries
-  result.m_twitterButton = ShareButton(panel, "TwitterButton", "Twitter", 0, Color::Rgb(29, 161, 242));
-  result.m_facebookButton = ShareButton(panel, "FacebookButton", "Facebook", 1, Color::Rgb(24, 119, 242));
-  result.m_lineButton = ShareButton(panel, "LineButton", "LINE", 2, Color::Rgb(6, 199, 85));
+  result.m_twitterButton = ShareButton(panel, "TwitterButton", "Twitter", 0, Color::Rgb(16, 110, 180));
+  result.m_facebookButton = ShareButton(panel, "FacebookButton", "Facebook", 1, Color::Rgb(20, 96, 206));
+  result.m_lineButton = ShareButton(panel, "LineButton", "LINE", 2, Color::Rgb(0, 128, 56));
   result.m_instagramButton = ShareButton(panel, "InstagramButton", "Instagram", 3, Color::Rgb(214, 41, 118));
   result.m_reviewButton = &MakeButton(panel, "ReviewButton", "\u2605 Review",
                                       RectTransform::Box({0.5f, 0}, {0, 740}, {520, 100}), style::kButton, 44);
