@@ -24,51 +24,50 @@ namespace {
 
 constexpr auto kGameSlot = static_cast<std::size_t>(eSceneType::GAME);
 
+// Each game once: its `--game` name, its how-to-play text and how its screen is built.
+struct GameEntry {
+  eGameKind kind;
+  const char* name;
+  const char* helpKey;
+  game::Scene& (*build)(engine::GameObject& screens, const std::string& stage);
+};
+
+constexpr GameEntry kGames[] = {
+    {eGameKind::QUIZ, "quiz", "HELP_QUIZ",
+     [](engine::GameObject& s, const std::string&) -> game::Scene& { return BuildQuiz(s); }},
+    {eGameKind::CARDS, "cards", "HELP_CARDS",
+     [](engine::GameObject& s, const std::string&) -> game::Scene& { return BuildCards(s); }},
+    {eGameKind::PUZZLE, "puzzle", "HELP_PUZZLE",
+     [](engine::GameObject& s, const std::string&) -> game::Scene& { return BuildPuzzle(s); }},
+    {eGameKind::SHOOTER, "shooter", "HELP_SHOOTER",
+     [](engine::GameObject& s, const std::string& stage) -> game::Scene& { return BuildShooter(s, stage); }},
+};
+
+const GameEntry& EntryOf(eGameKind kind) {
+  for (const GameEntry& entry : kGames)
+    if (entry.kind == kind) return entry;
+  return kGames[0];
+}
+
 }  // namespace
 
 GameSlot::GameSlot(engine::GameObject& screens, game::SceneManager& manager, const AppOptions& options)
     : screens_(&screens), manager_(&manager), stage_(options.stage), titleGame_(KindOf(options.game)) {}
 
 eGameKind GameSlot::KindOf(const std::string& name) {
-  if (name == "cards") return eGameKind::CARDS;
-  if (name == "puzzle") return eGameKind::PUZZLE;
-  if (name == "shooter") return eGameKind::SHOOTER;
+  for (const GameEntry& entry : kGames)
+    if (name == entry.name) return entry.kind;
   return eGameKind::QUIZ;
 }
 
-std::string GameSlot::HelpKey(eGameKind game) {
-  switch (game) {
-    case eGameKind::CARDS:
-      return "HELP_CARDS";
-    case eGameKind::PUZZLE:
-      return "HELP_PUZZLE";
-    case eGameKind::SHOOTER:
-      return "HELP_SHOOTER";
-    case eGameKind::QUIZ:
-      break;
-  }
-  return "HELP_QUIZ";
-}
+std::string GameSlot::HelpKey(eGameKind game) { return EntryOf(game).helpKey; }
 
 void GameSlot::Fill(eGameKind game) {
   engine::GameObject* screens = screens_.Get();
   game::SceneManager* manager = manager_.Get();
   if (!screens || !manager) return;
   if (game::Scene* old = manager->m_scenes[kGameSlot].Get()) old->gameObject().Destroy();
-  switch (game) {
-    case eGameKind::CARDS:
-      manager->m_scenes[kGameSlot] = &BuildCards(*screens);
-      break;
-    case eGameKind::PUZZLE:
-      manager->m_scenes[kGameSlot] = &BuildPuzzle(*screens);
-      break;
-    case eGameKind::SHOOTER:
-      manager->m_scenes[kGameSlot] = &BuildShooter(*screens, stage_);
-      break;
-    case eGameKind::QUIZ:
-      manager->m_scenes[kGameSlot] = &BuildQuiz(*screens);
-      break;
-  }
+  manager->m_scenes[kGameSlot] = &EntryOf(game).build(*screens, stage_);
   built_ = game;
   if (auto* help = InstanceHolder<game::HowToPlay>::Instance()) help->textKey = HelpKey(game);
 }
