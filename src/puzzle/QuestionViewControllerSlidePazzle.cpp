@@ -26,6 +26,7 @@ constexpr double kClearWait = 0.5;
 void QuestionViewControllerSlidePazzle::Start() {
   m_rectTransform = &gameObject();
   engine().input().KeyPressed().Subscribe([this](const engine::Key& key) { OnKey(key); }).AddTo(Owned());
+  engine().input().ClaimArrows(*this);
   StartRoutine(StartUp());
 }
 

@@ -90,6 +90,7 @@ void SceneGameShooter::SubscribeControls() {
     if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::GAME);
   });
   engine().input().KeyPressed().Subscribe([this](const engine::Key& key) { OnKey(key); }).AddTo(Disposer());
+  engine().input().ClaimArrows(*this);  // the arrows steer
 }
 
 void SceneGameShooter::OnKey(engine::Key key) {

@@ -44,4 +44,29 @@ TEST_F(FocusRingTest, ShiftTabWalksTheStopsBackwards) {
   EXPECT_EQ(Navigator().Focused(), Navigator().Reachable().back());
 }
 
+// The puzzle slides and the shooter steers with the arrows: while either plays, they do not move the ring.
+class ArrowGamesTest : public FocusRingTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    app::layout::AppOptions options;
+    options.game = GetParam();
+    Build(options);
+  }
+};
+
+TEST_P(ArrowGamesTest, ArrowsPlayTheGameAndTabStillMovesTheFocus) {
+  GoTo(game::eSceneType::GAME);
+  Step(60);
+  for (engine::Key key : {engine::Key::Left, engine::Key::Up, engine::Key::Right, engine::Key::Down}) Key(key);
+  EXPECT_FALSE(Navigator().RingShown());
+  Key(engine::Key::Tab);
+  EXPECT_TRUE(Navigator().RingShown());
+  GoTo(game::eSceneType::TITLE);
+  Key(engine::Key::Right);  // the claim ends with the screen
+  EXPECT_TRUE(Navigator().RingShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(PuzzleAndShooter, ArrowGamesTest, testing::Values("puzzle", "shooter"));
+
 }  // namespace

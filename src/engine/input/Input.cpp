@@ -49,6 +49,11 @@ void Input::Pointer(const PointerEvent& e, World& world) {
 
 bool Input::GetKeyDown(Key key) const { return std::find(down_.begin(), down_.end(), key) != down_.end(); }
 
+bool Input::ArrowsClaimed() const {
+  const Component* owner = arrowOwner_.Get();
+  return owner && owner->IsActiveAndEnabled();
+}
+
 bool Input::GetKey(Key key) const { return std::find(heldKeys_.begin(), heldKeys_.end(), key) != heldKeys_.end(); }
 
 }  // namespace engine

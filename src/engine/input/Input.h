@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Component;
 class World;
 class PointerTarget;
 
@@ -25,6 +26,10 @@ class Input {
   Vec2 PointerPosition() const { return position_; }
   // Every key pressed, as it is delivered in the input step.
   Subject<Key>& KeyPressed() { return keyPressed_; }
+  // A screen that plays with the arrow keys takes them from focus moving while it is active (the last claim
+  // wins); Tab still moves the focus.
+  void ClaimArrows(Component& owner) { arrowOwner_ = &owner; }
+  bool ArrowsClaimed() const;
 
  private:
   void Pointer(const PointerEvent& e, World& world);
@@ -36,6 +41,7 @@ class Input {
   std::vector<Key> down_;
   std::vector<Key> heldKeys_;
   Subject<Key> keyPressed_;
+  Ref<Component> arrowOwner_;
 };
 
 }  // namespace engine

@@ -54,6 +54,8 @@ std::vector<PointerTarget*> FocusNavigator::Reachable() const {
 }
 
 void FocusNavigator::OnKey(Key key) {
+  const bool arrow = key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
+  if (arrow && engine().input().ArrowsClaimed()) return;
   switch (key) {
     case Key::Tab:
       MoveBy(1);
