@@ -24,6 +24,13 @@ class AppFixture : public EngineFixture {
     MakeEngine(deviceLanguage);
     Build();
   }
+  // The program on a fresh engine with `game` in the game slot, as `--game` puts it there.
+  void BuildWithGame(const std::string& game, int deviceLanguage = 10) {
+    MakeEngine(deviceLanguage);
+    app::layout::AppOptions options;
+    options.game = game;
+    Build(options);
+  }
   // Steps until advertising is ready and the first screen has begun.
   void Build(const app::layout::AppOptions& options = {}) {
     app::layout::BuildApp(world(), options);

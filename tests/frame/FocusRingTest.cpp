@@ -49,9 +49,7 @@ class ArrowGamesTest : public FocusRingTest, public testing::WithParamInterface<
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    app::layout::AppOptions options;
-    options.game = GetParam();
-    Build(options);
+    BuildWithGame(GetParam());
   }
 };
 

@@ -25,9 +25,7 @@ class ScreenContrastTest : public testing_support::AppFixture, public testing::W
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    app::layout::AppOptions options;
-    options.game = GetParam();
-    Build(options);
+    BuildWithGame(GetParam());
   }
   static const engine::Graphic* Backdrop(const engine::GameObject& label) {
     for (const engine::GameObject* o = label.Parent(); o; o = o->Parent())

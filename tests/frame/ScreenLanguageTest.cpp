@@ -26,10 +26,7 @@ class ScreenLanguageTest : public testing_support::AppFixture, public testing::W
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    MakeEngine(22);
-    app::layout::AppOptions options;
-    options.game = GetParam();
-    Build(options);
+    BuildWithGame(GetParam(), 22);
   }
   void Walk(const engine::GameObject& o, const std::string& path,
             const std::function<void(const engine::GameObject&, const std::string&)>& visit) {
