@@ -2,7 +2,9 @@
 """Before and after in one run: runs the same Google Benchmark binary of a baseline build and of the current
 build in turns, so that both see the same machine load, and prints each benchmark's median per build.
 
-  bench/compare.py BASE_BUILD NEW_BUILD expr/nb_expr_bench [--filter REGEX] [--rounds N]
+  bench/compare.py BASE_BUILD NEW_BUILD expr/nb_expr_bench [--filter REGEX] [--rounds N] [--cpu]
+
+--cpu compares CPU time instead of wall time (for benchmarks that measure the whole process's CPU).
 """
 import argparse
 import json
@@ -11,10 +13,10 @@ import subprocess
 import sys
 
 
-def run(binary, regex):
+def run(binary, regex, key):
     out = subprocess.run([binary, "--benchmark_format=json", "--benchmark_filter=" + regex],
                          check=True, capture_output=True, text=True).stdout
-    return {b["name"]: b["real_time"] for b in json.loads(out)["benchmarks"]}
+    return {b["name"]: b[key] for b in json.loads(out)["benchmarks"] if "error_occurred" not in b}
 
 
 def main():
@@ -24,11 +26,13 @@ def main():
     parser.add_argument("bench")
     parser.add_argument("--filter", default=".")
     parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--cpu", action="store_true")
     args = parser.parse_args()
     times = {"base": {}, "new": {}}
     for _ in range(args.rounds):
         for side in ("base", "new"):
-            for name, t in run(f"{getattr(args, side)}/bench/{args.bench}", args.filter).items():
+            for name, t in run(f"{getattr(args, side)}/bench/{args.bench}", args.filter,
+                                  "cpu_time" if args.cpu else "real_time").items():
                 times[side].setdefault(name, []).append(t)
     print(f"{'benchmark':58} {'before':>10} {'after':>10} {'after/before':>12}")
     for name, after in times["new"].items():

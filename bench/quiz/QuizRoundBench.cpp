@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/media/SdlAssetLoader.h"
+#include "engine/media/SdlRenderer.h"
 #include "engine/media/SoftwareCanvas.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -21,12 +22,14 @@ namespace {
 constexpr int kRoundFrames = 3600;  // 60 s at 1/60 s
 
 // The program on the headless backend, started on the quiz, with a player who answers every question right
-// from the round's own log line.
+// from the round's own log line, `thinkFrames` frames after it is asked.
 struct QuizRun {
   std::unique_ptr<engine::Engine> eng;
   int pendingOp = -1;
+  int thinkFrames = 0;
+  int thought = 0;
 
-  explicit QuizRun(game::eSceneType firstScene = game::eSceneType::GAME) {
+  explicit QuizRun(game::eSceneType firstScene = game::eSceneType::GAME, int think = 0) : thinkFrames(think) {
     engine::Log::Reset();
     engine::Log::SetStderr(false);
     engine::Log::AddListener([this](engine::LogLevel, const std::string& text) {
@@ -52,9 +55,10 @@ struct QuizRun {
 
   void Frame() {
     static const char* const buttons[] = {"ButtonPlus", "ButtonMinus", "ButtonMul", "ButtonDiv"};
-    if (pendingOp >= 0) {
+    if (pendingOp >= 0 && thought++ >= thinkFrames) {
       eng->world().Find(buttons[pendingOp])->GetComponent<engine::Button>()->Click();
       pendingOp = -1;
+      thought = 0;
     }
     eng->Step();
   }
@@ -87,5 +91,72 @@ void BM_FrameSoftwareDrawn(benchmark::State& state, game::eSceneType screen) {
 }
 BENCHMARK_CAPTURE(BM_FrameSoftwareDrawn, title, game::eSceneType::TITLE)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FrameSoftwareDrawn, quiz, game::eSceneType::GAME)->Unit(benchmark::kMicrosecond);
+
+// A hidden window of the default size with the desktop's renderer (OpenGL where there is one, so on a
+// display without a GPU the rasterizer's threads count too: the time is the whole process's CPU). Each frame
+// is read back, so all of its drawing is done before the next one starts.
+class HiddenWindow {
+ public:
+  HiddenWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    window_ = SDL_CreateWindow("bench", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+    if (window_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (target_) renderer_ = std::make_unique<engine::SdlRenderer>(target_);
+  }
+  ~HiddenWindow() {
+    renderer_.reset();
+    if (target_) SDL_DestroyRenderer(target_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  HiddenWindow(const HiddenWindow&) = delete;
+  HiddenWindow& operator=(const HiddenWindow&) = delete;
+
+  bool Ok() const { return renderer_ != nullptr; }
+  std::string Driver() const {
+    SDL_RendererInfo info{};
+    return target_ && SDL_GetRendererInfo(target_, &info) == 0 ? info.name : "none";
+  }
+  void Draw(engine::Engine& eng) {
+    renderer_->BeginFrame();
+    eng.Draw(*renderer_);
+    Uint32 pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(target_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    SDL_RenderPresent(target_);
+  }
+  const engine::SdlRenderer& Drawer() const { return *renderer_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* target_ = nullptr;
+  std::unique_ptr<engine::SdlRenderer> renderer_;
+};
+
+// The quiz is timed twice: with a player who answers within the frame (a new question, its texts and the
+// answer's ring nearly every frame) and with one who takes a second over each.
+void BM_FrameWindowDrawn(benchmark::State& state, game::eSceneType screen, int thinkFrames) {
+  QuizRun run(screen, thinkFrames);
+  HiddenWindow window;
+  if (!window.Ok()) {
+    state.SkipWithError(("no window to draw in: " + std::string(SDL_GetError())).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    run.Frame();
+    window.Draw(*run.eng);
+  }
+  state.SetLabel(window.Driver());
+  state.counters["text textures"] = static_cast<double>(window.Drawer().Text().CachedCount());
+}
+BENCHMARK_CAPTURE(BM_FrameWindowDrawn, title, game::eSceneType::TITLE, 0)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_FrameWindowDrawn, quiz_answer_at_once, game::eSceneType::GAME, 0)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_FrameWindowDrawn, quiz_answer_each_second, game::eSceneType::GAME, 60)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -18,6 +18,9 @@ TEST(HeadlessBackend, ScreenshotWritesAReadablePngOfTheFrame) {
     r.Clear(Color::White());
     r.FillRect({0, 0, 540, 1920}, {1, 0, 0, 1});
     r.DrawText("数字", {}, {540, 0, 540, 400}, Color::Black());
+    // Blending over the opaque frame: a picture of the screen is opaque all the same.
+    r.FillRect({100, 1000, 800, 600}, {0.2f, 0.4f, 0.8f, 0.5f}, 60);
+    r.DrawText("12:34", {}, {0, 1500, 1080, 300}, {0, 0, 0, 0.6f});
   }));
 
   PicturePtr shot = SdlAssetLoader().LoadPicture(path);
@@ -32,6 +35,11 @@ TEST(HeadlessBackend, ScreenshotWritesAReadablePngOfTheFrame) {
     for (int x = 135; x < 270; ++x) dark += (shot->Get(x, y) & 0xff) < 128;
   }
   EXPECT_GT(dark, 20);
+  int seeThrough = 0;
+  for (int y = 0; y < shot->Height(); ++y) {
+    for (int x = 0; x < shot->Width(); ++x) seeThrough += (shot->Get(x, y) >> 24) != 255;
+  }
+  EXPECT_EQ(seeThrough, 0);
 }
 
 TEST(HeadlessBackend, AScreenshotNotWrittenWholeFailsWithTheReason) {

@@ -86,6 +86,57 @@ TEST(SoftwareRenderer, ShapesCoverTheirAreaOnly) {
   }
 }
 
+// A rounded shape is drawn in several parts; a translucent one shows whether any pixel is blended twice (a
+// brighter seam) or left out inside it (a dark one). Odd sizes and positions put the parts' edges between
+// pixels in every way.
+TEST(SoftwareRenderer, TranslucentRoundedShapesBlendEachPixelOnce) {
+  const Color kHalfRed{1, 0, 0, 0.5f};
+  struct Case {
+    const char* name;
+    std::function<void(Renderer&)> draw;
+    float area;  // canvas pixels
+  };
+  const Case cases[] = {
+      {"rounded rect",
+       [&](Renderer& r) {
+         r.FillRect({101.3f, 97.7f, 403.1f, 301.9f}, kHalfRed, 61.7f);
+       },
+       118000},
+      {"pill",
+       [&](Renderer& r) {
+         r.FillRect({99.5f, 300.25f, 700.7f, 150.3f}, kHalfRed, 75.15f);
+       },
+       100000},
+      {"circle",
+       [&](Renderer& r) {
+         r.FillCircle({375.319794f, 1297.46631f}, 145.463287f, kHalfRed);
+       },
+       66000},
+      {"corners larger than the rect",
+       [&](Renderer& r) {
+         r.FillRect({600.1f, 1300.9f, 90.3f, 60.7f}, kHalfRed, 500);
+       },
+       4500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SoftwareCanvas canvas(kTargetWidth, kTargetHeight);
+    canvas.Draw(c.draw);
+    int covered = 0, other = 0;
+    for (int y = 0; y < canvas.Height(); ++y) {
+      for (int x = 0; x < canvas.Width(); ++x) {
+        std::uint32_t p = canvas.Pixel(x, y) & 0xffffff;  // what the screen shows
+        if (p == 0) continue;
+        ++covered;
+        // Half red once over black; the software renderer rounds fills and triangles one level apart.
+        other += p != 127 && p != 128;
+      }
+    }
+    EXPECT_GT(covered, c.area * kScale * kScale * 0.9f);
+    EXPECT_EQ(other, 0);
+  }
+}
+
 TEST(SoftwareRenderer, NestedClipsIntersectAndPopRestores) {
   SoftwareCanvas canvas(kTargetWidth, kTargetHeight);
   const RectF everything{0, 0, 1080, 1920};

@@ -8,6 +8,7 @@
 #include "engine/media/CanvasMapping.h"
 #include "engine/media/FontLibrary.h"
 #include "engine/media/PictureTextures.h"
+#include "engine/media/RoundedRectMesh.h"
 #include "engine/media/TextPainter.h"
 #include "engine/render/Renderer.h"
 
@@ -38,15 +39,16 @@ class SdlRenderer final : public Renderer {
  private:
   void FollowOutputSize();
   void ApplyClip();
-  void SetDrawColor(Color color);
-  // Fills a convex outline (target pixels) as a fan around `centre`.
-  void FillConvex(Vec2 centre, const std::vector<Vec2>& outline, Color color);
+  // `r` in target pixels.
+  void FillTarget(const RectF& r, SDL_Color color, float radius, SDL_BlendMode blend);
 
   SDL_Renderer* target_;
   CanvasMapping mapping_;
   std::vector<RectF> clips_;  // canvas coordinates, each already inside the one below
   TextPainter text_;
   PictureTextures pictures_;
+  RoundedRectMesh rounded_;
+  std::vector<SDL_Vertex> triangles_;  // kept between calls so that drawing allocates nothing
 };
 
 }  // namespace engine

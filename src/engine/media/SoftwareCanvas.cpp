@@ -13,14 +13,17 @@ namespace engine {
 namespace {
 
 // The PNG in memory, so that writing the file (and every failure of it) is ours to check. A PNG of the
-// surface never needs much more room than its raw pixels.
+// surface never needs much more room than its raw pixels. It has no alpha: the frame starts opaque, and
+// what blending leaves in the surface's alpha is no part of the picture.
 bool EncodePng(SDL_Surface* surface, std::vector<char>& png) {
-  png.resize(static_cast<size_t>(surface->pitch) * surface->h + surface->h + 65536);
+  SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
+  if (!opaque) return false;
+  png.resize(static_cast<size_t>(opaque->pitch) * opaque->h + opaque->h + 65536);
   SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-  if (!out) return false;
-  bool encoded = IMG_SavePNG_RW(surface, out, 0) == 0;
+  bool encoded = out && IMG_SavePNG_RW(opaque, out, 0) == 0;
   png.resize(encoded ? static_cast<size_t>(SDL_RWtell(out)) : 0);
-  SDL_RWclose(out);
+  if (out) SDL_RWclose(out);
+  SDL_FreeSurface(opaque);
   return encoded;
 }
 

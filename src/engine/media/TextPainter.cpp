@@ -47,6 +47,22 @@ SDL_Surface* RenderLines(TTF_Font* font, const std::vector<std::string>& lines, 
   return out;
 }
 
+// The smallest rectangle holding every pixel of `lines` (ARGB8888) that is not fully transparent.
+SDL_Rect InkBounds(const SDL_Surface* lines) {
+  int x0 = lines->w, y0 = lines->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < lines->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(lines->pixels) + y * lines->pitch);
+    for (int x = 0; x < lines->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = y;
+    }
+  }
+  return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* target, std::shared_ptr<FontLibrary> fonts)
@@ -64,10 +80,13 @@ void TextPainter::Draw(std::string_view utf8, const TextStyle& style, const Rect
   SDL_Color c = ToSdlColor(color);
   SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(entry->texture, c.a);
-  float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
+  const Layout& lines = entry->extra;
   // Whole pixels keep glyphs as crisp as they were rendered.
-  SDL_FRect dst{std::round(box.x + (box.w - w) * Fraction(style.align)),
-                std::round(box.y + (box.h - h) * Fraction(style.valign)), w, h};
+  SDL_FRect dst{std::round(box.x + (box.w - static_cast<float>(lines.width)) * Fraction(style.align)) +
+                    static_cast<float>(lines.inkX),
+                std::round(box.y + (box.h - static_cast<float>(lines.height)) * Fraction(style.valign)) +
+                    static_cast<float>(lines.inkY),
+                static_cast<float>(entry->width), static_cast<float>(entry->height)};
   SDL_RenderCopyF(target_, entry->texture, nullptr, &dst);
 }
 
@@ -83,12 +102,27 @@ TextPainter::Cache::Entry TextPainter::Render(const Key& key) {
     Log::WarningFormat("text: cannot render \"{0}\": {1}", key.text, TTF_GetError());
     return entry;
   }
-  entry.texture = SDL_CreateTextureFromSurface(target_, surface);
-  entry.width = surface->w;
-  entry.height = surface->h;
+  entry.extra = Layout{surface->w, surface->h, 0, 0};
+  SDL_Rect ink = InkBounds(surface);
+  entry.extra.inkX = ink.x;
+  entry.extra.inkY = ink.y;
+  entry.width = ink.w;
+  entry.height = ink.h;
+  if (ink.w > 0 && ink.h > 0) entry.texture = Upload(surface, ink);
   SDL_FreeSurface(surface);
-  if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
   return entry;
+}
+
+SDL_Texture* TextPainter::Upload(SDL_Surface* lines, const SDL_Rect& ink) {
+  SDL_Texture* texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h);
+  if (!texture) {
+    Log::WarningFormat("text: cannot make a {0}x{1} texture: {2}", ink.w, ink.h, SDL_GetError());
+    return nullptr;
+  }
+  const Uint8* first = static_cast<const Uint8*>(lines->pixels) + ink.y * lines->pitch + ink.x * 4;
+  SDL_UpdateTexture(texture, nullptr, first, lines->pitch);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
 }
 
 }  // namespace engine

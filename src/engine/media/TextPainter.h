@@ -35,9 +35,17 @@ class TextPainter {
     TextAlign align;
     auto operator<=>(const Key&) const = default;
   };
-  using Cache = TextureCache<Key>;
+  // A text's texture keeps only the part of its lines that has ink: blank margins cost a blend per pixel
+  // on every draw and change nothing.
+  struct Layout {
+    int width = 0, height = 0;  // of the lines as rendered, which alignment places in the box
+    int inkX = 0, inkY = 0;     // where the texture lies in them
+  };
+  using Cache = TextureCache<Key, Layout>;
 
   Cache::Entry Render(const Key& key);
+  // The inked part of `lines` as a texture; null (logged) when none could be made.
+  SDL_Texture* Upload(SDL_Surface* lines, const SDL_Rect& ink);
 
   SDL_Renderer* target_;
   std::shared_ptr<FontLibrary> fonts_;

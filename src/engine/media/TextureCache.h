@@ -7,23 +7,26 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <variant>
 
 namespace engine {
 
 // Textures made from something the renderer was asked to draw, kept while they are in use. An entry not
 // used for `maxIdleFrames` frames goes; past `maxBytes` the least recently used go first. With
 // `dropSingleFrame`, an entry used in one frame only goes as soon as a frame passes without it: a text that
-// changes every frame (a running clock) then keeps one texture instead of one per frame.
-template <class Key>
+// changes every frame (a running clock) then keeps one texture instead of one per frame. `Extra` is what
+// the user keeps beside each texture.
+template <class Key, class Extra = std::monostate>
 class TextureCache {
  public:
   struct Entry {
     SDL_Texture* texture = nullptr;  // null: the source renders as nothing (remembered so it is not retried)
-    int width = 0, height = 0;
-    std::uint64_t version = 0;     // of the source when the texture was made
-    const void* source = nullptr;  // the source's data, to tell a new source at a reused address
+    int width = 0, height = 0;       // of the texture
+    std::uint64_t version = 0;       // of the source when the texture was made
+    const void* source = nullptr;    // the source's data, to tell a new source at a reused address
     std::uint64_t lastUsed = 0;
     std::uint64_t firstUsed = 0;
+    Extra extra{};
   };
 
   TextureCache(std::uint64_t maxIdleFrames, std::size_t maxBytes, bool dropSingleFrame = false)
