@@ -137,6 +137,25 @@ TEST(SoftwareRenderer, TranslucentRoundedShapesBlendEachPixelOnce) {
   }
 }
 
+// On a target of the canvas's own shape a fill of everything sets every pixel, so it may be drawn as a
+// clear; a clip must still hold it back, and what is drawn after it must still show.
+TEST(SoftwareRenderer, AFillOfTheWholeTargetKeepsToTheClip) {
+  SoftwareCanvas canvas(540, 960);
+  const RectF everything{0, 0, 1080, 1920};
+  canvas.Draw([&](Renderer& r) {
+    r.FillRect({0, 0, 100, 100}, kRed);
+    r.FillRect(everything, Color::White());
+    r.PushClip({100, 100, 400, 400});
+    r.FillRect(everything, kRed);
+    r.PopClip();
+    r.FillRect({900, 1700, 100, 100}, kRed);
+  });
+  EXPECT_EQ(canvas.Pixel(10, 10), Rgba(255, 255, 255)) << "the later fill covers what came before";
+  EXPECT_EQ(canvas.Pixel(150, 150), kRedPixel);
+  EXPECT_EQ(canvas.Pixel(300, 300), Rgba(255, 255, 255)) << "outside the clip";
+  EXPECT_EQ(canvas.Pixel(475, 875), kRedPixel);
+}
+
 TEST(SoftwareRenderer, NestedClipsIntersectAndPopRestores) {
   SoftwareCanvas canvas(kTargetWidth, kTargetHeight);
   const RectF everything{0, 0, 1080, 1920};

@@ -71,8 +71,21 @@ void SdlRenderer::FillTarget(const RectF& r, SDL_Color color, float radius, SDL_
     return;
   }
   SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
+  if (blend == SDL_BLENDMODE_NONE && CoversTarget(r)) {
+    SDL_RenderClear(target_);  // the same pixels, and a rasterizer clears far faster than it fills
+    return;
+  }
   SDL_FRect f{r.x, r.y, r.w, r.h};
   SDL_RenderFillRectF(target_, &f);
+}
+
+bool SdlRenderer::CoversTarget(const RectF& r) const {
+  auto covers = [this](const RectF& a) {
+    return a.x <= 0 && a.y <= 0 && a.x + a.w >= static_cast<float>(mapping_.TargetWidth()) &&
+           a.y + a.h >= static_cast<float>(mapping_.TargetHeight());
+  };
+  // A clear ignores the clip, so the clip must not hold anything back either.
+  return clips_.empty() && covers(mapping_.CanvasArea()) && covers(r);
 }
 
 void SdlRenderer::FillCircle(Vec2 center, float radius, Color color) {

@@ -41,6 +41,8 @@ class SdlRenderer final : public Renderer {
   void ApplyClip();
   // `r` in target pixels.
   void FillTarget(const RectF& r, SDL_Color color, float radius, SDL_BlendMode blend);
+  // Whether filling `r` (target pixels) would set every pixel of the target.
+  bool CoversTarget(const RectF& r) const;
 
   SDL_Renderer* target_;
   CanvasMapping mapping_;
