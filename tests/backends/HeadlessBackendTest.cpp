@@ -15,7 +15,7 @@ TEST(HeadlessBackend, ScreenshotWritesAReadablePngOfTheFrame) {
   std::string path = (std::filesystem::path(::testing::TempDir()) / "headless-shot.png").string();
   HeadlessBackend backend(1.0 / 60, 270, 480);
   ASSERT_TRUE(backend.Screenshot(path, [](Renderer& r) {
-    r.Clear(Color::White());
+    r.FillRect({0, 0, 1080, 1920}, Color::White());
     r.FillRect({0, 0, 540, 1920}, {1, 0, 0, 1});
     r.DrawText("数字", {}, {540, 0, 540, 400}, Color::Black());
     // Blending over the opaque frame: a picture of the screen is opaque all the same.
@@ -53,7 +53,9 @@ TEST(HeadlessBackend, AScreenshotNotWrittenWholeFailsWithTheReason) {
   HeadlessBackend backend;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    WriteResult written = backend.Screenshot(c.path, [](Renderer& r) { r.Clear(Color::White()); });
+    WriteResult written = backend.Screenshot(c.path, [](Renderer& r) {
+      r.FillRect({0, 0, 1080, 1920}, Color::White());
+    });
     EXPECT_FALSE(written);
     EXPECT_EQ(written.problem, c.reason);
   }

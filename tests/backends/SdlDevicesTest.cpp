@@ -64,7 +64,7 @@ TEST(SdlBackend, WithNoSizeGivenTheWindowIsTheLargestOfTheCanvasShapeOnTheDispla
   SDL_Rect area;
   ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &area), 0);
   std::string path = (std::filesystem::path(::testing::TempDir()) / "fitted-shot.png").string();
-  ASSERT_TRUE(backend.Screenshot(path, [](Renderer& r) { r.Clear(Color::White()); }));
+  ASSERT_TRUE(backend.Screenshot(path, [](Renderer& r) { r.FillRect({0, 0, 1080, 1920}, Color::White()); }));
   PicturePtr shot = SdlAssetLoader().LoadPicture(path);
   std::filesystem::remove(path);
   ASSERT_NE(shot, nullptr);
@@ -105,7 +105,7 @@ TEST(SdlBackend, DrawsScreenshotsAtWindowSizeAndClampsLongFrames) {
   EXPECT_FALSE(backend.IsHeadless());
   BackendEvents events;
   backend.Poll(events);
-  backend.Present([](Renderer& r) { r.Clear(Color::White()); });
+  backend.Present([](Renderer& r) { r.FillRect({0, 0, 1080, 1920}, Color::White()); });
 
   std::string path = (std::filesystem::path(::testing::TempDir()) / "window-shot.png").string();
   ASSERT_TRUE(backend.Screenshot(path, [](Renderer& r) { r.FillRect({0, 0, 540, 960}, {0, 0, 1, 1}); }));

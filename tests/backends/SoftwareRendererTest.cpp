@@ -28,7 +28,7 @@ TEST(SoftwareRenderer, CanvasIsCentredWithBlackBarsThatNothingDrawsInto) {
     SoftwareCanvas canvas(c.width, c.height);
     ASSERT_TRUE(canvas.Ok());
     canvas.Draw([](Renderer& r) {
-      r.Clear(Color::White());
+      r.FillRect({0, 0, 1080, 1920}, Color::White());
       r.FillRect({-500, -500, 3000, 3000}, kRed);  // far past every edge of the canvas
     });
     for (auto [x, y] : {std::pair{c.x0, c.y0}, {c.x1 - 1, c.y0}, {c.x0, c.y1 - 1}, {c.x1 - 1, c.y1 - 1}}) {

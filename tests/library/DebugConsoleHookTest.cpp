@@ -16,7 +16,6 @@ class TextRecorder : public engine::Renderer {
   };
   std::vector<Line> lines;
 
-  void Clear(engine::Color) override {}
   void FillRect(const engine::RectF&, engine::Color, float) override {}
   void FillCircle(engine::Vec2, float, engine::Color) override {}
   void FillTriangles(std::span<const engine::Vertex>) override {}

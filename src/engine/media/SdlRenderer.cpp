@@ -46,22 +46,13 @@ void SdlRenderer::FollowOutputSize() {
   if (w != mapping_.TargetWidth() || h != mapping_.TargetHeight()) mapping_ = CanvasMapping(w, h);
 }
 
-void SdlRenderer::Clear(Color color) {
-  // Clearing ignores the clip, which blackens the bars; the canvas then takes the colour as it is.
-  SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-  SDL_RenderClear(target_);
-  FillTarget(mapping_.ToTarget({0, 0, CanvasMapping::kCanvasWidth, CanvasMapping::kCanvasHeight}), ToSdlColor(color), 0,
-             SDL_BLENDMODE_NONE);
-}
-
-void SdlRenderer::FillRect(const RectF& rect, Color color, float cornerRadius) {
-  SDL_Color c = ToSdlColor(color);
-  FillTarget(mapping_.ToTarget(rect), c, cornerRadius * mapping_.Scale(), BlendFor(c.a == 255));
-}
-
-void SdlRenderer::FillTarget(const RectF& r, SDL_Color color, float radius, SDL_BlendMode blend) {
+void SdlRenderer::FillRect(const RectF& rect, Color fill, float cornerRadius) {
+  const RectF r = mapping_.ToTarget(rect);
   if (r.w <= 0 || r.h <= 0) return;
+  const SDL_Color color = ToSdlColor(fill);
+  const SDL_BlendMode blend = BlendFor(color.a == 255);
   SDL_SetRenderDrawBlendMode(target_, blend);
+  const float radius = cornerRadius * mapping_.Scale();
   if (radius >= 0.5f) {
     rounded_.Build(r, radius, color);
     const auto& vertices = rounded_.Vertices();

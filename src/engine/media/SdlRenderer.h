@@ -27,7 +27,6 @@ class SdlRenderer final : public Renderer {
   const TextPainter& Text() const { return text_; }
   const PictureTextures& Pictures() const { return pictures_; }
 
-  void Clear(Color color) override;
   void FillRect(const RectF& rect, Color color, float cornerRadius = 0) override;
   void FillCircle(Vec2 center, float radius, Color color) override;
   void FillTriangles(std::span<const Vertex> vertices) override;
@@ -39,8 +38,6 @@ class SdlRenderer final : public Renderer {
  private:
   void FollowOutputSize();
   void ApplyClip();
-  // `r` in target pixels.
-  void FillTarget(const RectF& r, SDL_Color color, float radius, SDL_BlendMode blend);
   // Whether filling `r` (target pixels) would set every pixel of the target.
   bool CoversTarget(const RectF& r) const;
 

@@ -20,7 +20,6 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
 
-  virtual void Clear(Color color) = 0;
   virtual void FillRect(const RectF& rect, Color color, float cornerRadius = 0) = 0;
   virtual void FillCircle(Vec2 center, float radius, Color color) = 0;
   virtual void FillTriangles(std::span<const Vertex> vertices) = 0;
