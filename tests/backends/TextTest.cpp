@@ -75,6 +75,26 @@ TEST_F(TextDrawing, HonoursAlignmentInTheBox) {
   }
 }
 
+// A text is aligned by its whole line, blank room included: a lone full stop sits on the baseline and at the
+// line's end exactly where it sits at the end of a word, whichever corner of the box the line goes to.
+TEST_F(TextDrawing, InkLandsWhereItsLineIsAligned) {
+  const std::pair<TextAlign, TextVAlign> corners[] = {{TextAlign::Right, TextVAlign::Top},
+                                                      {TextAlign::Right, TextVAlign::Bottom}};
+  for (auto [align, valign] : corners) {
+    SCOPED_TRACE(static_cast<int>(valign));
+    TextStyle style;
+    style.align = align;
+    style.valign = valign;
+    auto word = Draw("Numbrook.", style);
+    auto stop = Draw(".", style);
+    ASSERT_TRUE(word.has_value());
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(stop->x1, word->x1);
+    EXPECT_EQ(stop->y1, word->y1);
+    EXPECT_LT(stop->y1 - stop->y0, (word->y1 - word->y0) / 2) << "only the full stop is lit";
+  }
+}
+
 TEST_F(TextDrawing, BreaksAtNewlinesAndWrapsAtTheBoxWidthOnlyWhenAsked) {
   TextStyle big;
   big.size = 120;  // 60 target pixels: a few words fill the 400-pixel box
