@@ -1,5 +1,8 @@
 #include "app/Automation.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
@@ -24,6 +27,24 @@ struct CommandError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Input quoted in an error answer, cut to a few hundred bytes: the answer to a 10 MB line stays small.
+std::string Quote(std::string_view text) {
+  constexpr std::size_t kMostQuoted = 200;
+  if (text.size() <= kMostQuoted) return std::string(text);
+  std::size_t cut = kMostQuoted;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return std::string(text.substr(0, cut)) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+
+// Whether `path` names the file this program's standard output goes to (/dev/stdout, /proc/self/fd/1, the
+// file it was redirected to), where a picture would land among the answers.
+bool IsStandardOutput(const std::string& path) {
+  struct stat out {};
+  struct stat target {};
+  return ::fstat(STDOUT_FILENO, &out) == 0 && ::stat(path.c_str(), &target) == 0 && out.st_dev == target.st_dev &&
+         out.st_ino == target.st_ino;
+}
+
 Json::Array ColorArray(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
 
 Json::Array RectArray(engine::RectF r) { return {r.x, r.y, r.w, r.h}; }
@@ -31,7 +52,7 @@ Json::Array RectArray(engine::RectF r) { return {r.x, r.y, r.w, r.h}; }
 float ParseCoordinate(const std::string& text) {
   char* end = nullptr;
   float v = std::strtof(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size()) throw CommandError("not a number: " + text);
+  if (text.empty() || end != text.c_str() + text.size()) throw CommandError("not a number: " + Quote(text));
   return v;
 }
 
@@ -91,7 +112,7 @@ std::string Automation::Execute(const std::string& line) {
   try {
     if (args.empty()) throw CommandError("empty command");
     auto it = handlers_.find(args[0]);
-    if (it == handlers_.end()) throw CommandError("unknown command: " + args[0]);
+    if (it == handlers_.end()) throw CommandError("unknown command: " + Quote(args[0]));
     std::string body = (this->*(it->second))(args).Dump();  // always an object
     return body == "{}" ? std::string("{\"ok\":true}") : "{\"ok\":true," + body.substr(1);
   } catch (const std::exception& e) {
@@ -102,7 +123,7 @@ std::string Automation::Execute(const std::string& line) {
 engine::GameObject& Automation::Find(const Args& a) const {
   if (a.size() != 2) throw CommandError(a[0] + " takes one object query");
   engine::GameObject* o = engine_.world().Find(a[1]);
-  if (!o) throw CommandError("no object " + a[1]);
+  if (!o) throw CommandError("no object " + Quote(a[1]));
   return *o;
 }
 
@@ -112,7 +133,7 @@ Json Automation::Step(const Args& a) {
   if (a.size() == 2) {
     auto [p, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), n);
     if (ec != std::errc() || p != a[1].data() + a[1].size() || n < 1 || n > 1000000)
-      throw CommandError("bad frame count: " + a[1]);
+      throw CommandError("bad frame count: " + Quote(a[1]));
   }
   for (long i = 0; i < n && !engine_.QuitRequested(); ++i) engine_.Step();
   return Json::MakeObject()
@@ -122,7 +143,7 @@ Json Automation::Step(const Args& a) {
 
 Json Automation::Tap(const Args& a) {
   engine::GameObject& o = Find(a);
-  if (!o.ActiveInHierarchy()) throw CommandError("object " + a[1] + " is not active");
+  if (!o.ActiveInHierarchy()) throw CommandError("object " + Quote(a[1]) + " is not active");
   engine::Vec2 c = o.WorldRect().Center();
   engine_.QueuePointer({engine::PointerPhase::Down, c});
   engine_.QueuePointer({engine::PointerPhase::Up, c});
@@ -137,7 +158,7 @@ Json Automation::Key(const Args& a) {
   const bool shift = a[1].size() > kShift.size() && a[1].compare(0, kShift.size(), kShift) == 0;
   const std::string name = shift ? a[1].substr(kShift.size()) : a[1];
   SDL_Keycode sym = SDL_GetKeyFromName(name.c_str());
-  if (sym == SDLK_UNKNOWN) throw CommandError("unknown key: " + a[1]);
+  if (sym == SDLK_UNKNOWN) throw CommandError("unknown key: " + Quote(a[1]));
   engine::Key key = engine::SdlEventTranslator::MapKey(sym, shift ? KMOD_SHIFT : KMOD_NONE);
   engine_.QueueKey({key, true});
   engine_.QueueKey({key, false});
@@ -177,7 +198,7 @@ Json Automation::Text(const Args& a) {
   engine::GameObject& o = Find(a);
   auto* label = o.GetComponent<engine::Text>();
   if (!label) label = o.GetComponentInChildren<engine::Text>();
-  if (!label) throw CommandError("object " + a[1] + " has no text");
+  if (!label) throw CommandError("object " + Quote(a[1]) + " has no text");
   return Json::MakeObject().Set("text", label->text);
 }
 
@@ -243,8 +264,9 @@ Json Automation::Network(const Args& a) {
 
 Json Automation::Screenshot(const Args& a) {
   if (a.size() != 2) throw CommandError("screenshot takes a file name");
+  if (IsStandardOutput(a[1])) throw CommandError(Quote(a[1]) + " is the standard output, which carries the answers");
   if (auto written = engine_.Screenshot(a[1]); !written)
-    throw CommandError("could not write " + a[1] + ": " + written.problem);
+    throw CommandError("could not write " + Quote(a[1]) + ": " + written.problem);
   return Json::MakeObject();
 }
 

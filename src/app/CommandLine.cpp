@@ -89,10 +89,14 @@ const std::map<std::string, Setter>& ValueFlags() {
 }
 
 const std::map<std::string, bool CommandLine::*>& SwitchFlags() {
-  static const std::map<std::string, bool CommandLine::*> flags = {
-      {"--headless", &CommandLine::headless},     {"--automation", &CommandLine::automation},
-      {"--fullscreen", &CommandLine::fullscreen}, {"--verbose", &CommandLine::verbose},
-      {"--version", &CommandLine::version},       {"--help", &CommandLine::help}};
+  static const std::map<std::string, bool CommandLine::*> flags = {{"--headless", &CommandLine::headless},
+                                                                   {"--automation", &CommandLine::automation},
+                                                                   {"--fullscreen", &CommandLine::fullscreen},
+                                                                   {"--verbose", &CommandLine::verbose},
+                                                                   {"--version", &CommandLine::version},
+                                                                   {"-V", &CommandLine::version},
+                                                                   {"--help", &CommandLine::help},
+                                                                   {"-h", &CommandLine::help}};
   return flags;
 }
 
@@ -106,17 +110,23 @@ std::string CheckStage(const CommandLine& line) {
   return "";
 }
 
+// `calc EXPRESSION`, `calc -` or `calc --help`.
+ParseResult ParseCalc(const std::vector<std::string>& args) {
+  ParseResult r;
+  if (args.size() != 2)
+    r.error = "calc takes one expression (or - to read them from standard input)";
+  else if (args[1] == "--help" || args[1] == "-h")
+    r.line.calcHelp = true;
+  else
+    r.line.calc = args[1];
+  return r;
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "calc") return ParseCalc(args);
   ParseResult r;
-  if (!args.empty() && args[0] == "calc") {
-    if (args.size() != 2)
-      r.error = "calc takes one expression (or - to read them from standard input)";
-    else
-      r.line.calc = args[1];
-    return r;
-  }
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (auto s = SwitchFlags().find(a); s != SwitchFlags().end()) {
@@ -143,11 +153,74 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* Usage() {
-  return "usage: numbrook [--game quiz|cards|puzzle|shooter] [--headless] [--automation] [--seed N]\n"
-         "                [--dt SECONDS] [--frames N] [--prefs FILE] [--config FILE] [--device-lang N]\n"
-         "                [--log FILE] [--screenshot FILE] [--window WxH] [--fullscreen] [--assets DIR]\n"
-         "                [--stage FILE] [--verbose] [--version] [--help]\n"
-         "       numbrook calc EXPRESSION   (or - to read expressions from standard input)\n";
+  return "usage: numbrook [OPTION]...\n"
+         "       numbrook calc EXPRESSION|-\n"
+         "\n"
+         "Numbrook: a timed mental-arithmetic quiz, card matching, a slide puzzle and a\n"
+         "shooter, in a phone-style frame.\n"
+         "\n"
+         "Options:\n"
+         "  --game quiz|cards|puzzle|shooter\n"
+         "                     the game behind the start tap (default quiz)\n"
+         "  --headless         run without a window, each frame --dt seconds long\n"
+         "  --automation       read commands on standard input and answer each with one\n"
+         "                     line of JSON on standard output\n"
+         "  --seed N           the seed of the game's random numbers (else a new one)\n"
+         "  --dt SECONDS       the frame time without a window, above 0 and at most 1\n"
+         "                     (default 1/60)\n"
+         "  --frames N         run N frames, then exit\n"
+         "  --screenshot FILE  write a PNG of the last frame to FILE (with --frames)\n"
+         "  --window WxH       the window's size (without a window, the screenshot's)\n"
+         "  --fullscreen       start in full screen\n"
+         "  --prefs FILE       keep the settings in FILE\n"
+         "  --config FILE      read the deployment configuration (ad units, test mode,\n"
+         "                     leaderboard, privacy address) from FILE\n"
+         "  --device-lang N    the device's language number (10 English, 22 Japanese,\n"
+         "                     14 French, ...); else from LANGUAGE, LC_ALL, LC_MESSAGES\n"
+         "                     or LANG\n"
+         "  --assets DIR       read every asset (sounds, scripts, configuration) from DIR\n"
+         "  --stage FILE       play the Lua stage script in FILE (with --game shooter)\n"
+         "  --log FILE         append every log line to FILE\n"
+         "  --verbose          show every log line on the terminal, not only the warnings\n"
+         "                     and errors a player can act on\n"
+         "  -V, --version      print the version and exit\n"
+         "  -h, --help         print this help and exit\n"
+         "\n"
+         "Keys:\n"
+         "  the mouse          your finger; its wheel scrolls the credits\n"
+         "  Tab, Shift+Tab, arrows\n"
+         "                     move the focus ring over the buttons\n"
+         "  Enter, Space       press the focused button (on a fresh screen: start, retry)\n"
+         "  Escape             back; closes the leaderboard, the web panel and the help\n"
+         "  Y, N               answer the exit question (Escape is N)\n"
+         "  R                  retry a finished round\n"
+         "  + - * /            the quiz's operators (main keys or keypad)\n"
+         "  P                  pause the quiz or the shooter\n"
+         "  arrows             the slide puzzle: slide the piece on that side of the gap\n"
+         "  arrows, WASD       the shooter: steer the ship; X switches the explosions\n"
+         "                     between a circle and a bar\n"
+         "  F1                 how to play\n"
+         "  F11, Alt+Enter     switch between window and full screen\n"
+         "\n"
+         "Files:\n"
+         "  settings           $XDG_CONFIG_HOME/numbrook/settings\n"
+         "                     (~/.config/numbrook/settings), or --prefs FILE\n"
+         "  scores             $XDG_DATA_HOME/numbrook/scores.db\n"
+         "                     (~/.local/share/numbrook/scores.db)\n"
+         "  assets             share/numbrook/assets beside the installed bin folder, the\n"
+         "                     source tree's assets/ for a build, or --assets DIR\n"
+         "  configuration      the assets' config/numbrook.conf, or --config FILE\n"
+         "\n"
+         "Calc:\n"
+         "  numbrook calc EXPRESSION\n"
+         "                     print the value of one expression (37 / 5) with the game's\n"
+         "                     evaluator\n"
+         "  numbrook calc -    the same for each line of standard input\n"
+         "  numbrook calc --help\n"
+         "                     how expressions are read and errors reported\n"
+         "\n"
+         "Exit status: 0 when all went well, 2 for bad arguments (one line on standard\n"
+         "error), 1 when something else failed.\n";
 }
 
 }  // namespace app

@@ -30,6 +30,7 @@ struct CommandLine {
   bool version = false;
   bool help = false;
   std::optional<std::string> calc;  // `numbrook calc EXPRESSION`
+  bool calcHelp = false;            // `numbrook calc --help`
 };
 
 struct ParseResult {
@@ -38,6 +39,7 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// What --help prints: every option, the keys, where files are kept, and calc.
 const char* Usage();
 
 }  // namespace app

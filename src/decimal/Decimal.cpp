@@ -53,13 +53,14 @@ Decimal Add(const Decimal& left, const Decimal& right, bool rightNegative) {
   return SignedSum(AlignedWide(left, scale), left.IsNegative(), AlignedWide(right, scale), rightNegative, scale);
 }
 
-// The scale a zero product keeps, as the platform's decimal gives it: the sum of the scales while both
-// coefficients fit in 32 bits and that sum stays within the widest scale a 64-bit rounding step reaches.
-Decimal ZeroProduct(u128 a, u128 b, int scale) {
-  constexpr u128 k32Bits = u128{1} << 32;
+// A product of two coefficients that both fit in 32 bits, as the platform's decimal makes it: rounded to
+// the widest scale in one 64-bit step, and zero at scale 0 (whatever the coefficients) once the sum of the
+// scales is past what that step reaches.
+Decimal NarrowProduct(u128 product, int scale, bool negative) {
   constexpr int kWidestRoundedScale = kMaxScale + 19;
-  if (a >= k32Bits || b >= k32Bits || scale > kWidestRoundedScale) return Decimal();
-  return Decimal::FromParts(0, std::min(scale, kMaxScale), false);
+  if (scale > kWidestRoundedScale) return Decimal();
+  if (scale <= kMaxScale) return Decimal::FromParts(product, scale, negative);
+  return Fit(UInt256(product), scale, negative);
 }
 
 std::weak_ordering CompareMagnitudes(const Decimal& left, const Decimal& right) {
@@ -135,7 +136,9 @@ Decimal operator*(const Decimal& left, const Decimal& right) {
   const int scale = left.Scale() + right.Scale();
   const u128 a = left.Coefficient();
   const u128 b = right.Coefficient();
-  if (a == 0 || b == 0) return ZeroProduct(a, b, scale);
+  constexpr u128 k32Bits = u128{1} << 32;
+  if (a < k32Bits && b < k32Bits) return NarrowProduct(a * b, scale, negative);
+  if (a == 0 || b == 0) return Decimal();  // a wider zero product keeps no scale
   if ((a >> 64) == 0 && (b >> 64) == 0) {
     const u128 product = a * b;
     if (product < kCoefficientLimit && scale <= kMaxScale) return Decimal::FromParts(product, scale, negative);

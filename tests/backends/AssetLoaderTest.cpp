@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/media/SdlAssetLoader.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -83,6 +84,26 @@ TEST_F(AssetLoading, MissingOrCorruptFileGivesNullAndAnErrorNamingIt) {
   EXPECT_EQ(loader_.LoadClip(missingWav), nullptr);
   EXPECT_EQ(loader_.LoadClip(corruptWav), nullptr);
   for (const std::string& file : {missing, corruptPng, missingWav, corruptWav}) EXPECT_TRUE(ErrorNames(file)) << file;
+}
+
+// A file that is there but cannot be decoded gets one error, with the decoder's reason; only a file that
+// is not there is "not found".
+TEST_F(AssetLoading, ResourcesGiveOneTrueReasonForAnAssetThatDidNotLoad) {
+  std::filesystem::create_directories(dir_ / "Sound");
+  const std::string corruptWav = Write("Sound/corrupt.wav", "RIFF....WAVEjunk");
+  const std::string corruptPng = Write("corrupt.png", "not a picture at all");
+  Resources resources(&loader_, dir_.string());
+
+  EXPECT_EQ(resources.LoadClip("Sound/corrupt"), nullptr);
+  EXPECT_EQ(resources.LoadPicture("corrupt"), nullptr);
+  ASSERT_EQ(errors_.size(), 2u);
+  EXPECT_EQ(errors_[0].rfind("sound " + corruptWav + ": ", 0), 0u) << errors_[0];
+  EXPECT_GT(errors_[0].size(), ("sound " + corruptWav + ": ").size()) << "SDL's reason follows";
+  EXPECT_EQ(errors_[1].rfind("picture " + corruptPng + ": ", 0), 0u) << errors_[1];
+
+  errors_.clear();
+  EXPECT_EQ(resources.LoadClip("Sound/missing"), nullptr);
+  EXPECT_EQ(errors_, std::vector<std::string>{"asset not found: Sound/missing"});
 }
 
 TEST_F(AssetLoading, PngRoundTripsWithAlpha) {

@@ -155,6 +155,22 @@ TEST(DecimalArithmetic, ZeroProductTakesTheScaleOfThePlatformDecimal) {
   });
 }
 
+// Two coefficients of 32 bits are rounded to scale 28 in one step, which reaches scale 47 at most: past
+// it, the platform's decimal gives zero at scale 0. A wider coefficient is rounded however far it takes.
+TEST(DecimalArithmetic, ProductOfNarrowCoefficientsPastScale47IsZeroAtScale0) {
+  const std::string narrow28 = "0.0000000000000000004294967295";  // 2^32 - 1 at scale 28
+  ExpectAll({
+      {"0.0000000000000000000000001", '*', "0.0000000000000000000000001", "0"},
+      {"-0.0000000000000000000000001", '*', "0.0000000000000000000000001", "0"},
+      {"0.0000000000000000000000000001", '*', "0.0000000000000000001", "0.0000000000000000000000000000"},
+      {"0.0000000000000000000000000001", '*', "0.00000000000000000001", "0"},
+      {narrow28, '*', "0.0000000004294967295", "0.0000000000000000000000000002"},  // scale 47, rounded up
+      {"-" + narrow28, '*', "0.0000000004294967295", "-0.0000000000000000000000000002"},
+      {narrow28, '*', "0.00000000004294967295", "0"},
+      {"0.0000000000000000004294967296", '*', "0.00000000000000000001", "0.0000000000000000000000000000"},
+  });
+}
+
 TEST(DecimalParse, AcceptsDigitsWithOnePointAndAnOptionalSign) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"0", "0"},

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,14 +97,55 @@ TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
   }
 }
 
-TEST(CommandLine, CalcPrintsTheValueOrTheEvaluatorsError) {
-  Outcome value = RunNumbrook("calc '22 / 7'");
+TEST(CommandLine, CalcPrintsTheValueOrTheEvaluatorsErrorInThePlayersLanguage) {
+  const std::string english = "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_GB.UTF-8 ";
+  const std::string japanese = "LANGUAGE=ja_JP LANG=en_GB.UTF-8 ";
+  Outcome value = RunNumbrook({"calc '22 / 7'", "", "", NUMBROOK_BINARY, english});
   EXPECT_EQ(value.exitCode, 0);
   EXPECT_EQ(value.out, "3.1428571428571428571428571429\n");
-  Outcome error = RunNumbrook("calc '('");
-  EXPECT_EQ(error.exitCode, 1);
-  EXPECT_EQ(error.err, "正しい式ではありません\n");
-  EXPECT_TRUE(error.out.empty());
+  EXPECT_EQ(value.err, "");
+  const struct {
+    std::string env, args, input, out, err;
+  } cases[] = {
+      {english, "calc '1 + a'", "", "", "error: 正しい式ではありません — not a valid expression (at column 5)\n"},
+      {english, "calc -", "1 + a\n", "error: 正しい式ではありません — not a valid expression (at column 5)\n", ""},
+      {japanese, "calc '('", "", "", "error: 正しい式ではありません (at the end)\n"},
+      {japanese, "calc '1 / 0'", "", "", "error: division by zero — ゼロで割ることはできません\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env + c.args);
+    Outcome error = RunNumbrook({c.args, c.input, "", NUMBROOK_BINARY, c.env});
+    EXPECT_EQ(error.exitCode, 1);
+    EXPECT_EQ(error.out, c.out);
+    EXPECT_EQ(error.err, c.err);
+  }
+}
+
+TEST(CommandLine, HelpAndVersionPrintOnStdoutAndExitZero) {
+  const struct {
+    std::string args;
+    std::vector<std::string> says;
+  } cases[] = {
+      {"--help", {"--stage FILE", "Keys:", "F11", "numbrook/settings", "scores.db", "numbrook calc EXPRESSION"}},
+      {"-h", {"--verbose", "Files:"}},
+      {"calc --help", {"usage: numbrook calc EXPRESSION", "Division binds tighter"}},
+      {"calc -h", {"usage: numbrook calc EXPRESSION"}},
+      {"--version", {"numbrook "}},
+      {"-V", {"numbrook "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    Outcome o = RunNumbrook(c.args);
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.err, "");
+    for (const std::string& text : c.says) EXPECT_NE(o.out.find(text), std::string::npos) << text << " in\n" << o.out;
+  }
+  // Every option the parser takes has a line of its own that begins with it.
+  const std::string help = RunNumbrook("--help").out;
+  for (const char* option : {"--game", "--headless", "--automation", "--seed", "--dt", "--frames", "--prefs",
+                             "--config", "--device-lang", "--log", "--screenshot", "--window", "--fullscreen",
+                             "--assets", "--stage", "--verbose", "-V, --version", "-h, --help"})
+    EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 
 // Plays a few quiz questions: every developer's line (exp:, the ads' test ids) is written, but a player's
@@ -188,6 +230,26 @@ TEST(CommandLine, AutomationAnswersAreValidUtf8AndACutOffLastLineIsNotRun) {
             "{\"ok\":false,\"error\":\"no object \xEF\xBF\xBD\xEF\xBF\xBD(\"}\n"
             "{\"ok\":false,\"error\":\"could not write /dev/full: No space left on device\"}\n");
   EXPECT_FALSE(std::filesystem::exists(shot)) << "the last line had no line end";
+}
+
+// The answers stay one JSON line each: no picture among them, however the path names the standard output.
+TEST(CommandLine, AScreenshotNeverGoesToTheAnswerStream) {
+  const auto answers = Scratch() / "answers";
+  Outcome o = RunNumbrook(
+      {"--headless --automation --prefs " + (Scratch() / "settings").string(),
+       "screenshot /proc/self/fd/1\nscreenshot /dev/stdout\nscreenshot " + answers.string() + "\nstep\nquit\n",
+       answers.string()});
+  const std::string out = Slurp(answers);
+  std::filesystem::remove(answers);
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_EQ(out,
+            "{\"ok\":false,\"error\":\"/proc/self/fd/1 is the standard output, which carries the answers\"}\n"
+            "{\"ok\":false,\"error\":\"/dev/stdout is the standard output, which carries the answers\"}\n"
+            "{\"ok\":false,\"error\":\"" +
+                answers.string() +
+                " is the standard output, which carries the answers\"}\n"
+                "{\"ok\":true,\"frame\":1,\"time\":0.0166666667}\n"
+                "{\"ok\":true}\n");
 }
 
 TEST(CommandLine, AnInstalledCopyWithoutItsAssetsSaysWhereItLookedAndTakesAssetsDir) {

@@ -13,11 +13,13 @@ struct CalcRun {
   std::string err;
 };
 
-CalcRun Calc(const std::string& arg, const std::string& input = "") {
+using Rpn::App::CalcLanguage;
+
+CalcRun Calc(const std::string& arg, const std::string& input = "", CalcLanguage language = CalcLanguage::Japanese) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int exitCode = Rpn::App::RunCalc(arg, in, out, err);
+  const int exitCode = Rpn::App::RunCalc(arg, in, out, err, language);
   return {exitCode, out.str(), err.str()};
 }
 
@@ -28,13 +30,42 @@ TEST(CalcCommand, PrintsTheValueOfOneExpression) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST(CalcCommand, PrintsTheErrorMessageOfOneExpressionOnErr) {
-  for (const auto& [arg, message] : std::vector<std::pair<std::string, std::string>>{
-           {"1 +", "正しい式ではありません\n"}, {"1 / 0", "division by zero\n"}, {"", "正しい式ではありません\n"}}) {
+// One expression and a line of `calc -` give the same error line, on err and on out.
+TEST(CalcCommand, GivesTheSameErrorLineInBothModes) {
+  for (const auto& [arg, line] : std::vector<std::pair<std::string, std::string>>{
+           {"1 +", "error: 正しい式ではありません (at the end)\n"},
+           {"1 + a", "error: 正しい式ではありません (at column 5)\n"},
+           {"", "error: 正しい式ではありません (at the end)\n"},
+           {"1 / 0", "error: division by zero — ゼロで割ることはできません\n"}}) {
     const CalcRun run = Calc(arg);
     EXPECT_EQ(run.exitCode, 1) << arg;
     EXPECT_EQ(run.out, "") << arg;
-    EXPECT_EQ(run.err, message) << arg;
+    EXPECT_EQ(run.err, line) << arg;
+    const CalcRun lines = Calc("-", arg + "\n");
+    EXPECT_EQ(lines.exitCode, 1) << arg;
+    EXPECT_EQ(lines.out, line) << arg;
+    EXPECT_EQ(lines.err, "") << arg;
+  }
+}
+
+// The evaluator's own message stays first, for callers that match it; the player's wording follows.
+TEST(CalcCommand, AddsThePlayersLanguageToTheEvaluatorsMessage) {
+  const std::string overflow = "79228162514264337593543950335 + 1";
+  const struct {
+    std::string arg;
+    CalcLanguage language;
+    std::string line;
+  } cases[] = {
+      {"1 2", CalcLanguage::English, "error: 正しい式ではありません — not a valid expression (at column 3)\n"},
+      {"2 *", CalcLanguage::English, "error: 正しい式ではありません — not a valid expression (at the end)\n"},
+      {"1 / 0", CalcLanguage::English, "error: division by zero\n"},
+      {overflow, CalcLanguage::English, "error: value is outside the decimal range\n"},
+      {"1 2", CalcLanguage::Japanese, "error: 正しい式ではありません (at column 3)\n"},
+      {overflow, CalcLanguage::Japanese, "error: value is outside the decimal range — 値が扱える範囲を超えています\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Calc(c.arg, "", c.language).err, c.line) << c.arg;
+    EXPECT_EQ(Calc("-", c.arg, c.language).out, c.line) << c.arg;
   }
 }
 
@@ -55,7 +86,7 @@ TEST(CalcCommand, AnswersEveryLineOfInputWithOneLine) {
   EXPECT_EQ(run.out,
             "7.4\n"
             "error: 正しい式ではありません (at the end)\n"
-            "error: division by zero\n"
+            "error: division by zero — ゼロで割ることはできません\n"
             "50000\n"
             "error: 正しい式ではありません (at column 257)\n"
             "error: 正しい式ではありません (at column 2)\n"

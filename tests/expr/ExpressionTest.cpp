@@ -41,6 +41,11 @@ TEST(Expression, CalculatesWithDivisionBindingTighterThanMultiplication) {
       // A quotient rounded to zero has no scale left to carry into the sum.
       {"(9 / 432891992049135408344485639) / 734363767857798802674613 + 9.5", "9.5"},
       {"4294967296 * 0.0 + 1", "1"},
+      // 1e-28 × (1 / 7): a product with the wide coefficient of 1 / 7 is rounded to scale 28 and keeps it,
+      // while the rounded quotient 1e-28 / 7 drops its zeros.
+      {"0.0000000000000000000000000001 * 1 / 7", "0.0000000000000000000000000000"},
+      {"(0.0000000000000000000000000001 * 1) / 7", "0"},
+      {"0.0000000000000000000000001 * 0.0000000000000000000000001", "0"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(Evaluate(text), expected) << text;
 }

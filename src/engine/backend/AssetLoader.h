@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Decodes asset files; nullptr (with a log line) when a file is missing or cannot be read.
+// Decodes asset files; nullptr, after a log line that says why, when a file is missing or cannot be read.
 class AssetLoader {
  public:
   virtual ~AssetLoader() = default;

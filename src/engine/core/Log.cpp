@@ -44,6 +44,31 @@ void WriteToFile(LogState& s, const std::string& line) {
   std::clearerr(s.file);
 }
 
+// A sink's line for one entry: "[level] text" on one line. Line breaks and the other control characters in
+// the text (a damage report, a script's print, a traceback) are escaped, so that no part of an entry can
+// look like an entry of its own or move a terminal's cursor.
+std::string SinkLine(LogLevel level, std::string_view text) {
+  std::string line = std::string("[") + LogLevelName(level) + "] ";
+  line.reserve(line.size() + text.size() + 1);
+  for (char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if ((code < 0x20 && c != '\t') || code == 0x7F) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      line += "\\x";
+      line += kHex[code >> 4];
+      line += kHex[code & 0xF];
+    } else {
+      line += c;
+    }
+  }
+  line += '\n';
+  return line;
+}
+
 void CloseFile(LogState& s) {
   if (s.file && std::fclose(s.file) != 0) FileFailed(s);
   s.file = nullptr;
@@ -68,7 +93,7 @@ void Log::Write(LogLevel level, std::string_view text, LogAudience audience) {
   std::vector<Listener> listeners;
   {
     std::lock_guard lock(s.mutex);
-    std::string line = std::string("[") + LogLevelName(level) + "] " + std::string(text) + "\n";
+    const std::string line = SinkLine(level, text);
     if (s.toStderr && (s.verbose || audience == LogAudience::Player)) std::fputs(line.c_str(), stderr);
     if (s.file) WriteToFile(s, line);
     for (auto& [id, l] : s.listeners) listeners.push_back(l);

@@ -38,11 +38,12 @@ PicturePtr Resources::LoadPicture(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end())
     if (auto p = it->second.lock()) return p;
   auto file = Locate(path, {".png"});
-  PicturePtr picture = file && loader_ ? loader_->LoadPicture(*file) : nullptr;
-  if (!picture) {
+  if (!file || !loader_) {
     ReportMissing(path);
     return nullptr;
   }
+  PicturePtr picture = loader_->LoadPicture(*file);
+  if (!picture) return nullptr;  // the loader has said why
   pictures_[path] = picture;
   return picture;
 }
@@ -51,11 +52,12 @@ AudioClipPtr Resources::LoadClip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end())
     if (auto c = it->second.lock()) return c;
   auto file = Locate(path, kClipExtensions);
-  AudioClipPtr clip = file && loader_ ? loader_->LoadClip(*file) : nullptr;
-  if (!clip) {
+  if (!file || !loader_) {
     ReportMissing(path);
     return nullptr;
   }
+  AudioClipPtr clip = loader_->LoadClip(*file);
+  if (!clip) return nullptr;  // the loader has said why
   clips_[path] = clip;
   return clip;
 }
