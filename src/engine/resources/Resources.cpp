@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/backend/AssetLimits.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ PicturePtr Resources::LoadPicture(const std::string& path) {
   auto file = Locate(path, {".png"});
   PicturePtr picture = file && loader_ ? loader_->LoadPicture(*file) : nullptr;
   if (!picture) {
-    ReportMissing(path);
+    if (!file) ReportMissing(path);  // the loader said why it could not take a file that is there
     return nullptr;
   }
   pictures_[path] = picture;
@@ -53,7 +53,7 @@ AudioClipPtr Resources::LoadClip(const std::string& path) {
   auto file = Locate(path, kClipExtensions);
   AudioClipPtr clip = file && loader_ ? loader_->LoadClip(*file) : nullptr;
   if (!clip) {
-    ReportMissing(path);
+    if (!file) ReportMissing(path);
     return nullptr;
   }
   clips_[path] = clip;
@@ -66,10 +66,12 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     ReportMissing(path);
     return std::nullopt;
   }
-  std::ifstream in(*file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  RegularFile::Read read = RegularFile::ReadAll(*file, AssetLimits::kTextBytes);
+  if (!read.ok) {
+    Log::ErrorFormat("text {0}: the file {1}; not loaded", *file, read.problem);
+    return std::nullopt;
+  }
+  return std::move(read.text);
 }
 
 std::vector<std::string> Resources::ListTexts(const std::string& folder) {
