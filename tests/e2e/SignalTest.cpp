@@ -90,6 +90,22 @@ TEST_F(SignalTest, AQuitSignalStoresTheWaitingScoreAndEndsTheRunAsClosingTheWind
   }
 }
 
+// Quitting waits for the database that another copy holds; a second signal does not wait with it.
+TEST_F(SignalTest, ASecondQuitSignalEndsTheProgramOnTheSpot) {
+  sqlite3* db = OpenDatabase();
+  Run(db, "BEGIN EXCLUSIVE");
+  AutomationClient app({"--prefs", prefs}, errors);
+  PlayRound(app);
+  ::kill(app.Pid(), SIGTERM);  // its way out tries the waiting score against the lock for a while
+  ::usleep(300 * 1000);
+  ::kill(app.Pid(), SIGTERM);
+  std::optional<int> status = app.WaitForExit(60);
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+  Run(db, "COMMIT");
+  sqlite3_close(db);
+}
+
 TEST_F(SignalTest, AQuitSignalEndsALongStepAndAFreeRunningHeadlessRun) {
   AutomationClient app({"--prefs", prefs}, errors);
   app.Write("step 1000000");
