@@ -30,8 +30,9 @@ class HostileFiles : public ::testing::Test {
   // Runs the binary headless for a few frames with `args` after `environment`; its exit code, stderr in `err`.
   int Run(const std::string& environment, const std::string& args, std::string& err) {
     const fs::path errFile = dir / "stderr";
-    const std::string command = environment + " timeout 120 " + NUMBROOK_BINARY + " --headless --frames 30 --seed 1 --prefs " +
-                                prefs + " " + args + " 2>" + errFile.string();
+    const std::string command = environment + " timeout 120 " + NUMBROOK_BINARY +
+                                " --headless --frames 30 --seed 1 --prefs " + prefs + " " + args + " 2>" +
+                                errFile.string();
     const int status = std::system(command.c_str());
     std::ifstream in(errFile);
     std::stringstream s;

@@ -28,7 +28,7 @@ class SignalTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "numbrook");
     ::setenv("XDG_DATA_HOME", dir.c_str(), 1);  // the games stand-in keeps its scores here
-    std::signal(SIGPIPE, SIG_IGN);               // a program that ended early must not take the test with it
+    std::signal(SIGPIPE, SIG_IGN);              // a program that ended early must not take the test with it
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -48,7 +48,9 @@ class SignalTest : public ::testing::Test {
         "sent_at TEXT NOT NULL)");
     return db;
   }
-  static void Run(sqlite3* db, const char* sql) { EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+  static void Run(sqlite3* db, const char* sql) {
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
   static long long Count(sqlite3* db) {
     sqlite3_stmt* count = nullptr;
     long long n = -1;
