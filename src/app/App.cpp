@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/Automation.h"
+#include "app/InputLines.h"
 #include "app/layout/AppLayout.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
@@ -17,6 +20,7 @@
 #include "engine/media/SdlAssetLoader.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/services/QuitSignals.h"
 #include "sound/Sound.h"
 
 #ifndef NUMBROOK_ICON_DIR
@@ -51,7 +55,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
   return std::make_unique<engine::SdlBackend>(window);
 }
 
-int RunAutomation(Automation& automation) {
+int RunAutomation(engine::Engine& engine, Automation& automation) {
   if (auto* sound = gamelib::Sound::GetInstance()) sound->Journal().Enable();
   automation.SetSoundSource([] {
     Automation::SoundReport report;
@@ -61,19 +65,22 @@ int RunAutomation(Automation& automation) {
     }
     return report;
   });
-  std::string command;
+  InputLines input(STDIN_FILENO, engine::QuitSignals::WakeFd());
   bool answersLost = false;
-  while (!automation.QuitRequested() && std::getline(std::cin, command)) {
+  while (!automation.QuitRequested() && !engine.QuitRequested()) {
+    InputLines::Next next = input.Read();
     // A line cut off by the end of the input may be half a command: better none than the wrong one.
-    if (std::cin.eof()) {
-      engine::Log::Warning("automation: ignored a last command without its line end: " + command);
-      break;
-    }
-    std::cout << automation.Execute(command) << std::endl;
-    if (!std::cout && !answersLost) {
-      std::cerr << "numbrook: could not write the automation answers to standard output\n";
-      answersLost = true;
-    }
+    if (next.status == InputLines::Status::Cut)
+      engine::Log::Warning("automation: ignored a last command without its line end: " + next.text);
+    if (next.status != InputLines::Status::Line) break;
+    const std::string answer = automation.Execute(next.text);
+    errno = 0;
+    std::cout << answer << std::endl;
+    if (std::cout) continue;
+    if (!answersLost) std::cerr << "numbrook: could not write the automation answers to standard output\n";
+    answersLost = true;
+    // Nobody reads the answers any more, and a closed pipe never opens again.
+    if (errno == EPIPE) break;
   }
   return answersLost ? 1 : 0;
 }
@@ -99,6 +106,8 @@ std::string FileProblems(const CommandLine& line) {
 }  // namespace
 
 int Run(const CommandLine& line) {
+  // Before the backend starts: SDL leaves signals alone that already have a handler.
+  engine::QuitSignals::Install();
   if (std::string problem = FileProblems(line); !problem.empty()) {
     std::cerr << "numbrook: " << problem << "\n";
     return 2;
@@ -128,7 +137,9 @@ int Run(const CommandLine& line) {
   std::optional<Automation> automation;
   if (line.automation) automation.emplace(engine);
   layout::BuildApp(engine.world(), {line.game, line.config, line.stage});
-  int code = automation ? RunAutomation(*automation) : RunFrames(engine, line);
+  int code = automation ? RunAutomation(engine, *automation) : RunFrames(engine, line);
+  if (int signal = engine::QuitSignals::Caught())
+    engine::Log::InfoFormat("quit on signal {0} ({1})", signal, ::strsignal(signal));
   return engine::Log::FileFailed() && code == 0 ? 1 : code;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/backend/AssetLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
 #include "library/InstanceHolder.h"
@@ -74,7 +75,7 @@ bool DeploymentConfig::Apply(const std::string& key, const std::string& value) {
 }
 
 void DeploymentConfig::Load(const std::string& path) {
-  engine::RegularFile::Read read = engine::RegularFile::ReadAll(path);
+  engine::RegularFile::Read read = engine::RegularFile::ReadAll(path, engine::AssetLimits::kTextBytes);
   if (!read.ok) {
     engine::Log::Warning("cannot read the deployment configuration " + path + " (" + read.problem +
                          "); using the defaults");

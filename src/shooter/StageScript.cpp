@@ -1,11 +1,12 @@
 #include "shooter/StageScript.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/backend/AssetLimits.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "shooter/LuaCommandRegisterStg01.h"
 
 namespace stg01 {
@@ -59,13 +60,12 @@ void StageScript::SetOverride(std::string name, std::string text) {
 }
 
 bool StageScript::SetOverrideFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (!(in && text << in.rdbuf())) {
-    engine::Log::Error("cannot read the stage script " + path);
+  engine::RegularFile::Read read = engine::RegularFile::ReadAll(path, engine::AssetLimits::kTextBytes);
+  if (!read.ok) {
+    engine::Log::Error("cannot read the stage script " + path + ": " + read.problem);
     return false;
   }
-  SetOverride(std::filesystem::path(path).filename().string(), text.str());
+  SetOverride(std::filesystem::path(path).filename().string(), std::move(read.text));
   return true;
 }
 

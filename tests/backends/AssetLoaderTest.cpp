@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,15 +51,15 @@ class AssetLoading : public ::testing::Test {
   SdlAssetLoader loader_;
 };
 
-// A PCM WAV file's bytes.
-std::string Wav(int rate, int channels, int bits, const std::vector<std::uint8_t>& data) {
+// The header of a PCM WAV file whose samples take `dataBytes`.
+std::string WavHeader(int rate, int channels, int bits, std::uint32_t dataBytes) {
   std::string out;
   auto put = [&out](std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
   };
   int block = channels * bits / 8;
   out += "RIFF";
-  put(36 + static_cast<std::uint32_t>(data.size()), 4);
+  put(36 + dataBytes, 4);
   out += "WAVEfmt ";
   put(16, 4);
   put(1, 2);  // PCM
@@ -68,9 +69,14 @@ std::string Wav(int rate, int channels, int bits, const std::vector<std::uint8_t
   put(block, 2);
   put(bits, 2);
   out += "data";
-  put(static_cast<std::uint32_t>(data.size()), 4);
-  out.append(data.begin(), data.end());
+  put(dataBytes, 4);
   return out;
+}
+
+// A PCM WAV file's bytes.
+std::string Wav(int rate, int channels, int bits, const std::vector<std::uint8_t>& data) {
+  return WavHeader(rate, channels, bits, static_cast<std::uint32_t>(data.size())) +
+         std::string(data.begin(), data.end());
 }
 
 TEST_F(AssetLoading, MissingOrCorruptFileGivesNullAndAnErrorNamingIt) {
@@ -104,6 +110,67 @@ TEST_F(AssetLoading, ResourcesGiveOneTrueReasonForAnAssetThatDidNotLoad) {
   errors_.clear();
   EXPECT_EQ(resources.LoadClip("Sound/missing"), nullptr);
   EXPECT_EQ(errors_, std::vector<std::string>{"asset not found: Sound/missing"});
+}
+
+// A file of `size` bytes that starts with `head` and takes no room on disk beyond it.
+std::string Sparse(const std::filesystem::path& path, const std::string& head, std::uintmax_t size) {
+  std::ofstream(path, std::ios::binary) << head;
+  std::filesystem::resize_file(path, size);
+  return path.string();
+}
+
+// What a hostile asset folder may hold: each is refused with one line naming the file and why, before it is
+// read whole or decoded; the 1 GiB sound used to overflow the converted length and crash.
+TEST_F(AssetLoading, AFileOverTheSizeItsKindMayHaveIsRefusedWithOneLine) {
+  constexpr std::uintmax_t kGiB = 1u << 30;
+  std::string png = "\x89PNG\r\n\x1a\n";
+  png += std::string("\0\0\0\x0dIHDR", 8) + std::string("\x00\x01\x86\xa0\x00\x01\x86\xa0", 8);  // 100000 x 100000
+  const std::string hugeWav = Sparse(dir_ / "huge.wav", WavHeader(44100, 2, 16, kGiB), 44 + kGiB);
+  // 8-bit samples become four times the bytes as floats.
+  const std::string unpacking = Write("unpacking.wav", Wav(44100, 1, 8, std::vector<std::uint8_t>(40u << 20)));
+  const std::string hugePicture = Sparse(dir_ / "huge.png", std::string(64, 'x'), kGiB);
+  const std::string widePicture = Write("wide.png", png + std::string(64, '\0'));
+  struct Case {
+    std::string file;
+    std::string says;
+    bool picture;
+  };
+  const Case cases[] = {
+      {hugeWav, "is 1.0 GiB, over the 64 MiB allowed; not loaded", false},
+      {unpacking, "its samples would take 160 MiB, over the 128 MiB allowed; not loaded", false},
+      {hugePicture, "is 1.0 GiB, over the 32 MiB allowed; not loaded", true},
+      {widePicture, "100000 x 100000 pixels, over the 4096 x 4096 allowed; not loaded", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    errors_.clear();
+    if (c.picture)
+      EXPECT_EQ(loader_.LoadPicture(c.file), nullptr);
+    else
+      EXPECT_EQ(loader_.LoadClip(c.file), nullptr);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(c.file), std::string::npos) << errors_[0];
+    EXPECT_NE(errors_[0].find(c.says), std::string::npos) << errors_[0];
+  }
+}
+
+// Through the asset folder: a refused sound is not also "not found", and a script past its size is skipped
+// without being read while the others load.
+TEST_F(AssetLoading, TheAssetFolderSaysOnlyWhyAnOversizedFileIsRefused) {
+  std::filesystem::create_directories(dir_ / "Sound");
+  std::filesystem::create_directories(dir_ / "Script");
+  Sparse(dir_ / "Sound" / "bgm_00.wav", WavHeader(44100, 2, 16, 1u << 30), 44 + (1u << 30));
+  const std::string hugeScript = Sparse(dir_ / "Script" / "stg0101.lua", "-- stage\n", 1u << 30);
+  Write("Script/stg0102.lua", "return 1\n");
+  Resources resources(&loader_, dir_.string());
+  EXPECT_EQ(resources.LoadClip("Sound/bgm_00"), nullptr);
+  EXPECT_EQ(resources.ListTexts("Script"), (std::vector<std::string>{"Script/stg0101", "Script/stg0102"}));
+  EXPECT_EQ(resources.LoadText("Script/stg0101"), std::nullopt);
+  EXPECT_EQ(resources.LoadText("Script/stg0102"), "return 1\n");
+  ASSERT_EQ(errors_.size(), 2u) << "one line each";
+  EXPECT_NE(errors_[0].find("bgm_00.wav: the file is 1.0 GiB"), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[1].find(hugeScript + ": the file is 1.0 GiB, over the 8.0 MiB allowed"), std::string::npos)
+      << errors_[1];
 }
 
 TEST_F(AssetLoading, PngRoundTripsWithAlpha) {

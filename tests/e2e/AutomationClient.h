@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,17 +16,17 @@ extern char** environ;
 
 namespace testing_support {
 
-// Starts numbrook with --headless --automation and talks to it line by line.
+// Starts numbrook with --headless --automation and talks to it line by line; its stderr goes to `errorsTo`.
 class AutomationClient {
  public:
-  explicit AutomationClient(std::vector<std::string> extraArgs) {
+  explicit AutomationClient(std::vector<std::string> extraArgs, const std::string& errorsTo = "/dev/null") {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errorsTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, fd);
     std::vector<std::string> args = {NUMBROOK_BINARY, "--headless", "--automation"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
@@ -47,11 +49,39 @@ class AutomationClient {
 
   // Sends one command and returns its one-line answer.
   std::string Send(const std::string& command) {
-    fprintf(to_, "%s\n", command.c_str());
-    fflush(to_);
+    Write(command);
+    return ReadAnswer();
+  }
+  // The next answer line.
+  std::string ReadAnswer() {
     std::string line;
     for (int c; (c = fgetc(from_)) != EOF && c != '\n';) line += static_cast<char>(c);
     return line;
+  }
+  // Sends one command without waiting for its answer.
+  void Write(const std::string& command) {
+    fprintf(to_, "%s\n", command.c_str());
+    fflush(to_);
+  }
+  pid_t Pid() const { return pid_; }
+  // Stops reading the answers, as a reader that went away does.
+  void CloseAnswers() {
+    fclose(from_);
+    from_ = nullptr;
+  }
+  // Waits up to `seconds` for it to end, input still open; its wait status, or nullopt (and it is killed)
+  // when it did not end in time.
+  std::optional<int> WaitForExit(double seconds) {
+    int status = 0;
+    for (double waited = 0; waited < seconds; waited += 0.01) {
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return status;
+      }
+      usleep(10000);
+    }
+    kill(pid_, SIGKILL);
+    return std::nullopt;
   }
   // Closes the input and waits for the exit code.
   int Finish() {

@@ -196,8 +196,9 @@ TEST(CommandLine, WritesThatFailEndInOneStderrLineAndAFailingExitCode) {
   const std::string prefs = "--headless --prefs " + (Scratch() / "settings").string();
   const auto log = Scratch() / "full.log";
   std::ofstream(log) << std::string(4096, '.');
-  // A file size limit below what the log already holds makes every further write to it fail.
-  const std::string smallFiles = "ulimit -f 2; trap '' XFSZ; ";
+  // A file size limit below what the log already holds makes every further write to it fail (and raise
+  // SIGXFSZ, which must not end the program).
+  const std::string smallFiles = "ulimit -f 2; ";
   struct Case {
     Launch launch;
     std::string says;

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/settings/SettingsStore.h"
 #include "support/EngineFixture.h"
@@ -139,6 +142,33 @@ TEST_F(SettingsFileFaultTest, SavingThroughALinkWritesItsTargetAndCrlfLinesRead)
   EXPECT_TRUE(fs::is_symlink(path()));
   EXPECT_EQ(Read((dir / "real" / "settings").string()),
             "# numbrook settings\nKEY_SAVE_LANG int 22\nKEY_SE_ON bool false\n");
+}
+
+// What a save killed between making its temporary file and renaming it leaves: gone at the next start,
+// unless a save holds the folder's lock at that moment, when they may be its own.
+TEST_F(SettingsFileFaultTest, TemporaryFilesOfKilledSavesAreRemovedAtStartUnlessASaveIsRunning) {
+  const std::vector<std::string> leftovers = {".settings-a1B2c3", ".settings-XXXXXX", ".settings-000000"};
+  const std::vector<std::string> others = {".settings-abc", ".settings-abcdef.bak", ".settings-ab_def",
+                                           "settings-abcdef"};
+  for (const auto& name : leftovers) std::ofstream(dir / name) << "# numbrook settings\nKEY_BGM_ON bool";
+  for (const auto& name : others) std::ofstream(dir / name) << "not ours";
+  fs::create_directory(dir / ".settings-folder");
+  fs::create_symlink(dir / "settings-abcdef", dir / ".settings-linked");
+
+  int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(folder, 0);
+  ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+  { SettingsStore whileSaving(path()); }
+  for (const auto& name : leftovers) EXPECT_TRUE(fs::exists(dir / name)) << name << " may be a running save's";
+  ::close(folder);
+
+  SettingsStore store(path());
+  for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const auto& name : others) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  EXPECT_TRUE(fs::is_directory(dir / ".settings-folder"));
+  EXPECT_TRUE(fs::is_symlink(dir / ".settings-linked"));
+  store.SetBool("KEY_BGM_ON", false);
+  EXPECT_TRUE(store.Save());
 }
 
 // Two stores on one file stand for two copies of the program: every read sees one whole file, and neither

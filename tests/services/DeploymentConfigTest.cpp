@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -57,9 +58,12 @@ TEST_F(DeploymentConfigTest, AnUnreadableFileLeavesTheDefaults) {
   // A FIFO or a folder is refused without being opened, so nothing waits for a writer that never comes.
   ASSERT_EQ(::mkfifo((dir / "fifo.conf").c_str(), 0600), 0);
   std::filesystem::create_directories(dir / "folder.conf");
+  std::ofstream(dir / "huge.conf") << "ads.test_mode = false\n";
+  std::filesystem::resize_file(dir / "huge.conf", std::uintmax_t{1} << 30);  // sparse, and not read
   const std::pair<const char*, const char*> cases[] = {{"missing.conf", "No such file or directory"},
                                                        {"fifo.conf", "is not a regular file"},
-                                                       {"folder.conf", "is a folder"}};
+                                                       {"folder.conf", "is a folder"},
+                                                       {"huge.conf", "is 1.0 GiB, over the 8.0 MiB allowed"}};
   auto& c = Make();
   for (auto [name, reason] : cases) {
     c.Load((dir / name).string());

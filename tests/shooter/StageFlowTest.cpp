@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -185,8 +187,13 @@ TEST_F(StageFlowTest, HostileStageScriptsLeaveTheGameRunning) {
 }
 
 TEST_F(StageFlowTest, StageWritersFileReplacesEveryStagesScript) {
-  EXPECT_FALSE(stage->Script().SetOverrideFile((dir / "missing.lua").string()));
-  EXPECT_TRUE(Logged("cannot read the stage script " + (dir / "missing.lua").string()));
+  const std::string missing = (dir / "missing.lua").string(), huge = (dir / "huge.lua").string();
+  std::ofstream(huge) << "function main() end\n";
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);  // sparse, and never read
+  EXPECT_FALSE(stage->Script().SetOverrideFile(missing));
+  EXPECT_TRUE(Logged("cannot read the stage script " + missing + ": No such file or directory"));
+  EXPECT_FALSE(stage->Script().SetOverrideFile(huge));
+  EXPECT_TRUE(Logged("cannot read the stage script " + huge + ": is 1.0 GiB, over the 8.0 MiB allowed"));
   std::ofstream(dir / "mine.lua")
       << "function main()\n  STG.CreateEnemy(2, 1.5, 6)\n  STG.Wait(10)\n  error('oops')\nend\n";
   ASSERT_TRUE(stage->Script().SetOverrideFile((dir / "mine.lua").string()));
@@ -194,8 +201,8 @@ TEST_F(StageFlowTest, StageWritersFileReplacesEveryStagesScript) {
   EXPECT_TRUE(Logged("enemy:spawn 2 1.5 6"));
   Step(2);
   auto errors = ErrorLines();
-  ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[1].rfind("mine.lua:4: oops\nstack traceback:", 0), 0u) << errors[1];
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[2].rfind("mine.lua:4: oops\nstack traceback:", 0), 0u) << errors[2];
 }
 
 TEST_F(StageFlowTest, StageWithoutObjectManagerEndsAtItsFirstStep) {

@@ -5,11 +5,29 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace engine {
 
 namespace {
+
+// "512 bytes", "40 KiB", "1.0 GiB".
+std::string Bytes(std::uintmax_t n) {
+  static const char* kUnits[] = {"KiB", "MiB", "GiB", "TiB"};
+  if (n < 1024) return std::to_string(n) + " bytes";
+  double value = static_cast<double>(n) / 1024;
+  size_t unit = 0;
+  for (; value >= 1024 && unit + 1 < std::size(kUnits); ++unit) value /= 1024;
+  char text[32];
+  std::snprintf(text, sizeof text, value < 10 ? "%.1f %s" : "%.0f %s", value, kUnits[unit]);
+  return text;
+}
+
+std::string TooLarge(std::uintmax_t size, std::uintmax_t limit) {
+  return "is " + Bytes(size) + ", over the " + Bytes(limit) + " allowed";
+}
 
 std::string KindProblem(const struct stat& st) {
   if (S_ISREG(st.st_mode)) return {};
@@ -48,7 +66,13 @@ std::string RegularFile::Problem(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 ? KindProblem(st) : std::string();
 }
 
-RegularFile::Read RegularFile::ReadAll(const std::string& path) {
+std::string RegularFile::SizeProblem(const std::string& path, std::uintmax_t limit) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || static_cast<std::uintmax_t>(st.st_size) <= limit) return {};
+  return TooLarge(static_cast<std::uintmax_t>(st.st_size), limit);
+}
+
+RegularFile::Read RegularFile::ReadAll(const std::string& path, std::uintmax_t limit) {
   Read r;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
@@ -60,18 +84,28 @@ RegularFile::Read RegularFile::ReadAll(const std::string& path) {
     r.error = EINVAL;
     return r;
   }
+  if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+    r.error = EFBIG;
+    r.problem = TooLarge(static_cast<std::uintmax_t>(st.st_size), limit);
+    return r;
+  }
   int fd = OpenChecked(path, O_RDONLY, r.error, r.problem);
   if (fd < 0) return r;
   char buffer[8192];
   ssize_t n = 0;
-  while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+  // Counted as it comes too: the file may have grown since its size was looked at.
+  while (r.text.size() <= limit && ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)))
     if (n > 0) r.text.append(buffer, static_cast<size_t>(n));
   if (n < 0) {
     r.error = errno;
     r.problem = std::strerror(r.error);
+  } else if (r.text.size() > limit) {
+    r.error = EFBIG;
+    r.problem = TooLarge(r.text.size(), limit);
+    r.text.clear();
   }
   ::close(fd);
-  r.ok = n == 0;
+  r.ok = r.error == 0;
   return r;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -18,8 +20,13 @@ class RegularFile {
     std::string text;
   };
 
-  // The whole file.
-  static Read ReadAll(const std::string& path);
+  static constexpr std::uintmax_t kNoLimit = std::numeric_limits<std::uintmax_t>::max();
+
+  // The whole file; one larger than `limit` bytes is refused (EFBIG) without being read.
+  static Read ReadAll(const std::string& path, std::uintmax_t limit = kNoLimit);
+  // Why a file may not be read when it may have `limit` bytes at most ("is 1.0 GiB, over the 64 MiB
+  // allowed"), or empty when it is within it or cannot be looked at, which opening it will tell.
+  static std::string SizeProblem(const std::string& path, std::uintmax_t limit);
   // What keeps the path from being a regular file ("is a folder", …), or empty when it is one or cannot be
   // looked at (missing, …), which opening it will tell.
   static std::string Problem(const std::string& path);

@@ -6,14 +6,38 @@
 
 namespace engine {
 
-FontLibrary::FontLibrary(const std::string& pattern) {
+const std::vector<std::string>& FontLibrary::KnownFiles() {
+  static const std::vector<std::string> files = {
+      "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
+      "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+      "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+  };
+  return files;
+}
+
+// Without a font the screen stays blank, so its absence is said once, with everything that was tried.
+FontLibrary::FontLibrary(const std::string& pattern, const std::vector<std::string>& fallbacks) {
   if (TTF_Init() != 0) {
     Log::ErrorFormat("text: SDL_ttf could not start: {0}", TTF_GetError());
     return;
   }
   ready_ = true;
-  file_ = FindFile(pattern);
-  if (file_.empty()) Log::ErrorFormat("text: no font matches '{0}'; text will not be drawn", pattern);
+  std::string matched = FindFile(pattern);
+  if (Opens(matched)) {
+    file_ = matched;
+    return;
+  }
+  std::string tried = "fontconfig '" + pattern + "'" + (matched.empty() ? "" : " (" + matched + ")");
+  for (const std::string& file : fallbacks) {
+    if (Opens(file)) {
+      file_ = file;
+      Log::WarningFormat("text: no font found (tried {0}); drawing text with {1}", tried, file_);
+      return;
+    }
+    tried += ", " + file;
+  }
+  Log::ErrorFormat("text: no font found (tried {0}); text will not be drawn", tried);
 }
 
 FontLibrary::~FontLibrary() {
@@ -34,6 +58,12 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     TTF_SetFontStyle(it->second, TTF_STYLE_BOLD);
   }
   return it->second;
+}
+
+bool FontLibrary::Opens(const std::string& file) {
+  TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), 12);
+  if (font) TTF_CloseFont(font);
+  return font != nullptr;
 }
 
 std::string FontLibrary::FindFile(const std::string& pattern) {

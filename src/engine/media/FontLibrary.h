@@ -5,15 +5,21 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 // The Japanese-capable system font, opened once per pixel size and weight that is drawn.
 class FontLibrary {
  public:
+  // Where the font the game asks for (and, last, one that covers at least Latin text) lies when installed
+  // from Debian's packages; tried one by one when fontconfig finds no font at all.
+  static const std::vector<std::string>& KnownFiles();
+
   // `pattern` is a fontconfig pattern. The default prefers the proportional IPA P Gothic (its monospaced
   // sibling spaces Latin text too widely) and otherwise takes any font that covers Japanese.
-  explicit FontLibrary(const std::string& pattern = "IPAPGothic:lang=ja");
+  explicit FontLibrary(const std::string& pattern = "IPAPGothic:lang=ja",
+                       const std::vector<std::string>& fallbacks = KnownFiles());
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -24,6 +30,7 @@ class FontLibrary {
 
  private:
   static std::string FindFile(const std::string& pattern);
+  static bool Opens(const std::string& file);
 
   bool ready_ = false;
   std::string file_;

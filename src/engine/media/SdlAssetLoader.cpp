@@ -3,14 +3,51 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <utility>
 
+#include "engine/backend/AssetLimits.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 
 namespace {
+
+// Whether the file is within the size its kind may have; says why not in one error line.
+bool WithinLimit(const char* kind, const std::string& file, std::uintmax_t limit) {
+  std::string problem = RegularFile::SizeProblem(file, limit);
+  if (!problem.empty()) Log::ErrorFormat("{0} {1}: the file {2}; not loaded", kind, file, problem);
+  return problem.empty();
+}
+
+// The width and height a PNG file's header gives, or nullopt when it does not start as a PNG does.
+std::optional<std::pair<std::int64_t, std::int64_t>> PngSize(const std::string& file) {
+  static constexpr unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                             0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  unsigned char header[sizeof kStart + 8] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header) || std::memcmp(header, kStart, sizeof kStart) != 0)
+    return std::nullopt;
+  auto bigEndian = [&header](size_t at) {
+    return std::int64_t{header[at]} << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+  };
+  return std::pair{bigEndian(sizeof kStart), bigEndian(sizeof kStart + 4)};
+}
+
+// A picture whose decoded pixels would take more than its kind may is refused before it is decoded.
+bool PictureWithinLimit(const std::string& file) {
+  if (!WithinLimit("picture", file, AssetLimits::kPictureFileBytes)) return false;
+  auto size = PngSize(file);
+  if (!size || (size->first <= AssetLimits::kPictureSide && size->second <= AssetLimits::kPictureSide)) return true;
+  Log::ErrorFormat("picture {0}: {1} x {2} pixels, over the {3} x {3} allowed; not loaded", file, size->first,
+                   size->second, AssetLimits::kPictureSide);
+  return false;
+}
 
 // Float samples in -1..1 from whatever the WAV holds; empty (error logged) when SDL cannot convert it.
 std::vector<float> ToFloat(const std::string& file, const SDL_AudioSpec& spec, const Uint8* data, Uint32 length) {
@@ -19,7 +56,14 @@ std::vector<float> ToFloat(const std::string& file, const SDL_AudioSpec& spec, c
     Log::ErrorFormat("sound {0}: cannot convert: {1}", file, SDL_GetError());
     return {};
   }
-  std::vector<Uint8> buffer(static_cast<size_t>(length) * cvt.len_mult);
+  // Within this limit the converted length also fits the int SDL counts it in.
+  const std::uintmax_t converted = std::uintmax_t{length} * static_cast<std::uintmax_t>(cvt.len_mult);
+  if (converted > AssetLimits::kSoundSampleBytes) {
+    Log::ErrorFormat("sound {0}: its samples would take {1} MiB, over the {2} MiB allowed; not loaded", file,
+                     converted >> 20, AssetLimits::kSoundSampleBytes >> 20);
+    return {};
+  }
+  std::vector<Uint8> buffer(converted);
   std::memcpy(buffer.data(), data, length);
   cvt.buf = buffer.data();
   cvt.len = static_cast<int>(length);
@@ -36,6 +80,7 @@ std::vector<float> ToFloat(const std::string& file, const SDL_AudioSpec& spec, c
 }  // namespace
 
 PicturePtr SdlAssetLoader::LoadPicture(const std::string& file) {
+  if (!PictureWithinLimit(file)) return nullptr;
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) {
     Log::ErrorFormat("picture {0}: {1}", file, IMG_GetError());
@@ -58,6 +103,7 @@ PicturePtr SdlAssetLoader::LoadPicture(const std::string& file) {
 }
 
 AudioClipPtr SdlAssetLoader::LoadClip(const std::string& file) {
+  if (!WithinLimit("sound", file, AssetLimits::kSoundFileBytes)) return nullptr;
   SDL_AudioSpec spec;
   Uint8* data = nullptr;
   Uint32 length = 0;

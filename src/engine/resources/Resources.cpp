@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/backend/AssetLimits.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 
@@ -68,10 +68,12 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     ReportMissing(path);
     return std::nullopt;
   }
-  std::ifstream in(*file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  RegularFile::Read read = RegularFile::ReadAll(*file, AssetLimits::kTextBytes);
+  if (!read.ok) {
+    Log::ErrorFormat("text {0}: the file {1}; not loaded", *file, read.problem);
+    return std::nullopt;
+  }
+  return std::move(read.text);
 }
 
 std::vector<std::string> Resources::ListTexts(const std::string& folder) {

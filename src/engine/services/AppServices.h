@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/QuitSignals.h"
 #include "engine/streams/Subject.h"
 
 namespace engine {
@@ -38,7 +39,8 @@ class AppServices {
   static bool AllowedUrl(const std::string& url);
 
   void Quit() { quit_ = true; }
-  bool QuitRequested() const { return quit_; }
+  // Asked for by the game, the window's close or a quit signal (QuitSignals).
+  bool QuitRequested() const { return quit_ || QuitSignals::Caught() != 0; }
 
  private:
   bool headless_;

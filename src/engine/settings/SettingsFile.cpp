@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace engine {
 
@@ -33,29 +36,42 @@ std::string Folder(const std::string& file) {
   return parent.empty() ? "." : parent.string();
 }
 
-// Holds an exclusive lock on the folder for as long as it lives.
+constexpr std::string_view kTemporaryPrefix = ".settings-";
+constexpr size_t kTemporaryRandom = 6;  // the XXXXXX mkostemp fills in with letters and digits
+
+bool TemporaryName(std::string_view name) {
+  if (name.size() != kTemporaryPrefix.size() + kTemporaryRandom || !name.starts_with(kTemporaryPrefix)) return false;
+  name.remove_prefix(kTemporaryPrefix.size());
+  return std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// Holds an exclusive lock on the folder for as long as it lives; unless told to wait, only when no one else
+// holds it.
 class FolderLock {
  public:
-  explicit FolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  explicit FolderLock(const std::string& folder, bool wait = true)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    held_ = fd_ >= 0 && ::flock(fd_, wait ? LOCK_EX : LOCK_EX | LOCK_NB) == 0;
   }
   ~FolderLock() {
     if (fd_ >= 0) ::close(fd_);  // closing releases the lock
   }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
+  bool Held() const { return held_; }
   // Flushes the folder entry of a rename to disk.
   bool Sync() const { return fd_ >= 0 && ::fsync(fd_) == 0; }
 
  private:
   int fd_;
+  bool held_ = false;
 };
 
 WriteResult Failure(const std::string& what) { return {what + ": " + std::strerror(errno)}; }
 
 // Writes the text to a new, exclusively created file in the folder, flushed to disk; its path in `temp`.
 WriteResult WriteTemporary(const std::string& folder, const std::string& text, std::string& temp) {
-  std::string name = folder + "/.settings-XXXXXX";
+  std::string name = folder + "/" + std::string(kTemporaryPrefix) + std::string(kTemporaryRandom, 'X');
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return Failure("cannot create a temporary file in " + folder);
   temp = name;
@@ -79,6 +95,20 @@ SettingsFile::SettingsFile(std::string path) : path_(std::move(path)), target_(F
 WriteResult SettingsFile::MoveAside(const std::string& aside) const {
   if (std::rename(target_.c_str(), aside.c_str()) != 0) return {std::strerror(errno)};
   return {};
+}
+
+// Saves make and end their temporary files while they hold the folder's lock, so with the lock held, every
+// temporary file there is one a killed save left behind. While another copy is saving, its files stay.
+int SettingsFile::RemoveLeftovers() const {
+  FolderLock lock(Folder(target_), false);
+  if (!lock.Held()) return 0;
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(Folder(target_), ec)) {
+    if (TemporaryName(entry.path().filename().string()) && entry.symlink_status(ec).type() == fs::file_type::regular)
+      removed += ::unlink(entry.path().c_str()) == 0;
+  }
+  return removed;
 }
 
 WriteResult SettingsFile::Save(const Builder& build) const {

@@ -26,6 +26,8 @@ class SettingsFile {
   // Renames a damaged file to …corrupt; the reason when that failed.
   WriteResult MoveAside(const std::string& aside) const;
   WriteResult Save(const Builder& build) const;
+  // Removes the temporary files of saves that were killed halfway, unless a save is running; how many.
+  int RemoveLeftovers() const;
 
  private:
   std::string path_;

@@ -78,6 +78,8 @@ void SettingsStore::Set(const std::string& key, Value value) {
 }
 
 void SettingsStore::Load() {
+  if (int removed = file_.RemoveLeftovers())
+    Log::InfoFormat("settings: removed {0} temporary file(s) left by saves that did not finish", removed);
   RegularFile::Read read = file_.Read();
   if (!read.ok && read.error == ENOENT) return;
   if (!read.ok) {
