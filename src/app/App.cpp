@@ -129,7 +129,9 @@ int Run(const CommandLine& line) {
   if (line.automation) automation.emplace(engine);
   layout::BuildApp(engine.world(), {line.game, line.config, line.stage});
   int code = automation ? RunAutomation(*automation) : RunFrames(engine, line);
-  return engine::Log::FileFailed() && code == 0 ? 1 : code;
+  engine.Close();
+  const bool failed = engine::Log::FileFailed() || engine.services().ExitFailed();
+  return failed && code == 0 ? 1 : code;
 }
 
 }  // namespace app
