@@ -130,8 +130,8 @@ void TextDatabase::AddScreenTexts() {
   Add("LEADERBOARD_TITLE", "Leaderboard", "ランキング");
   Add("SYSTEM_CLOSE", "Close", "閉じる");
   Add("LEADERBOARD_EMPTY", "No scores yet", "まだスコアがありません");
-  Add("LEADERBOARD_BUSY", "The scores are in use elsewhere: these are the ones read last",
-      "スコアは使用中です。前回読み込んだ内容を表示しています");
+  Add("LEADERBOARD_BUSY", "Busy elsewhere: showing the scores read last",
+      "使用中のため、前回読み込んだスコアを表示しています");
   Add("LEADERBOARD_SHARED", "Earlier scores of every game", "以前の全ゲームのスコア");
   Add("SHOOTER_CASTLE", "CASTLE", "城");
   Add("SHOOTER_SHOT", "SHOT", "弾");

@@ -93,10 +93,11 @@ void BuildLeaderboard(GameObject& overlay, platform::LeaderboardView& view) {
                      style::kHeadingSize, style::kAccent),
            "LEADERBOARD_TITLE");
   BuildBoardChoice(card, view);
-  view.busyNote = &Localize(MakeLabel(card, "BusyNote", "", RectTransform::Box({0.5f, 0}, {0, 345}, {880, 90}),
-                                      style::kSmallSize, style::kMutedText),
-                            "LEADERBOARD_BUSY")
-                       .gameObject();
+  view.busyNote =
+      &Localize(MakeLabel(card, "BusyNote", "Busy elsewhere: showing the scores read last",
+                          RectTransform::Box({0.5f, 0}, {0, 345}, {880, 90}), style::kSmallSize, style::kMutedText),
+                "LEADERBOARD_BUSY")
+           .gameObject();
   view.busyNote->SetActive(false);
   view.list = &MakeLabel(card, "Scores", "", RectTransform::Box({0.5f, 0}, {0, 410}, {880, 850}, {0.5f, 0}),
                          style::kSmallSize, style::kText, engine::TextAlign::Left);

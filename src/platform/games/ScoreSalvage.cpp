@@ -16,6 +16,8 @@ constexpr std::string_view kMagic{"SQLite format 3\0", 16};
 constexpr std::size_t kFileHeader = 100;  // on the first page, before its page header
 constexpr unsigned char kTableLeaf = 0x0D;
 constexpr std::size_t kLeafHeader = 8;
+constexpr std::size_t kMinUsable = 480;      // the least a page may keep for the b-tree, reserved bytes aside
+constexpr std::size_t kMaxLocalMargin = 35;  // a table leaf cell's payload stays on its page up to usable size - 35
 
 std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t n) {
   std::uint64_t value = 0;
@@ -97,15 +99,15 @@ void ReadLeaf(std::string_view page, std::size_t headerAt, Rows& rows) {
     auto size = Varint(cell);
     auto id = Varint(cell);
     std::string_view payload;
-    // A payload that does not fit what is left of the page would go on in overflow pages: not ours.
-    if (!size || !id || !Take(cell, *size, payload)) continue;
+    // A payload longer than a page keeps only its start here and goes on in overflow pages: not ours.
+    if (!size || !id || *size > page.size() - kMaxLocalMargin || !Take(cell, *size, payload)) continue;
     if (auto entry = Record(payload)) rows.emplace(static_cast<std::int64_t>(*id), std::move(*entry));
   }
 }
 
 Rows Scan(std::string_view file, std::size_t pageSize, std::size_t reserved) {
   Rows rows;
-  if (reserved >= pageSize) return rows;
+  if (reserved > pageSize - kMinUsable) return rows;
   for (std::size_t at = 0; at + pageSize <= file.size(); at += pageSize)
     ReadLeaf(file.substr(at, pageSize - reserved), at == 0 ? kFileHeader : 0, rows);
   return rows;
@@ -125,8 +127,7 @@ std::optional<std::size_t> HeaderPageSize(std::string_view file) {
 Rows ScoreSalvage::Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (auto pageSize = HeaderPageSize(file))
-    return Scan(file, *pageSize, static_cast<unsigned char>(file[20]));
+  if (auto pageSize = HeaderPageSize(file)) return Scan(file, *pageSize, static_cast<unsigned char>(file[20]));
   // Without a header, each possible page size is tried and the one that reads the most rows kept.
   Rows best;
   for (std::size_t pageSize = 512; pageSize <= 65536; pageSize *= 2)

@@ -78,7 +78,7 @@ void StoreWorker::Run() {
     }
     if (!store) {
       ScoreStore::Options options;
-      options.onBusy = [this](int attempt) { return OnBusy(attempt); };
+      options.onBusy = [this](int) { return OnBusy(); };
       options.log = [this](engine::LogLevel level, const std::string& line) {
         std::lock_guard lock(mutex_);
         lines_.emplace_back(level, line);
@@ -100,10 +100,11 @@ void StoreWorker::Run() {
   }
 }
 
-bool StoreWorker::OnBusy(int attempt) {
+bool StoreWorker::OnBusy() {
   std::unique_lock lock(mutex_);
   const auto now = Clock::now();
-  if (attempt == 0) {
+  // One wait for each job, whichever of its statements meet the lock.
+  if (!waitingOnLock_) {
     lockedSince_ = now;
     waitingOnLock_ = true;
     changed_.notify_all();

@@ -25,7 +25,7 @@ class StoreWorker {
   using Job = std::function<Result(ScoreStore&)>;
   using Clock = std::chrono::steady_clock;
 
-  // `busyMilliseconds`: how long one statement waits for another connection's lock before it fails.
+  // `busyMilliseconds`: how long one job waits in all for another connection's lock before its statements fail.
   explicit StoreWorker(std::string path, int busyMilliseconds = ScoreStore::kBusyMilliseconds);
   // Stops at once: queued jobs are dropped, a lock wait is cut short. Finish first to keep them.
   ~StoreWorker();
@@ -47,7 +47,7 @@ class StoreWorker {
 
  private:
   void Run();
-  bool OnBusy(int attempt);
+  bool OnBusy();
   bool Idle() const { return jobs_.empty() && !running_; }
 
   const std::string path_;
