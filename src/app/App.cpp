@@ -140,7 +140,9 @@ int Run(const CommandLine& line) {
   int code = automation ? RunAutomation(engine, *automation) : RunFrames(engine, line);
   if (int signal = engine::QuitSignals::Caught())
     engine::Log::InfoFormat("quit on signal {0} ({1})", signal, ::strsignal(signal));
-  return engine::Log::FileFailed() && code == 0 ? 1 : code;
+  engine.Close();
+  const bool failed = engine::Log::FileFailed() || engine.services().ExitFailed();
+  return failed && code == 0 ? 1 : code;
 }
 
 }  // namespace app

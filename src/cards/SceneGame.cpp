@@ -137,7 +137,8 @@ void SceneGame::SetPauseAndBackShown(bool shown) {
 void SceneGame::SendScore() {
   auto* info = Info();
   auto* score = InstanceHolder<ScoreManager>::Instance();
-  if (info && score) game::GameSocial::SendScore(info->GameModeSelect, info->Difficulty, score->TotalScore());
+  if (info && score)
+    game::GameSocial::SendScore(eGameKind::CARDS, info->GameModeSelect, info->Difficulty, score->TotalScore());
 }
 
 engine::Routine SceneGame::DoGameFinish() {

@@ -245,7 +245,7 @@ engine::Routine SceneGameNumbrook::OnLeaving() {
 void SceneGameNumbrook::SendScore() {
   auto* info = InstanceHolder<concent::GameSharedInfo>::Required();
   if (!info) return;
-  game::GameSocial::SendScore(info->GameModeSelect, info->Difficulty, m_correctCount);
+  game::GameSocial::SendScore(concent::eGameKind::QUIZ, info->GameModeSelect, info->Difficulty, m_correctCount);
 }
 
 }  // namespace numbrook

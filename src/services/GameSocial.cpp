@@ -3,6 +3,7 @@
 #include "library/InstanceHolder.h"
 #include "services/DeploymentConfig.h"
 #include "services/SocialManager.h"
+#include "shared/GameSharedInfo.h"
 
 namespace game {
 
@@ -39,6 +40,43 @@ const char* ModeName(concent::eGameModeSelect m) {
   return "";
 }
 
+constexpr concent::eGameDifficulty kDifficulties[] = {concent::eGameDifficulty::EASY, concent::eGameDifficulty::NORMAL,
+                                                      concent::eGameDifficulty::HARD, concent::eGameDifficulty::RANDOM};
+constexpr concent::eGameModeSelect kModes[] = {concent::eGameModeSelect::NORMAL, concent::eGameModeSelect::MIN_1,
+                                               concent::eGameModeSelect::MIN_3, concent::eGameModeSelect::MIN_5};
+
+// The games that report scores, the name in their boards' ids, and whether they have a board per difficulty
+// and mode (a game that ignores those choices has one board).
+struct ScoredGame {
+  concent::eGameKind game;
+  const char* name;
+  bool byChoice;
+};
+constexpr ScoredGame kScoredGames[] = {{concent::eGameKind::QUIZ, "quiz", false},
+                                       {concent::eGameKind::CARDS, "cards", true}};
+
+std::string BoardId(const std::string& base, const ScoredGame& scored, concent::eGameModeSelect mode,
+                    concent::eGameDifficulty difficulty) {
+  std::string id = base + "." + scored.name;
+  if (scored.byChoice) id += std::string(".") + DifficultyName(difficulty) + "." + ModeName(mode);
+  return id;
+}
+
+// Every board of the games below `base`, in order, with what each holds.
+std::vector<std::pair<std::string, GameSocial::Board>> AllBoards(const std::string& base) {
+  std::vector<std::pair<std::string, GameSocial::Board>> boards;
+  for (const ScoredGame& scored : kScoredGames) {
+    if (!scored.byChoice) {
+      boards.push_back({BoardId(base, scored, {}, {}), {scored.game, std::nullopt, std::nullopt}});
+      continue;
+    }
+    for (auto difficulty : kDifficulties)
+      for (auto mode : kModes)
+        boards.push_back({BoardId(base, scored, mode, difficulty), {scored.game, mode, difficulty}});
+  }
+  return boards;
+}
+
 std::map<std::string, std::string> GameCenterIds() {
   const std::pair<const char*, const char*> boards[] = {
       {"EASY", "16p"}, {"NORMAL", "26p"}, {"HARD", "36p"}, {"RANDOM", "random"}};
@@ -65,6 +103,7 @@ struct GameSocial::State {
   // Built the first time they are needed, then fixed for the run.
   std::optional<std::map<std::string, std::string>> gpgRankingIds;
   std::optional<std::map<std::string, std::string>> gamecenterRankingIds;
+  std::string lastBoard;  // of the last score sent
 };
 
 GameSocial::State& GameSocial::S() {
@@ -77,22 +116,51 @@ GameSocial::State& GameSocial::S() {
 eSocialType GameSocial::CurrentSocial() { return S().currentSocial; }
 void GameSocial::SetCurrentSocial(eSocialType type) { S().currentSocial = type; }
 
-std::optional<std::string> GameSocial::GetRankingId(eSocialType type, concent::eGameModeSelect mode,
+std::optional<std::string> GameSocial::GetRankingId(eSocialType type, concent::eGameKind game,
+                                                    concent::eGameModeSelect mode,
                                                     concent::eGameDifficulty difficulty) {
   switch (type) {
     case eSocialType::GAMECENTER:
-      return GetRankingIdGameCenter(mode, difficulty);
+      return game == concent::eGameKind::CARDS ? GetRankingIdGameCenter(mode, difficulty) : std::nullopt;
     case eSocialType::GOOGLEPLAYGAMES:
-      return GetRankingIdGpg(mode, difficulty);
+      return GetRankingIdGpg(game, mode, difficulty);
     default:
       return std::nullopt;
   }
 }
 
-std::optional<std::string> GameSocial::GetRankingIdGpg(concent::eGameModeSelect, concent::eGameDifficulty) {
-  auto& ids = S().gpgRankingIds;
+namespace {
+
+std::optional<std::string> GpgBase(std::optional<std::map<std::string, std::string>>& ids) {
   if (!ids) ids = std::map<std::string, std::string>{{"0", gamelib::DeploymentConfig::Current().leaderboardId}};
   return Lookup(*ids, "0");
+}
+
+}  // namespace
+
+std::optional<std::string> GameSocial::GetRankingIdGpg(concent::eGameKind game, concent::eGameModeSelect mode,
+                                                       concent::eGameDifficulty difficulty) {
+  auto base = GpgBase(S().gpgRankingIds);
+  if (!base) return std::nullopt;
+  for (const ScoredGame& scored : kScoredGames)
+    if (scored.game == game) return BoardId(*base, scored, mode, difficulty);
+  return std::nullopt;
+}
+
+std::vector<std::string> GameSocial::BoardsGpg() {
+  std::vector<std::string> ids;
+  if (auto base = GpgBase(S().gpgRankingIds))
+    for (auto& [id, board] : AllBoards(*base)) ids.push_back(id);
+  return ids;
+}
+
+std::optional<GameSocial::Board> GameSocial::BoardOfGpg(const std::string& rankingId) {
+  auto base = GpgBase(S().gpgRankingIds);
+  if (!base) return std::nullopt;
+  if (rankingId == *base) return Board{};
+  for (auto& [id, board] : AllBoards(*base))
+    if (id == rankingId) return board;
+  return std::nullopt;
 }
 
 std::optional<std::string> GameSocial::GetRankingIdGameCenter(concent::eGameModeSelect mode,
@@ -111,21 +179,26 @@ void GameSocial::ShowLB() {
   auto* manager = Manager();
   if (!manager) return;
   eSocialType type = CurrentSocial();
+  std::string board = S().lastBoard;
+  if (auto* info = gamelib::InstanceHolder<concent::GameSharedInfo>::Instance(); board.empty() && info)
+    board = GetRankingId(type, info->PickedGame, info->GameModeSelect, info->Difficulty).value_or("");
   if (manager->LoginState(type) == eLoginState::LOGIN) {
-    manager->ShowLB(type, "");
+    manager->ShowLB(type, board);
     return;
   }
-  manager->Login(type, [type](eLoginState state) {
+  manager->Login(type, [type, board](eLoginState state) {
     if (state != eLoginState::LOGIN) return;
-    if (auto* m = Manager()) m->ShowLB(type, "");
+    if (auto* m = Manager()) m->ShowLB(type, board);
   });
 }
 
-void GameSocial::SendScore(concent::eGameModeSelect mode, concent::eGameDifficulty difficulty, std::int32_t score) {
+void GameSocial::SendScore(concent::eGameKind game, concent::eGameModeSelect mode, concent::eGameDifficulty difficulty,
+                           std::int32_t score) {
   auto* manager = Manager();
   if (!manager) return;
   eSocialType type = CurrentSocial();
-  std::string rankingId = GetRankingId(type, mode, difficulty).value_or("");
+  std::string rankingId = GetRankingId(type, game, mode, difficulty).value_or("");
+  if (!rankingId.empty()) S().lastBoard = rankingId;
   if (manager->LoginState(type) == eLoginState::LOGIN) {
     manager->SendScore(type, rankingId, score, [](bool) {});
     return;

@@ -32,8 +32,8 @@ eLoginState SocialGooglePlayGameService::Login(std::function<void(eLoginState)> 
   return eLoginState::INVALID;
 }
 
-void SocialGooglePlayGameService::ShowLB(const std::string&) {
-  if (auto* service = Service()) service->ShowLeaderboardUI();
+void SocialGooglePlayGameService::ShowLB(const std::string& rankingId) {
+  if (auto* service = Service()) service->ShowLeaderboardUI(rankingId);
 }
 
 void SocialGooglePlayGameService::SendScore(const std::string& rankingId, std::int32_t score,

@@ -130,6 +130,9 @@ void TextDatabase::AddScreenTexts() {
   Add("LEADERBOARD_TITLE", "Leaderboard", "ランキング");
   Add("SYSTEM_CLOSE", "Close", "閉じる");
   Add("LEADERBOARD_EMPTY", "No scores yet", "まだスコアがありません");
+  Add("LEADERBOARD_BUSY", "Busy elsewhere: showing the scores read last",
+      "使用中のため、前回読み込んだスコアを表示しています");
+  Add("LEADERBOARD_SHARED", "Earlier scores of every game", "以前の全ゲームのスコア");
   Add("SHOOTER_CASTLE", "CASTLE", "城");
   Add("SHOOTER_SHOT", "SHOT", "弾");
   Add("SHOOTER_NORMA", "NORMA", "ノルマ");
@@ -203,6 +206,20 @@ std::string TextDatabase::GetText(eGameDifficulty difficulty) const {
       return GetText("SELECT_DIFFICULTY_p36");
     case eGameDifficulty::RANDOM:
       return GetText("SELECT_DIFFICULTY_RANDOM");
+  }
+  return {};
+}
+
+std::string TextDatabase::GetText(eGameKind game) const {
+  switch (game) {
+    case eGameKind::QUIZ:
+      return GetText("SELECT_GAME_QUIZ");
+    case eGameKind::CARDS:
+      return GetText("SELECT_GAME_CARDS");
+    case eGameKind::PUZZLE:
+      return GetText("SELECT_GAME_PUZZLE");
+    case eGameKind::SHOOTER:
+      return GetText("SELECT_GAME_SHOOTER");
   }
   return {};
 }

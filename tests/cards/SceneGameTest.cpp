@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "services/GameSocial.h"
 #include "shooter/StageManager.h"
+#include "support/StoredScores.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(SceneGameTest, TimeLimitCountsDownTicksTheLastTenSecondsAndFinishesOnce) 
   EXPECT_FALSE(Shown("PauseButton"));
   EXPECT_FALSE(Shown("BackButton"));
   EXPECT_TRUE(Shown("UIFotter")) << "the way out of a finished game";
-  auto best = games->BestScores();
+  auto best = testing_support::StoredScores(games->databasePath);
   ASSERT_EQ(best.size(), 1u);
   EXPECT_EQ(best[0].score, Score().TotalScore());
   EXPECT_GT(best[0].score, 0);
@@ -222,7 +223,7 @@ TEST_F(LastPairTest, ATimeLimitGameWhoseLastPairSettlesAfterTheTimeIsUpFinishesO
   EXPECT_EQ(Count(Sounds(), "gamefinish"), 1);
   EXPECT_EQ(Deals(), 1) << "no board is dealt after the finish";
   EXPECT_FALSE(Shown("PauseButton"));
-  auto best = Games().BestScores();
+  auto best = testing_support::StoredScores(Games().databasePath);
   ASSERT_EQ(best.size(), 1u) << "one score sent";
   EXPECT_EQ(best[0].score, Score().TotalScore()) << "nothing scores after the finish";
 }
@@ -291,7 +292,7 @@ TEST_F(LastPairTest, AGameLeftByYesDuringTheLastSettleSendsAndPlaysNothing) {
   Step(90);
   EXPECT_EQ(manager->CurrentScene, game::eSceneType::SELECT);
   EXPECT_EQ(Count(Sounds(), "gamefinish"), 0);
-  EXPECT_TRUE(Games().BestScores().empty());
+  EXPECT_TRUE(testing_support::StoredScores(Games().databasePath).empty());
 }
 
 }  // namespace

@@ -86,9 +86,11 @@ TEST_F(CardsRoundTest, OneMatchFromModeSelectPlayedToTheFinish) {
   EXPECT_EQ(Field(app.Send("text ChainText"), "text"), "7Chain") << "eight hits in a row";
   app.Send("tap UIFotter/Buttons2");
   app.Send("step 2");
-  // One entry on the game's board, stamped with the minute it was sent ("YYYY-MM-DD HH:MM").
+  // One entry on the board of the game, difficulty and mode played, stamped with the minute it was sent
+  // ("YYYY-MM-DD HH:MM").
+  EXPECT_EQ(Field(app.Send("text Leaderboard/Board"), "text"), "Cards  \u00b7  16P  \u00b7  1TIME");
   const std::string board = Field(app.Send("text Leaderboard/Scores"), "text");
-  const std::string entry = R"(numbrook_ranking\n 1.     15800   )";
+  const std::string entry = R"( 1.     15800   )";
   EXPECT_EQ(board.substr(0, entry.size()), entry);
   EXPECT_EQ(board.size(), entry.size() + std::string("YYYY-MM-DD HH:MM\\n").size()) << board;
   EXPECT_EQ(Field(app.Send("screenshot " + (dir / "end.png").string()), "ok"), "true");

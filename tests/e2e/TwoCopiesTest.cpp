@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -11,11 +10,13 @@
 #include <thread>
 
 #include "e2e/AutomationClient.h"
+#include "e2e/ScoreFile.h"
 
 namespace {
 
 using testing_support::AutomationClient;
 using testing_support::Field;
+using testing_support::StoredScores;
 
 // How many rounds the playing copy plays; NUMBROOK_SOAK_ROUNDS asks for a longer run.
 int Rounds() {
@@ -28,19 +29,6 @@ std::string Slurp(const std::filesystem::path& p) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-long long StoredScores(const std::string& path) {
-  sqlite3* db = nullptr;
-  long long n = -1;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* count = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM scores", -1, &count, nullptr) == SQLITE_OK &&
-      sqlite3_step(count) == SQLITE_ROW)
-    n = sqlite3_column_int64(count, 0);
-  sqlite3_finalize(count);
-  sqlite3_close(db);
-  return n;
 }
 
 bool Active(AutomationClient& app, const std::string& query) {

@@ -5,17 +5,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 
-#include "platform/games/GamesService.h"
+#include "platform/OtherCopy.h"
 #include "platform/games/ScoreStore.h"
 #include "support/EngineFixture.h"
+#include "support/StoredScores.h"
 
 namespace {
 
 using platform::ScoreStore;
+using testing_support::OtherCopy;
 
 class ScoreStoreTest : public testing_support::EngineFixture {
  protected:
@@ -24,22 +27,6 @@ class ScoreStoreTest : public testing_support::EngineFixture {
     return std::any_of(logLines.begin(), logLines.end(),
                        [&](auto& l) { return l.level == level && l.text.find(part) != std::string::npos; });
   }
-};
-
-// Another copy of the program holding the database: an exclusive transaction on a second connection.
-class OtherCopy {
- public:
-  explicit OtherCopy(const std::string& path) {
-    sqlite3_open(path.c_str(), &db_);
-    Exec("BEGIN EXCLUSIVE");
-  }
-  ~OtherCopy() { sqlite3_close(db_); }
-  OtherCopy(const OtherCopy&) = delete;
-  OtherCopy& operator=(const OtherCopy&) = delete;
-  bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
- private:
-  sqlite3* db_ = nullptr;
 };
 
 constexpr int kShortWait = 50;  // milliseconds: the lock is held longer than any test waits
@@ -53,7 +40,7 @@ TEST_F(ScoreStoreTest, KeepsTheBestScoresOfEachBoardAcrossReopening) {
     EXPECT_TRUE(store.Add("it's; DROP TABLE scores; --", 2, "quoted"));
   }
   ScoreStore store(Path());
-  auto best = store.Best(3);
+  auto best = store.Best(3).value_or(std::vector<ScoreStore::Entry>{});
   ASSERT_EQ(best.size(), 5u);
   EXPECT_EQ(best[0].board, "a");
   EXPECT_EQ(best[1].board, "b");
@@ -74,24 +61,27 @@ TEST_F(ScoreStoreTest, ADamagedFileIsMovedAsideAndAFreshOneStarted) {
     return l.level == engine::LogLevel::Warning && l.text.find("moved it aside") != std::string::npos;
   }));
   EXPECT_TRUE(store.Add("b", 9, "now"));
-  EXPECT_EQ(store.Best(5).size(), 1u);
+  EXPECT_EQ(testing_support::StoredScores(Path()).size(), 1u);
 }
 
 TEST_F(ScoreStoreTest, ALockedDatabaseIsWaitedForAndNeverTakenForADamagedOne) {
   { ScoreStore(Path()).Add("b", 30, "earlier"); }
   {
     OtherCopy other(Path());
-    ScoreStore store(Path(), kShortWait);
+    ScoreStore::Options shortWait;
+    shortWait.busyMilliseconds = kShortWait;
+    ScoreStore store(Path(), shortWait);
     EXPECT_FALSE(store.IsOpen());
     EXPECT_FALSE(store.Add("b", 31, "while locked"));
+    EXPECT_EQ(store.Best(5), std::nullopt) << "unread, which is not the same as no scores";
     EXPECT_TRUE(LoggedPart(engine::LogLevel::Error, "database is locked"));
     EXPECT_FALSE(std::filesystem::exists(Path() + ".corrupt"));
     EXPECT_TRUE(other.Exec("COMMIT"));
     EXPECT_TRUE(store.Add("b", 32, "after the lock")) << "opened again with the next score";
   }
-  ScoreStore store(Path());
-  ASSERT_EQ(store.Best(5).size(), 2u);
-  EXPECT_EQ(store.Best(5)[1].sentAt, "earlier");
+  auto best = testing_support::StoredScores(Path());
+  ASSERT_EQ(best.size(), 2u);
+  EXPECT_EQ(best[1].sentAt, "earlier");
 }
 
 TEST_F(ScoreStoreTest, AScoresTableThatDoesNotFitIsReportedAndEveryFailedScoreLogged) {
@@ -121,6 +111,71 @@ TEST_F(ScoreStoreTest, AScoresTableThatDoesNotFitIsReportedAndEveryFailedScoreLo
   }
 }
 
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// 2,000 scores, then 64 bytes overwritten at the start of one page: what that page alone held may be lost.
+TEST_F(ScoreStoreTest, ADamagedFileGivesTheFreshOneEveryRowThatCanStillBeRead) {
+  constexpr int kRows = 2000;
+  constexpr std::size_t kPage = 4096;
+  struct Case {
+    const char* where;
+    std::size_t page;  // from 0; past the end: the middle page
+    int atLeast;
+  };
+  const Case cases[] = {
+      {"the file's header", 0, kRows},
+      {"the root of the scores table's tree", 1, kRows},
+      {"a page of rows", 1000, kRows - 200},  // some 190 fit on a page
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    std::filesystem::remove_all(dir / "data");
+    { ScoreStore made(Path()); }
+    {
+      OtherCopy filler(Path(), false);
+      ASSERT_TRUE(
+          filler.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                      "INSERT INTO scores (board, score, sent_at) SELECT 'b' || (i % 3), i, 'row ' || i FROM n"));
+    }
+    std::string bytes = Slurp(Path());
+    const std::size_t pages = bytes.size() / kPage;
+    ASSERT_GT(pages, 10u);
+    const std::size_t page = c.page < pages ? c.page : pages / 2;
+    bytes.replace(page * kPage, 64, std::string(64, '\xa5'));
+    std::ofstream(Path(), std::ios::binary | std::ios::trunc) << bytes;
+
+    logLines.clear();
+    ScoreStore store(Path());
+    ASSERT_TRUE(store.IsOpen());
+    EXPECT_EQ(Slurp(Path() + ".corrupt"), bytes) << "the damaged file stays as it was";
+    EXPECT_TRUE(LoggedPart(engine::LogLevel::Warning, "moved it aside"));
+    OtherCopy reader(Path(), false);
+    sqlite3_stmt* rows = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader.db(), "SELECT id, board, score, sent_at FROM scores", -1, &rows, nullptr),
+              SQLITE_OK);
+    int kept = 0, intact = 0;
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+      const std::int64_t id = sqlite3_column_int64(rows, 0);
+      const std::string board = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+      const std::string sentAt = reinterpret_cast<const char*>(sqlite3_column_text(rows, 3));
+      ++kept;
+      intact += sqlite3_column_int64(rows, 2) == id && board == "b" + std::to_string(id % 3) &&
+                sentAt == "row " + std::to_string(id);
+    }
+    sqlite3_finalize(rows);
+    EXPECT_EQ(intact, kept) << "each row as it was sent, under its own id";
+    EXPECT_GE(kept, c.atLeast);
+    if (c.atLeast < kRows) {
+      EXPECT_LT(kept, kRows) << "the damaged page's rows are gone";
+    }
+    EXPECT_TRUE(LoggedPart(engine::LogLevel::Warning, "with the " + std::to_string(kept) + " score(s)"));
+    EXPECT_TRUE(store.Add("b1", 9999, "after"));
+  }
+}
+
 TEST_F(ScoreStoreTest, ADamagedFileThatCannotBeMovedAsideIsSaidSo) {
   std::filesystem::create_directories(dir / "data" / "scores.db.corrupt" / "full");
   std::ofstream(Path()) << "this is not a database, only some text that happens to be here";
@@ -128,45 +183,6 @@ TEST_F(ScoreStoreTest, ADamagedFileThatCannotBeMovedAsideIsSaidSo) {
   EXPECT_FALSE(store.IsOpen());
   EXPECT_TRUE(LoggedPart(engine::LogLevel::Warning, "could not be moved aside"));
   EXPECT_FALSE(LoggedPart(engine::LogLevel::Warning, "moved it aside"));
-}
-
-class GamesServiceTest : public ScoreStoreTest {
- protected:
-  platform::GamesService& SignedIn() {
-    auto& service = world().CreateObject("GamesService").AddComponent<platform::GamesService>();
-    service.databasePath = Path();
-    service.InitializeInstance({});
-    service.Activate();
-    service.Authenticate(nullptr);
-    Step(40);
-    EXPECT_TRUE(service.Authenticated());
-    return service;
-  }
-};
-
-TEST_F(GamesServiceTest, AScoreThatCannotBeStoredWaitsAndIsStoredWithTheNextOne) {
-  auto& service = SignedIn();
-  service.BestScores();  // the store opens with a wait of its own; the lock below outlasts it
-  std::vector<bool> outcomes;
-  {
-    OtherCopy other(Path());
-    service.ReportScore(7, "b", [&](bool stored) { outcomes.push_back(stored); });
-    EXPECT_EQ(service.PendingScores(), 1u);
-  }
-  service.ReportScore(9, "b", [&](bool stored) { outcomes.push_back(stored); });
-  EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
-  EXPECT_EQ(service.PendingScores(), 0u);
-  EXPECT_EQ(service.BestScores().size(), 2u);
-}
-
-TEST_F(GamesServiceTest, AScoreStillWaitingAtExitIsStoredThen) {
-  auto& service = SignedIn();
-  service.BestScores();
-  auto other = std::make_unique<OtherCopy>(Path());
-  service.ReportScore(7, "b", nullptr);
-  other.reset();
-  eng.reset();
-  EXPECT_EQ(ScoreStore(Path()).Best(5).size(), 1u);
 }
 
 TEST_F(ScoreStoreTest, TheDefaultPathFollowsTheDataFolder) {

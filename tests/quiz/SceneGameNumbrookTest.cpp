@@ -13,6 +13,7 @@
 #include "quiz/QuizFixture.h"
 #include "results/ScoreManager.h"
 #include "services/GameSocial.h"
+#include "support/StoredScores.h"
 
 namespace {
 
@@ -304,13 +305,13 @@ TEST_F(SceneGameNumbrookTest, TheFinishSendsTheCorrectCountToTheLeaderboardOnceB
   ASSERT_TRUE(StepUntil([&] { return games->Authenticated(); }, 60));
   TapOperator(LastQuestion().op);
   StepUntil([&] { return Shown("FinishObj"); });
-  EXPECT_TRUE(games->BestScores().empty()) << "sent after the banner's wait";
+  EXPECT_TRUE(testing_support::StoredScores(games->databasePath).empty()) << "sent after the banner's wait";
   StepUntil([&] { return Shown("SceneResult"); });
   Step(120);
-  auto best = games->BestScores();
+  auto best = testing_support::StoredScores(games->databasePath);
   ASSERT_EQ(best.size(), 1u);
   EXPECT_EQ(best[0].score, 1);
-  EXPECT_EQ(best[0].board, "numbrook_ranking");
+  EXPECT_EQ(best[0].board, "numbrook_ranking.quiz");
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/layout/AppLayout.h"
 #include "engine/ui/Text.h"
 #include "library/InstanceHolder.h"
 #include "platform/games/GamesService.h"
+#include "platform/games/ScoreStore.h"
 #include "services/AdMobManager.h"
 #include "services/AdsController.h"
 #include "services/GameSocial.h"
 #include "services/InAppWebview.h"
+#include "shared/GameSharedInfo.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -71,20 +74,46 @@ TEST_F(PlatformLayoutTest, TheFullScreenAdCoversTheScreenUntilItsCloseButton) {
   EXPECT_EQ(closed, 1);
 }
 
-TEST_F(PlatformLayoutTest, TheLeaderboardListsTheScoresSentAndCloses) {
+TEST_F(PlatformLayoutTest, TheLeaderboardShowsOneTitledBoardAtATimeAndMovesBetweenThem) {
+  const std::string database = (dir / "scores.db").string();
+  platform::ScoreStore(database).Add("numbrook_ranking", 39, "2026-01-02 03:04");  // from before boards per game
   game::GameSocial::SetCurrentSocial(gamelib::eSocialType::GOOGLEPLAYGAMES);
   game::GameSocial::Login({});
   Step(60);
-  game::GameSocial::SendScore(concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 17);
-  game::GameSocial::SendScore(concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 23);
+  using concent::eGameKind;
+  game::GameSocial::SendScore(eGameKind::QUIZ, concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 17);
+  game::GameSocial::SendScore(eGameKind::QUIZ, concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 23);
+  game::GameSocial::SendScore(eGameKind::CARDS, concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 49900);
   game::GameSocial::ShowLB();
   Step();
   ASSERT_TRUE(Shown("Leaderboard"));
-  std::string list = world().Find("Leaderboard/Scores")->GetComponent<engine::Text>()->text;
-  EXPECT_EQ(list.find("numbrook_ranking\n 1.        23   "), 0u) << list;
-  EXPECT_NE(list.find("\n 2.        17   "), std::string::npos) << list;
+  EXPECT_EQ(TextOf("Leaderboard/Board"), "Cards  \u00b7  16P  \u00b7  1MIN") << "the board of the last score";
+  std::string list = TextOf("Leaderboard/Scores");
+  EXPECT_EQ(list.find(" 1.     49900   "), 0u) << list;
+  EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 1) << list;
+  EXPECT_FALSE(Shown("Leaderboard/NoScores"));
   Shot("leaderboard");
-  Tap(*world().Find("Leaderboard/LeaderboardClose"));
+
+  Tap(Find("Leaderboard/LeaderboardPrevious"));
+  Step();
+  EXPECT_EQ(TextOf("Leaderboard/Board"), "Quiz");
+  list = TextOf("Leaderboard/Scores");
+  EXPECT_EQ(list.find(" 1.        23   "), 0u) << list;
+  EXPECT_NE(list.find("\n 2.        17   "), std::string::npos) << list;
+  EXPECT_EQ(list.find("49900"), std::string::npos) << "no other game's scores";
+  gamelib::InstanceHolder<concent::GameSharedInfo>::Instance()->SetLang(concent::Language::Japanese);
+  Step();
+  EXPECT_EQ(TextOf("Leaderboard/Board"), "計算");
+  gamelib::InstanceHolder<concent::GameSharedInfo>::Instance()->SetLang(concent::Language::English);
+  Tap(Find("Leaderboard/LeaderboardPrevious"));  // round the end: the boards of no game come last
+  Step();
+  EXPECT_EQ(TextOf("Leaderboard/Board"), "Earlier scores of every game");
+  EXPECT_EQ(TextOf("Leaderboard/Scores"), " 1.        39   2026-01-02 03:04\n");
+  Tap(Find("Leaderboard/LeaderboardNext"));
+  Step();
+  EXPECT_EQ(TextOf("Leaderboard/Board"), "Quiz");
+
+  Tap(Find("Leaderboard/LeaderboardClose"));
   Step();
   EXPECT_FALSE(Shown("Leaderboard"));
   game::GameSocial::ShowLB();
@@ -93,6 +122,17 @@ TEST_F(PlatformLayoutTest, TheLeaderboardListsTheScoresSentAndCloses) {
   eng->QueueKey({engine::Key::Escape, true});
   Step(2);
   EXPECT_FALSE(Shown("Leaderboard")) << "Escape closes it too";
+}
+
+TEST_F(PlatformLayoutTest, ABoardWithoutScoresSaysSoAndOffersNoOtherBoard) {
+  game::GameSocial::SetCurrentSocial(gamelib::eSocialType::GOOGLEPLAYGAMES);
+  game::GameSocial::ShowLB();
+  Step(60);
+  ASSERT_TRUE(Shown("Leaderboard"));
+  EXPECT_EQ(TextOf("Leaderboard/Board"), "Quiz") << "the game picked at start";
+  EXPECT_TRUE(Shown("Leaderboard/NoScores"));
+  EXPECT_FALSE(Shown("Leaderboard/BusyNote"));
+  EXPECT_FALSE(Shown("Leaderboard/LeaderboardNext"));
 }
 
 TEST_F(PlatformLayoutTest, TheWebPanelShowsThePrivacyPage) {

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/games/GamesService.h"
 #include "services/GameSocial.h"
 #include "services/SocialGooglePlayGameService.h"
 #include "services/SocialManager.h"
+#include "shared/GameSharedInfo.h"
 #include "support/EngineFixture.h"
+#include "support/StoredScores.h"
 
 namespace {
 
 using concent::eGameDifficulty;
+using concent::eGameKind;
 using concent::eGameModeSelect;
 using game::GameSocial;
 using gamelib::eLoginState;
@@ -21,9 +26,11 @@ class SocialTest : public testing_support::EngineFixture {
     engine::GameObject& o = world().CreateObject("Social");
     service = &o.AddComponent<platform::GamesService>();
     service->databasePath = (dir / "scores.db").string();
+    service->settleEachFrame = true;
     manager = &o.AddComponent<gamelib::SocialManager>();
     Step();
   }
+  std::vector<platform::ScoreStore::Entry> Stored() { return testing_support::StoredScores(service->databasePath); }
   void SignInAndWait() {
     GameSocial::Login({});
     Step(60);
@@ -35,7 +42,7 @@ class SocialTest : public testing_support::EngineFixture {
 
 TEST_F(SocialTest, NothingHappensBeforeAServiceIsCurrent) {
   GameSocial::ShowLB();
-  GameSocial::SendScore(eGameModeSelect::NORMAL, eGameDifficulty::EASY, 5);
+  GameSocial::SendScore(eGameKind::QUIZ, eGameModeSelect::NORMAL, eGameDifficulty::EASY, 5);
   Step(60);
   EXPECT_FALSE(service->LeaderboardShown());
   EXPECT_FALSE(service->Authenticated());
@@ -78,16 +85,50 @@ TEST_F(SocialTest, SignInFailsWhileTheNetworkIsDown) {
 }
 
 TEST_F(SocialTest, RankingIds) {
-  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GAMECENTER, eGameModeSelect::MIN_3, eGameDifficulty::RANDOM),
+  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GAMECENTER, eGameKind::CARDS, eGameModeSelect::MIN_3,
+                                     eGameDifficulty::RANDOM),
             "concentration_random_3min");
-  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GAMECENTER, eGameModeSelect::NORMAL, eGameDifficulty::EASY),
+  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GAMECENTER, eGameKind::CARDS, eGameModeSelect::NORMAL,
+                                     eGameDifficulty::EASY),
             "concentration_16p_onetime");
-  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GAMECENTER, eGameModeSelect::MIN_5, eGameDifficulty::HARD),
-            "concentration_36p_5min");
+  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GAMECENTER, eGameKind::QUIZ, eGameModeSelect::NORMAL,
+                                     eGameDifficulty::EASY),
+            std::nullopt)
+      << "Game Center boards are the card game's";
+  // The quiz ignores the choices: one board; the cards have one per difficulty and mode.
   for (auto mode : {eGameModeSelect::NORMAL, eGameModeSelect::MIN_1, eGameModeSelect::MIN_5})
     for (auto difficulty : {eGameDifficulty::EASY, eGameDifficulty::RANDOM})
-      EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GOOGLEPLAYGAMES, mode, difficulty), "numbrook_ranking");
-  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::NONE, eGameModeSelect::MIN_1, eGameDifficulty::EASY), std::nullopt);
+      EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GOOGLEPLAYGAMES, eGameKind::QUIZ, mode, difficulty),
+                "numbrook_ranking.quiz");
+  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GOOGLEPLAYGAMES, eGameKind::CARDS, eGameModeSelect::MIN_1,
+                                     eGameDifficulty::HARD),
+            "numbrook_ranking.cards.HARD.MIN_1");
+  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GOOGLEPLAYGAMES, eGameKind::PUZZLE, eGameModeSelect::MIN_1,
+                                     eGameDifficulty::EASY),
+            std::nullopt)
+      << "a game that sends no score has no board";
+  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::NONE, eGameKind::QUIZ, eGameModeSelect::MIN_1, eGameDifficulty::EASY),
+            std::nullopt);
+}
+
+TEST_F(SocialTest, EveryBoardIdSaysWhatItHolds) {
+  const auto boards = GameSocial::BoardsGpg();
+  ASSERT_EQ(boards.size(), 17u) << "the quiz's, and the cards' sixteen";
+  EXPECT_EQ(boards.front(), "numbrook_ranking.quiz");
+  std::set<std::string> seen;
+  for (const std::string& id : boards) {
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(seen.insert(id).second);
+    auto board = GameSocial::BoardOfGpg(id);
+    ASSERT_TRUE(board && board->game);
+    EXPECT_EQ(GameSocial::GetRankingIdGpg(*board->game, board->mode.value_or(eGameModeSelect::NORMAL),
+                                          board->difficulty.value_or(eGameDifficulty::EASY)),
+              id);
+  }
+  auto shared = GameSocial::BoardOfGpg("numbrook_ranking");
+  ASSERT_TRUE(shared);
+  EXPECT_FALSE(shared->game) << "the board every game shared before";
+  EXPECT_FALSE(GameSocial::BoardOfGpg("numbrook_ranking.chess"));
 }
 
 TEST_F(SocialTest, AKindWithNoSystemDoesNothing) {
@@ -103,28 +144,49 @@ TEST_F(SocialTest, AKindWithNoSystemDoesNothing) {
 TEST_F(SocialTest, AScoreSentSignedOutSignsInFirstAndIsKept) {
   GameSocial::SetCurrentSocial(eSocialType::GOOGLEPLAYGAMES);
   service->failSignIn = true;
-  GameSocial::SendScore(eGameModeSelect::MIN_1, eGameDifficulty::HARD, 7);
+  GameSocial::SendScore(eGameKind::CARDS, eGameModeSelect::MIN_1, eGameDifficulty::HARD, 7);
   Step(60);
-  EXPECT_TRUE(service->BestScores().empty()) << "no sign-in, no score";
+  EXPECT_TRUE(Stored().empty()) << "no sign-in, no score";
   service->failSignIn = false;
-  GameSocial::SendScore(eGameModeSelect::MIN_1, eGameDifficulty::HARD, 9);
-  EXPECT_TRUE(service->BestScores().empty()) << "signing in takes a moment";
+  GameSocial::SendScore(eGameKind::CARDS, eGameModeSelect::MIN_1, eGameDifficulty::HARD, 9);
+  Step();
+  EXPECT_TRUE(Stored().empty()) << "signing in takes a moment";
   Step(60);
-  ASSERT_EQ(service->BestScores().size(), 1u);
-  EXPECT_EQ(service->BestScores()[0].score, 9);
+  ASSERT_EQ(Stored().size(), 1u);
+  EXPECT_EQ(Stored()[0].score, 9);
 }
 
-TEST_F(SocialTest, SignedInScoresReachTheBoardAtOnce) {
+TEST_F(SocialTest, SignedInScoresReachTheirBoardsWithinTheStep) {
   GameSocial::SetCurrentSocial(eSocialType::GOOGLEPLAYGAMES);
   SignInAndWait();
-  GameSocial::SendScore(eGameModeSelect::MIN_1, eGameDifficulty::HARD, 12);
-  GameSocial::SendScore(eGameModeSelect::NORMAL, eGameDifficulty::EASY, 30);
-  auto best = service->BestScores();
-  ASSERT_EQ(best.size(), 2u);
-  EXPECT_EQ(best[0].board, "numbrook_ranking");
-  EXPECT_EQ(best[0].score, 30);
-  EXPECT_EQ(best[1].score, 12);
-  EXPECT_EQ(best[0].sentAt.size(), std::string("2026-12-23 10:15").size());
+  GameSocial::SendScore(eGameKind::CARDS, eGameModeSelect::MIN_1, eGameDifficulty::HARD, 12);
+  GameSocial::SendScore(eGameKind::QUIZ, eGameModeSelect::NORMAL, eGameDifficulty::EASY, 30);
+  Step();
+  for (const auto& best : {Stored(), service->Scores()}) {
+    ASSERT_EQ(best.size(), 2u);
+    EXPECT_EQ(best[0].board, "numbrook_ranking.cards.HARD.MIN_1");
+    EXPECT_EQ(best[0].score, 12);
+    EXPECT_EQ(best[1].board, "numbrook_ranking.quiz");
+    EXPECT_EQ(best[1].score, 30);
+    EXPECT_EQ(best[0].sentAt.size(), std::string("2026-12-23 10:15").size());
+  }
+}
+
+TEST_F(SocialTest, TheBoardShownIsTheLastScoresElseThePickedGames) {
+  GameSocial::SetCurrentSocial(eSocialType::GOOGLEPLAYGAMES);
+  SignInAndWait();
+  auto& info = world().CreateObject("Info").AddComponent<concent::GameSharedInfo>();
+  info.PickedGame = eGameKind::PUZZLE;
+  GameSocial::ShowLB();
+  EXPECT_EQ(service->ShownBoard(), "") << "a game without a board: the screen picks one with scores";
+  info.PickedGame = eGameKind::CARDS;
+  info.Difficulty = eGameDifficulty::NORMAL;
+  info.GameModeSelect = eGameModeSelect::MIN_3;
+  GameSocial::ShowLB();
+  EXPECT_EQ(service->ShownBoard(), "numbrook_ranking.cards.NORMAL.MIN_3");
+  GameSocial::SendScore(eGameKind::QUIZ, eGameModeSelect::MIN_3, eGameDifficulty::NORMAL, 4);
+  GameSocial::ShowLB();
+  EXPECT_EQ(service->ShownBoard(), "numbrook_ranking.quiz");
 }
 
 }  // namespace

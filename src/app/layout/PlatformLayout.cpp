@@ -5,6 +5,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "library/InstanceHolder.h"
 #include "platform/ads/AdDisplay.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/games/GamesService.h"
@@ -12,8 +13,10 @@
 #include "services/AdMobManager.h"
 #include "services/AdsController.h"
 #include "services/DeploymentConfig.h"
+#include "services/GameSocial.h"
 #include "services/InAppWebview.h"
 #include "services/SocialManager.h"
+#include "text/TextDatabase.h"
 
 namespace app::layout {
 
@@ -44,7 +47,9 @@ void BuildServices(GameObject& root, const gamelib::DeploymentConfig& config) {
   manager.Android_Interstitial = config.interstitialId;
   manager.Android_Reward = config.rewardId;
   root.AddChild("AdsController").AddComponent<concent::AdsController>();
-  root.AddChild("GamesService").AddComponent<platform::GamesService>().failSignIn = config.gamesFailLogin;
+  auto& games = root.AddChild("GamesService").AddComponent<platform::GamesService>();
+  games.failSignIn = config.gamesFailLogin;
+  games.settleEachFrame = engine::Engine::Current().backend().IsHeadless();
   root.AddChild("SocialManager").AddComponent<gamelib::SocialManager>();
 }
 
@@ -56,15 +61,46 @@ void BuildBannerStrip(GameObject& overlay, const std::string& name, const RectTr
   strip = &o;
 }
 
+// A board's title in the player's language: its game, and the difficulty and mode it is kept for.
+std::string BoardTitle(const std::string& id) {
+  const auto* text = gamelib::InstanceHolder<concent::TextDatabase>::Instance();
+  const auto board = game::GameSocial::BoardOfGpg(id);
+  if (!text || !board) return id;
+  if (!board->game) return text->GetText("LEADERBOARD_SHARED");
+  std::string title = text->GetText(*board->game);
+  if (board->difficulty) title += "  ·  " + text->GetText(*board->difficulty);
+  if (board->mode) title += "  ·  " + text->GetText(*board->mode);
+  return title;
+}
+
+void BuildBoardChoice(GameObject& card, platform::LeaderboardView& view) {
+  view.boardTitle = &MakeBoldLabel(card, "Board", "", RectTransform::Box({0.5f, 0}, {0, 240}, {620, 110}),
+                                   style::kBodySize, style::kText);
+  view.previousButton =
+      &MakeButton(card, "LeaderboardPrevious", "\u25c0", RectTransform::Box({0, 0}, {100, 240}, {120, 110}),
+                  style::kButton, style::kBodySize);
+  view.nextButton = &MakeButton(card, "LeaderboardNext", "\u25b6", RectTransform::Box({1, 0}, {-100, 240}, {120, 110}),
+                                style::kButton, style::kBodySize);
+  view.boardOrder = game::GameSocial::BoardsGpg();
+  view.titleOf = BoardTitle;
+}
+
 void BuildLeaderboard(GameObject& overlay, platform::LeaderboardView& view) {
   GameObject& panel = MakePanel(overlay, "Leaderboard", RectTransform::Stretch(), kShade);
   GameObject& card =
       MakePanel(panel, "Card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {960, 1500}), style::kPanel, style::kCorner);
-  Localize(MakeLabel(card, "Title", "Leaderboard", RectTransform::Box({0.5f, 0}, {0, 120}, {900, 140}),
+  Localize(MakeLabel(card, "Title", "Leaderboard", RectTransform::Box({0.5f, 0}, {0, 110}, {900, 130}),
                      style::kHeadingSize, style::kAccent),
            "LEADERBOARD_TITLE");
-  view.list = &MakeLabel(card, "Scores", "", RectTransform::Box({0.5f, 0.5f}, {0, -20}, {880, 1060}), style::kSmallSize,
-                         style::kText, engine::TextAlign::Left);
+  BuildBoardChoice(card, view);
+  view.busyNote =
+      &Localize(MakeLabel(card, "BusyNote", "Busy elsewhere: showing the scores read last",
+                          RectTransform::Box({0.5f, 0}, {0, 345}, {880, 90}), style::kSmallSize, style::kMutedText),
+                "LEADERBOARD_BUSY")
+           .gameObject();
+  view.busyNote->SetActive(false);
+  view.list = &MakeLabel(card, "Scores", "", RectTransform::Box({0.5f, 0}, {0, 410}, {880, 850}, {0.5f, 0}),
+                         style::kSmallSize, style::kText, engine::TextAlign::Left);
   view.list->style.valign = engine::TextVAlign::Top;
   view.emptyNote =
       &Localize(MakeLabel(card, "NoScores", "No scores yet", RectTransform::Box({0.5f, 0.5f}, {0, -20}, {880, 140}),

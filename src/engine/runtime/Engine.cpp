@@ -27,12 +27,16 @@ Engine::Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> lo
 }
 
 Engine::~Engine() {
-  world_.Root().Destroy();
-  world_.FlushDestroyed();
+  Close();
   if (g_engine == this) {
     g_engine = nullptr;
     FrameSource::SetCurrent(nullptr);
   }
+}
+
+void Engine::Close() {
+  world_.Root().Destroy();
+  world_.FlushDestroyed();
 }
 
 Engine& Engine::Current() {

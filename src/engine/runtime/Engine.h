@@ -53,6 +53,9 @@ class Engine : public FrameSource {
   Mixer& mixer() { return backend_->GetMixer(); }
 
   void Step();
+  // Ends the run: every object goes, its components' OnDestroy running while the engine still answers them
+  // (what they report there, such as services().FailExit(), can still be read). The destructor does it too.
+  void Close();
   // Desktop loop: steps frames until quit is asked for.
   void Run();
   bool QuitRequested() const { return services_.QuitRequested(); }

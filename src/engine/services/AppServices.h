@@ -41,6 +41,9 @@ class AppServices {
   void Quit() { quit_ = true; }
   // Asked for by the game, the window's close or a quit signal (QuitSignals).
   bool QuitRequested() const { return quit_ || QuitSignals::Caught() != 0; }
+  // Something the player should know was lost on the way out (scores not stored): the exit code is 1.
+  void FailExit() { exitFailed_ = true; }
+  bool ExitFailed() const { return exitFailed_; }
 
  private:
   bool headless_;
@@ -48,6 +51,7 @@ class AppServices {
   bool background_ = false;
   bool reachable_ = true;
   bool quit_ = false;
+  bool exitFailed_ = false;
   std::vector<std::string> opened_;
   Subject<bool> backgroundChanged_;
   Subject<std::string> openFailed_;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "platform/games/ScoreStore.h"
+#include "platform/games/StoreWorker.h"
 
 namespace platform {
 
@@ -21,17 +24,25 @@ struct PlayGamesClientConfiguration {
 };
 
 // Stands in for the online games service: sign-in after a short delay, a leaderboard screen, score reports
-// kept in its own database.
+// kept in its own database. The database is only touched on the store's own thread (StoreWorker); what it
+// answers arrives in a later frame's update.
 class GamesService : public engine::Component {
  public:
   static constexpr double kSignInSeconds = 0.5;
   static constexpr int kScoresPerBoard = 5;
+  // How long the exit waits for another copy's lock when scores still wait to be stored.
+  static constexpr std::chrono::milliseconds kExitWait{2000};
 
   bool failSignIn = false;
   std::string databasePath;  // empty: ScoreStore::DefaultPath()
+  int busyMilliseconds = ScoreStore::kBusyMilliseconds;
+  // Headless runs wait each frame for the store's work that needs no lock, so each step gives the same results.
+  bool settleEachFrame = false;
 
   void Awake() override;
-  // The last chance for scores that could not be stored yet.
+  void Update() override;
+  // The last chance for scores that could not be stored yet; any still waiting after it make the program's
+  // exit code 1.
   void OnDestroy() override;
 
   void InitializeInstance(const PlayGamesClientConfiguration& configuration);
@@ -40,29 +51,57 @@ class GamesService : public engine::Component {
   void Authenticate(std::function<void(bool, const std::string&)> done);
   bool Authenticated() const { return authenticated_; }
 
-  void ShowLeaderboardUI() { leaderboardShown_ = true; }
+  // Opens the leaderboard screen on `board` (empty: the first that has scores) and reads the scores afresh.
+  void ShowLeaderboardUI(const std::string& board = "");
   void CloseLeaderboardUI() { leaderboardShown_ = false; }
   bool LeaderboardShown() const { return leaderboardShown_; }
+  const std::string& ShownBoard() const { return shownBoard_; }
+  void SetShownBoard(std::string board) { shownBoard_ = std::move(board); }
 
   // Keeps the score with the moment it was sent; `done` gets false when signed out or it could not be stored
-  // yet. A score that could not be stored (store locked, disk full) waits in memory and is tried again, in
-  // the order sent, with the next report, the next look at the leaderboard and at exit.
+  // yet, true once it is. A score that could not be stored (store locked, disk full) waits in memory and is
+  // tried again, in the order sent, with the next report, the next look at the leaderboard and at exit.
   void ReportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done);
-  std::vector<ScoreStore::Entry> BestScores();
   std::size_t PendingScores() const { return pending_.size(); }
 
+  // Stores the waiting scores and reads the best ones again.
+  void Refresh();
+  // The best scores of each board as last read (ScoreStore::Best).
+  const std::vector<ScoreStore::Entry>& Scores() const { return scores_; }
+  // Counts the reads that succeeded, so a screen knows when Scores changed.
+  int ScoresRead() const { return scoresRead_; }
+  // Whether the last read failed (another copy holds the database, …): Scores are then the ones read before.
+  bool StoreBusy() const { return storeBusy_; }
+
  private:
+  struct Waiting {
+    ScoreStore::Entry entry;
+    std::function<void(bool)> done;  // called once, with the first attempt's outcome
+  };
+  struct Synced {
+    std::size_t stored = 0;
+    std::optional<std::vector<ScoreStore::Entry>> best;  // when asked for and read
+  };
+
   engine::Routine SignIn(std::function<void(bool, const std::string&)> done);
-  ScoreStore& Store();
-  // Stores the waiting scores in order, stopping at the first that fails; true when none is left.
-  bool StorePending();
+  StoreWorker& Worker();
+  // Hands the waiting scores to the store, then (with `read`) reads the best again; one at a time.
+  void Sync(bool read);
+  void OnSynced(std::size_t sent, const Synced& synced);
 
   bool configured_ = false;
   bool activated_ = false;
   bool authenticated_ = false;
   bool leaderboardShown_ = false;
-  std::unique_ptr<ScoreStore> store_;
-  std::deque<ScoreStore::Entry> pending_;
+  std::string shownBoard_;
+  std::deque<Waiting> pending_;
+  bool syncing_ = false;
+  bool syncAgain_ = false;
+  bool closing_ = false;
+  std::vector<ScoreStore::Entry> scores_;
+  int scoresRead_ = 0;
+  bool storeBusy_ = false;
+  std::unique_ptr<StoreWorker> worker_;
 };
 
 }  // namespace platform

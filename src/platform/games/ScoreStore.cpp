@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/core/Log.h"
+#include "platform/games/ScoreSalvage.h"
 
 namespace platform {
 
@@ -30,33 +30,70 @@ std::string Column(sqlite3_stmt* s, int i) {
 
 }  // namespace
 
-ScoreStore::ScoreStore(std::string path, int busyMilliseconds)
-    : path_(std::move(path)), busyMilliseconds_(busyMilliseconds) {
+ScoreStore::ScoreStore(std::string path) : ScoreStore(std::move(path), Options{}) {}
+
+ScoreStore::ScoreStore(std::string path, Options options) : path_(std::move(path)), options_(std::move(options)) {
   Connect();
 }
 
 bool ScoreStore::Connect() {
   Opening opened = Open();
-  if (opened == Opening::Damaged) {
-    MoveAside();
-    opened = Open();
+  const std::string aside = path_ + ".corrupt";
+  const bool moved = opened == Opening::Damaged && MoveAside(aside);
+  if (moved) opened = Open();
+  if (opened == Opening::Ok) {
+    if (moved) Salvage(aside);
+    return true;
   }
-  if (opened == Opening::Ok) return true;
-  engine::Log::Error("cannot open the score database " + path_ + " (" + problem_ +
-                     "); trying again with the next score");
+  Write(engine::LogLevel::Error,
+        "cannot open the score database " + path_ + " (" + problem_ + "); trying again with the next score");
   return false;
 }
 
-void ScoreStore::MoveAside() {
+bool ScoreStore::MoveAside(const std::string& aside) {
   std::error_code ec;
-  std::string aside = path_ + ".corrupt";
   std::filesystem::rename(path_, aside, ec);
   if (ec)
-    engine::Log::Warning("the score database " + path_ + " is damaged (" + problem_ +
-                         ") and could not be moved aside to " + aside + ": " + ec.message());
+    Write(engine::LogLevel::Warning, "the score database " + path_ + " is damaged (" + problem_ +
+                                         ") and could not be moved aside to " + aside + ": " + ec.message());
   else
-    engine::Log::Warning("the score database " + path_ + " is damaged (" + problem_ + "); moved it aside to " + aside +
-                         " and started afresh");
+    Write(engine::LogLevel::Warning,
+          "the score database " + path_ + " is damaged (" + problem_ + "); moved it aside to " + aside);
+  return !ec;
+}
+
+void ScoreStore::Salvage(const std::string& aside) {
+  const auto rows = ScoreSalvage::Read(aside);
+  std::size_t kept = 0;
+  if (!rows.empty() && Exec("BEGIN")) {
+    Statement insert(db_, "INSERT INTO scores (id, board, score, sent_at) VALUES (?1, ?2, ?3, ?4)");
+    for (const auto& [id, entry] : rows) {
+      if (!insert.s) break;
+      sqlite3_bind_int64(insert.s, 1, id);
+      sqlite3_bind_text(insert.s, 2, entry.board.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int64(insert.s, 3, entry.score);
+      sqlite3_bind_text(insert.s, 4, entry.sentAt.c_str(), -1, SQLITE_TRANSIENT);
+      kept += sqlite3_step(insert.s) == SQLITE_DONE;
+      sqlite3_reset(insert.s);
+    }
+    if (!Exec("COMMIT")) {
+      Exec("ROLLBACK");
+      kept = 0;
+    }
+  }
+  Write(engine::LogLevel::Warning, "started a fresh score database with the " + std::to_string(kept) +
+                                       " score(s) that could still be read from the damaged one");
+}
+
+void ScoreStore::Write(engine::LogLevel level, const std::string& line) const {
+  if (options_.log)
+    options_.log(level, line);
+  else
+    engine::Log::Write(level, line);
+}
+
+int ScoreStore::OnBusy(void* self, int attempt) {
+  return static_cast<ScoreStore*>(self)->options_.onBusy(attempt) ? 1 : 0;
 }
 
 ScoreStore::~ScoreStore() { Close(); }
@@ -80,7 +117,10 @@ ScoreStore::Opening ScoreStore::Open() {
     Close();
     return Opening::Failed;
   }
-  sqlite3_busy_timeout(db_, busyMilliseconds_);
+  if (options_.onBusy)
+    sqlite3_busy_handler(db_, &ScoreStore::OnBusy, this);
+  else
+    sqlite3_busy_timeout(db_, options_.busyMilliseconds);
   Opening opened = Check();
   if (opened == Opening::Ok && !Exec("CREATE TABLE IF NOT EXISTS scores (id INTEGER PRIMARY KEY, board TEXT NOT NULL, "
                                      "score INTEGER NOT NULL, sent_at TEXT NOT NULL)")) {
@@ -92,7 +132,8 @@ ScoreStore::Opening ScoreStore::Open() {
     return opened;
   }
   if (std::string problem = SchemaProblem(); !problem.empty())
-    engine::Log::Error("the scores table in " + path_ + " " + problem + ", so no score can be stored there");
+    Write(engine::LogLevel::Error,
+          "the scores table in " + path_ + " " + problem + ", so no score can be stored there");
   return opened;
 }
 
@@ -140,22 +181,24 @@ bool ScoreStore::Add(const std::string& board, std::int64_t score, const std::st
     sqlite3_bind_text(insert.s, 3, sentAt.c_str(), -1, SQLITE_TRANSIENT);
     done = sqlite3_step(insert.s) == SQLITE_DONE;
   }
-  if (!done) engine::Log::Error("could not store a score in " + path_ + ": " + sqlite3_errmsg(db_));
+  if (!done) Write(engine::LogLevel::Error, "could not store a score in " + path_ + ": " + sqlite3_errmsg(db_));
   return done;
 }
 
-std::vector<ScoreStore::Entry> ScoreStore::Best(int perBoard) {
-  std::vector<Entry> best;
-  if (!db_ && !Connect()) return best;
+std::optional<std::vector<ScoreStore::Entry>> ScoreStore::Best(int perBoard) {
+  if (!db_ && !Connect()) return std::nullopt;
   Statement query(db_,
                   "SELECT board, score, sent_at FROM (SELECT board, score, sent_at, ROW_NUMBER() OVER "
                   "(PARTITION BY board ORDER BY score DESC, id) AS rank FROM scores) WHERE rank <= ?1 "
                   "ORDER BY board, rank");
-  if (!query.s) return best;
+  if (!query.s) return std::nullopt;
   sqlite3_bind_int(query.s, 1, perBoard);
-  while (sqlite3_step(query.s) == SQLITE_ROW)
+  std::vector<Entry> best;
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(query.s)) == SQLITE_ROW)
     best.push_back({Column(query.s, 0), sqlite3_column_int64(query.s, 1), Column(query.s, 2)});
-  return best;
+  if (rc == SQLITE_DONE) return best;
+  return std::nullopt;
 }
 
 }  // namespace platform

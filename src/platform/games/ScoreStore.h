@@ -1,17 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 struct sqlite3;
 
 namespace platform {
 
 // The scores the games stand-in has been sent, kept in an SQLite file of its own that other copies of the
-// program may hold locks on: it waits for a lock up to `busyMilliseconds`. Only a file that SQLite finds not
-// to be a database, or damaged, is moved aside (…/scores.db.corrupt) with a warning and a fresh one started;
-// a store that cannot be opened now is opened again on the next write.
+// program may hold locks on: it waits for a lock up to `busyMilliseconds`, or as long as `onBusy` says. Only
+// a file that SQLite finds not to be a database, or damaged, is moved aside (…/scores.db.corrupt, left as it
+// is) with a warning, and a fresh one started with the rows that could still be read from it; a store that
+// cannot be opened now is opened again on the next write. Every call blocks: the program makes them on a
+// thread of their own (StoreWorker).
 class ScoreStore {
  public:
   struct Entry {
@@ -22,7 +28,17 @@ class ScoreStore {
 
   static constexpr int kBusyMilliseconds = 2000;
 
-  explicit ScoreStore(std::string path, int busyMilliseconds = kBusyMilliseconds);
+  struct Options {
+    int busyMilliseconds = kBusyMilliseconds;
+    // When set, asked each time the file is found locked (0 for the first time): true to try again, after
+    // a wait of its own; `busyMilliseconds` is not used then.
+    std::function<bool(int attempt)> onBusy;
+    // Where the lines it logs go; empty: the log.
+    std::function<void(engine::LogLevel, const std::string&)> log;
+  };
+
+  explicit ScoreStore(std::string path);
+  ScoreStore(std::string path, Options options);
   ~ScoreStore();
   ScoreStore(const ScoreStore&) = delete;
   ScoreStore& operator=(const ScoreStore&) = delete;
@@ -33,8 +49,9 @@ class ScoreStore {
   bool IsOpen() const { return db_ != nullptr; }
   // Keeps one score; false, with an error line saying why, when it could not be stored.
   bool Add(const std::string& board, std::int64_t score, const std::string& sentAt);
-  // The best `perBoard` scores of every board, boards by name, best first (the earlier of equal scores first).
-  std::vector<Entry> Best(int perBoard);
+  // The best `perBoard` scores of every board, boards by name, best first (the earlier of equal scores first);
+  // none when they could not be read now (locked, no database).
+  std::optional<std::vector<Entry>> Best(int perBoard);
 
  private:
   enum class Opening { Ok, Damaged, Failed };
@@ -43,14 +60,19 @@ class ScoreStore {
   bool Connect();
   Opening Open();
   Opening Check();
-  void MoveAside();
+  // Moves the file aside to `aside`; false (logged) when it could not be.
+  bool MoveAside(const std::string& aside);
+  // Puts the rows still readable in the damaged file `aside` into the fresh one.
+  void Salvage(const std::string& aside);
+  void Write(engine::LogLevel level, const std::string& line) const;
+  static int OnBusy(void* self, int attempt);
   void Close();
   bool Exec(const char* sql) const;
   // What keeps the inserts from fitting an existing `scores` table, or empty.
   std::string SchemaProblem() const;
 
   std::string path_;
-  int busyMilliseconds_;
+  Options options_;
   std::string problem_;  // why the last open failed
   sqlite3* db_ = nullptr;
 };

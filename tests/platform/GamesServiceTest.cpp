@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/OtherCopy.h"
+#include "platform/games/GamesService.h"
+#include "support/EngineFixture.h"
+#include "support/StoredScores.h"
+
+namespace {
+
+using testing_support::OtherCopy;
+using testing_support::StoredScores;
+
+// The games stand-in against a real database file, with another copy's lock held by the test's own connection.
+class GamesServiceTest : public testing_support::EngineFixture {
+ protected:
+  std::string Path() const { return (dir / "data" / "scores.db").string(); }
+  platform::GamesService& SignedIn(bool settle) {
+    { platform::ScoreStore made(Path()); }  // there for the other copy to lock
+    auto& service = world().CreateObject("GamesService").AddComponent<platform::GamesService>();
+    service.databasePath = Path();
+    service.settleEachFrame = settle;
+    service.InitializeInstance({});
+    service.Activate();
+    service.Authenticate(nullptr);
+    Step(40);
+    EXPECT_TRUE(service.Authenticated());
+    return service;
+  }
+  // Steps frames until `done`, giving the store's thread real time between them; false after 10 seconds.
+  bool StepUntil(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  bool LoggedPart(engine::LogLevel level, const std::string& part) {
+    return std::any_of(logLines.begin(), logLines.end(),
+                       [&](auto& l) { return l.level == level && l.text.find(part) != std::string::npos; });
+  }
+  std::vector<bool> outcomes;
+  std::function<void(bool)> Note() {
+    return [this](bool stored) { outcomes.push_back(stored); };
+  }
+};
+
+TEST_F(GamesServiceTest, ALockHeldElsewhereNeverHoldsUpTheFrame) {
+  auto& service = SignedIn(false);
+  {
+    OtherCopy other(Path());
+    service.ReportScore(7, "b", Note());
+    Step();
+    EXPECT_TRUE(outcomes.empty()) << "the frame went on while the store waits for the lock";
+    EXPECT_EQ(service.PendingScores(), 1u);
+  }  // the other copy lets go while the store still waits
+  ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }));
+  EXPECT_EQ(outcomes, std::vector<bool>{true}) << "stored by the attempt that waited for the lock";
+  EXPECT_EQ(service.PendingScores(), 0u);
+  EXPECT_FALSE(LoggedPart(engine::LogLevel::Error, "could not store"));
+  EXPECT_EQ(StoredScores(Path()).size(), 1u);
+}
+
+TEST_F(GamesServiceTest, HeadlessEachStepDeliversWhatNeedsNoLock) {
+  auto& service = SignedIn(true);
+  service.ReportScore(7, "b", Note());
+  service.ReportScore(9, "a", Note());
+  Step();
+  EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
+  ASSERT_EQ(service.Scores().size(), 2u);
+  EXPECT_EQ(service.Scores()[0].board, "a");
+  EXPECT_EQ(service.Scores()[1].score, 7);
+  EXPECT_FALSE(service.StoreBusy());
+}
+
+TEST_F(GamesServiceTest, ALookWhileLockedShowsTheScoresReadLastAndSaysBusy) {
+  auto& service = SignedIn(true);
+  service.busyMilliseconds = 50;
+  service.ReportScore(7, "b", Note());
+  Step();
+  ASSERT_EQ(service.Scores().size(), 1u);
+  {
+    OtherCopy other(Path());
+    service.ShowLeaderboardUI("b");
+    ASSERT_TRUE(StepUntil([&] { return service.StoreBusy(); }));
+    EXPECT_EQ(service.Scores().size(), 1u) << "what was read last";
+    service.ReportScore(9, "b", Note());
+    ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 2; }));
+    EXPECT_FALSE(outcomes[1]) << "not stored yet";
+    EXPECT_EQ(service.PendingScores(), 1u);
+    EXPECT_TRUE(LoggedPart(engine::LogLevel::Warning, "keeps 1 score(s) to store later"));
+  }
+  service.Refresh();  // the next look
+  ASSERT_TRUE(StepUntil([&] { return service.Scores().size() == 2; }));
+  EXPECT_FALSE(service.StoreBusy());
+  EXPECT_EQ(service.PendingScores(), 0u);
+  EXPECT_EQ(outcomes.size(), 2u) << "each report hears once";
+}
+
+TEST_F(GamesServiceTest, AScoreStillWaitingAtExitIsStoredThen) {
+  auto& service = SignedIn(true);
+  service.busyMilliseconds = 50;
+  {
+    OtherCopy other(Path());
+    service.ReportScore(7, "b", Note());
+    ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }));
+    EXPECT_EQ(service.PendingScores(), 1u);
+  }
+  eng->Close();
+  EXPECT_FALSE(eng->services().ExitFailed());
+  EXPECT_EQ(StoredScores(Path()).size(), 1u);
+}
+
+TEST_F(GamesServiceTest, ScoresThatCannotBeStoredByTheExitFailIt) {
+  auto& service = SignedIn(true);
+  service.busyMilliseconds = 50;
+  OtherCopy other(Path());
+  service.ReportScore(7, "b", Note());
+  service.ReportScore(8, "b", Note());
+  ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 2; }));
+  eng->Close();  // waits for the lock as long as the exit allows
+  EXPECT_TRUE(eng->services().ExitFailed());
+  EXPECT_TRUE(LoggedPart(engine::LogLevel::Error, "could not store 2 score(s) before exit"));
+  EXPECT_TRUE(other.Exec("COMMIT"));
+  EXPECT_TRUE(StoredScores(Path()).empty());
+}
+
+}  // namespace
