@@ -8,6 +8,7 @@ build in turns, so that both see the same machine load, and prints each benchmar
 """
 import argparse
 import json
+import os
 import statistics
 import subprocess
 import sys
@@ -28,11 +29,14 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--cpu", action="store_true")
     args = parser.parse_args()
+    binaries = {side: os.path.join(getattr(args, side), "bench", args.bench) for side in ("base", "new")}
+    for binary in binaries.values():
+        if not os.access(binary, os.X_OK):
+            parser.error(f"no benchmark {binary}: configure that build with -DNUMBROOK_BENCH=ON and build it")
     times = {"base": {}, "new": {}}
     for _ in range(args.rounds):
-        for side in ("base", "new"):
-            for name, t in run(f"{getattr(args, side)}/bench/{args.bench}", args.filter,
-                                  "cpu_time" if args.cpu else "real_time").items():
+        for side, binary in binaries.items():
+            for name, t in run(binary, args.filter, "cpu_time" if args.cpu else "real_time").items():
                 times[side].setdefault(name, []).append(t)
     print(f"{'benchmark':58} {'before':>10} {'after':>10} {'after/before':>12}")
     for name, after in times["new"].items():

@@ -1,19 +1,29 @@
 #!/usr/bin/env bash
 # Checks every tracked C++ file against .clang-format with clang-format 14. When files differ, lists them
-# and prints the command that formats them; exits 1.
+# and prints the command that formats them; exits 1. Exits 2 when it cannot check (no clang-format 14, no
+# checkout, no files).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 format=${CLANG_FORMAT:-clang-format-14}
 command -v "$format" >/dev/null || format=clang-format
-version=$("$format" --version | sed -n 's/.*version \([0-9]*\).*/\1/p')
+version=$("$format" --version 2>/dev/null | sed -n 's/.*version \([0-9]*\).*/\1/p') || true
 if [ "$version" != 14 ]; then
   echo "check-format: needs clang-format 14 (set CLANG_FORMAT), found '$format' version ${version:-none}" >&2
   exit 2
 fi
 
+# The tracked files only, so build folders and stray copies are never checked.
+if ! command -v git >/dev/null || ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  echo "check-format: needs git and a git checkout of the sources in $root" >&2
+  exit 2
+fi
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
+if [ ${#files[@]} -eq 0 ]; then
+  echo "check-format: git lists no C++ files in $root: nothing to check" >&2
+  exit 2
+fi
 mapfile -t unformatted < <(printf '%s\n' "${files[@]}" |
   xargs -P "$(nproc)" -I{} sh -c '"$0" --dry-run --Werror "$1" >/dev/null 2>&1 || echo "$1"' "$format" {} | sort)
 

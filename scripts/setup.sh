@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (only those missing), then configures and builds.
+# Installs the Debian packages the build and the README's commands need (only those missing), then configures
+# and builds.
 # Usage: scripts/setup.sh BUILD_DIR [cmake options...]   (BUILD_DIR relative to the sources, or absolute)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1; shift
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
 
+# Beyond the build: the fuzzer and sanitizer runtimes for clang (a recommendation, so never installed by
+# itself here), clang-tidy, python3 for bench/*.py, and xvfb-run with the xauth it calls.
 packages=(build-essential cmake pkg-config clang clang-format libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           liblua5.4-dev libfontconfig-dev fonts-ipafont-gothic libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libmuparser-dev)
+          libbenchmark-dev libmuparser-dev libclang-rt-14-dev clang-tidy python3 xvfb xauth x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "setup: these packages are missing: ${missing[*]}" >&2
+      echo "Install them as root, then run this again:" >&2
+      echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null

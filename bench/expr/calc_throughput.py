@@ -5,6 +5,7 @@ turns in the same run (a baseline's and the current build's, say).
   bench/expr/calc_throughput.py BINARY [BINARY ...] [--lines N] [--rounds N]
 """
 import argparse
+import os
 import random
 import statistics
 import subprocess
@@ -44,6 +45,9 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--rejected", action="store_true", help="put a stray character into every line")
     args = parser.parse_args()
+    for binary in args.binaries:
+        if not os.access(binary, os.X_OK):
+            parser.error(f"no program {binary}: build numbrook there first")
     rng = random.Random(16)
     with tempfile.TemporaryFile("w+") as lines:
         texts = [expression(rng) for _ in range(args.lines)]

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/ScratchDir.h"
+
 namespace {
 
 struct Outcome {
@@ -25,13 +27,10 @@ std::string Slurp(const std::filesystem::path& p) {
   return s.str();
 }
 
+// Removed when the test program ends.
 const std::filesystem::path& Scratch() {
-  static const auto dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("numbrook-cli-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
+  static const testing_support::ScratchDir dir("cli");
+  return dir.path();
 }
 
 // How to start the binary: fixed test arguments (no outside input reaches the shell line), `input` on its

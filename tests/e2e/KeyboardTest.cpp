@@ -4,6 +4,7 @@
 #include <string>
 
 #include "e2e/AutomationClient.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -12,8 +13,9 @@ using testing_support::Field;
 
 class KeyboardTest : public ::testing::Test {
  protected:
-  std::string prefs = (std::filesystem::temp_directory_path() / ("numbrook-keys-" + std::to_string(getpid()))).string();
-  void TearDown() override { std::filesystem::remove(prefs); }
+  void SetUp() override { ::setenv("XDG_DATA_HOME", scratch.path().c_str(), 1); }  // the games stand-in's scores
+  const testing_support::ScratchDir scratch{"keys"};
+  std::string prefs = (scratch.path() / "settings").string();
   // Presses a key and lets the frame that delivers it (and the press it may make) run.
   static std::string Press(AutomationClient& app, const std::string& key) {
     std::string answer = app.Send("key " + key);

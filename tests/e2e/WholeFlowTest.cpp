@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/AutomationClient.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ using testing_support::Field;
 // A player's whole evening through the automation protocol, over two runs that share one settings file.
 class WholeFlowTest : public ::testing::Test {
  protected:
-  std::string prefs =
-      (std::filesystem::temp_directory_path() / ("numbrook-flow-e2e-" + std::to_string(getpid()))).string();
-  void TearDown() override { std::filesystem::remove(prefs); }
+  void SetUp() override { ::setenv("XDG_DATA_HOME", scratch.path().c_str(), 1); }  // the games stand-in's scores
+  const testing_support::ScratchDir scratch{"flow-e2e"};
+  std::string prefs = (scratch.path() / "settings").string();
 
   static bool Active(AutomationClient& app, const std::string& query) {
     return Field(app.Send("active " + query), "active") == "true";

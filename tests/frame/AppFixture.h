@@ -17,7 +17,7 @@ class AppFixture : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    Build();
+    BuildWithGame(startGame, startLanguage);
   }
   // Rebuilds the program on a fresh engine, keeping the settings file (a restart).
   void Restart(int deviceLanguage = 10) {
@@ -60,6 +60,10 @@ class AppFixture : public EngineFixture {
     Tap(Obj(query));
     Step(frames);
   }
+
+  // What SetUp starts with: a fixture of another game or language sets them in its constructor.
+  std::string startGame = "quiz";
+  int startLanguage = 10;
 };
 
 }  // namespace testing_support

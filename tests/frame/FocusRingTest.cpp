@@ -47,10 +47,7 @@ TEST_F(FocusRingTest, ShiftTabWalksTheStopsBackwards) {
 // The puzzle slides and the shooter steers with the arrows: while either plays, they do not move the ring.
 class ArrowGamesTest : public FocusRingTest, public testing::WithParamInterface<const char*> {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    BuildWithGame(GetParam());
-  }
+  ArrowGamesTest() { startGame = GetParam(); }
 };
 
 TEST_P(ArrowGamesTest, ArrowsPlayTheGameAndTabStillMovesTheFocus) {

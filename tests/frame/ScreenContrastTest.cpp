@@ -23,10 +23,7 @@ double Contrast(engine::Color a, engine::Color b) {
 // Every label of every screen, with each game in the game slot, against the nearest opaque shape it is drawn on.
 class ScreenContrastTest : public testing_support::AppFixture, public testing::WithParamInterface<const char*> {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    BuildWithGame(GetParam());
-  }
+  ScreenContrastTest() { startGame = GetParam(); }
   static const engine::Graphic* Backdrop(const engine::GameObject& label) {
     for (const engine::GameObject* o = label.Parent(); o; o = o->Parent())
       for (const auto& c : o->Components()) {

@@ -24,9 +24,9 @@ bool HasLatinWord(const std::string& text) {
 // player reads stays English.
 class ScreenLanguageTest : public testing_support::AppFixture, public testing::WithParamInterface<const char*> {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    BuildWithGame(GetParam(), 22);
+  ScreenLanguageTest() {
+    startGame = GetParam();
+    startLanguage = 22;
   }
   void Walk(const engine::GameObject& o, const std::string& path,
             const std::function<void(const engine::GameObject&, const std::string&)>& visit) {

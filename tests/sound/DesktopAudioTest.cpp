@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -13,6 +15,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "library/InstanceHolder.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -95,6 +98,23 @@ TEST_F(DesktopAudioTest, OneShotsOverlapAtTheirVolumesPitchResamplesLoopsRunUnti
   EXPECT_NEAR(SecondsAt(0.6f), 0.1, 0.03);
   EXPECT_GT(SecondsAt(0.8f), 0.2);
   EXPECT_LT(SecondsAt(0.8f), 0.45) << "nothing sounds after the stop";
+}
+
+// With no device to open, the terminal gets the game's one warning and none of libasound's own lines.
+TEST(DesktopAudioWithoutDevice, TheGameWarnsOnceAndAlsaKeepsQuiet) {
+  const testing_support::ScratchDir dir("no-audio");
+  const auto err = dir.path() / "stderr";
+  // AUDIODEV names the device SDL's ALSA driver opens: this one exists on no machine.
+  const std::string command =
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=numbrook-no-such-device timeout 60 " NUMBROOK_BINARY
+      " --frames 3 --prefs " +
+      (dir.path() / "settings").string() + " >/dev/null 2>" + err.string();
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(err);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("sound: no audio device"), std::string::npos) << text.str();
+  EXPECT_EQ(text.str().find("ALSA lib"), std::string::npos) << text.str();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "library/InstanceHolder.h"
+#include "support/ScratchDir.h"
 
 namespace testing_support {
 
@@ -29,10 +31,7 @@ class EngineFixture : public ::testing::Test {
       std::lock_guard lock(logMutex);  // the ads stand-in logs from its own thread
       logLines.push_back({level, text});
     });
-    dir = std::filesystem::temp_directory_path() / ("numbrook-test-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = scratch.emplace("test").path();
     // Whatever a test stores outside the settings file (the games stand-in's scores) stays in its folder.
     ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     MakeEngine();
@@ -42,7 +41,7 @@ class EngineFixture : public ::testing::Test {
     eng.reset();
     gamelib::InstanceRegistry::ResetAll();
     engine::Log::Reset();
-    std::filesystem::remove_all(dir);
+    scratch.reset();
   }
 
   // Builds (or rebuilds, keeping the settings file) the engine.
@@ -95,7 +94,8 @@ class EngineFixture : public ::testing::Test {
   };
   mutable std::mutex logMutex;
   std::vector<Line> logLines;
-  std::filesystem::path dir;
+  std::optional<ScratchDir> scratch;
+  std::filesystem::path dir;  // the scratch folder's
   engine::HeadlessBackend* backend = nullptr;
   std::unique_ptr<engine::Engine> eng;
 };

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/media/VoiceMixer.h"
+#include "engine/sdl/AlsaErrorSilencer.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ class SdlMixer final : public Mixer {
   static void Fill(void* self, Uint8* stream, int bytes);
   bool OpenDevice();
 
+  AlsaErrorSilencer quietAlsa_;  // first in, last out: quiet from the device's search to its closing
   bool audioStarted_ = false;
   SDL_AudioDeviceID device_ = 0;
   mutable std::mutex mutex_;
