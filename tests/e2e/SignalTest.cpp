@@ -99,7 +99,7 @@ TEST_F(SignalTest, ASecondQuitSignalEndsTheProgramOnTheSpot) {
   AutomationClient app({"--prefs", prefs}, errors);
   PlayRound(app);
   ::kill(app.Pid(), SIGTERM);  // its way out tries the waiting score against the lock for a while
-  ::usleep(300 * 1000);
+  ::usleep(600 * 1000);
   ::kill(app.Pid(), SIGTERM);
   std::optional<int> status = app.WaitForExit(60);
   ASSERT_TRUE(status);
@@ -120,7 +120,8 @@ TEST_F(SignalTest, AQuitSignalEndsALongStepAndAFreeRunningHeadlessRun) {
   ASSERT_TRUE(status);
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 
-  // Without --frames a headless run goes on until it is asked to end; `timeout` passes on its exit code.
+  // Without --frames a headless run goes on until it is asked to end; `timeout` passes on its exit code. It
+  // signals the program and then its whole group, and that one request must not count as a second.
   for (const char* signal : {"TERM", "INT", "HUP"}) {
     const std::string command = std::string("timeout --preserve-status -k 60 -s ") + signal + " 3 " + NUMBROOK_BINARY +
                                 " --headless --prefs " + prefs + " 2>" + errors;

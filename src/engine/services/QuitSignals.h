@@ -5,9 +5,9 @@
 namespace engine {
 
 // Makes the signals that ask a program to end (SIGTERM, SIGINT, SIGHUP) a quit request that the frame loop
-// takes up, so that they end a run the way closing its window does; a second one ends it at once. SIGPIPE and
-// SIGXFSZ are ignored: a reader that went away or a file-size limit then fails the write that met it, which
-// its writer reports, instead of killing the program without a word.
+// takes up, so that they end a run the way closing its window does; a second one, sent apart from the first,
+// ends it at once. SIGPIPE and SIGXFSZ are ignored: a reader that went away or a file-size limit then fails
+// the write that met it, which its writer reports, instead of killing the program without a word.
 class QuitSignals {
  public:
   // For the whole process; later calls change nothing.
