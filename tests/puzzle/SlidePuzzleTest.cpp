@@ -326,6 +326,22 @@ TEST_P(PuzzleWayOutTest, TheBackButtonAndEscapeAskBeforeLeavingAndTheFooterComes
   ASSERT_TRUE(StepUntil([&] { return manager().CurrentScene == game::eSceneType::TITLE; }));
 }
 
+// The title's exit question is the title's own: Escape on a cleared puzzle, which has no back button, asks
+// nothing even after the title was shown.
+TEST_P(PuzzleWayOutTest, AfterTheTitleEscapeOnAClearedPuzzleAsksNothing) {
+  manager().ChangeScene(game::eSceneType::TITLE);
+  ASSERT_TRUE(StepUntil([&] { return Shown("SceneTitle/TapToStart"); }));
+  Tap(*world().Find("SceneTitle/TapToStart"));
+  ASSERT_TRUE(StepUntil([&] { return Shown("SceneGamePuzzle") && Shown("GameStartEffect"); }));
+  Solve();
+  Step();
+  ASSERT_FALSE(Shown("BackButton"));
+  eng->QueueKey({engine::Key::Escape, true});
+  Step(20);
+  EXPECT_FALSE(Asked());
+  EXPECT_FALSE(eng->QuitRequested());
+}
+
 INSTANTIATE_TEST_SUITE_P(FromTitleOrModeSelect, PuzzleWayOutTest, ::testing::Bool());
 
 }  // namespace
