@@ -1,4 +1,8 @@
+#include <string>
+
 #include "engine/core/PointerTarget.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
 #include "frame/AppFixture.h"
 
@@ -42,6 +46,81 @@ TEST_F(FocusRingTest, ShiftTabWalksTheStopsBackwards) {
   EXPECT_EQ(Navigator().Focused(), first);
   Key(engine::Key::BackTab);  // back from the first stop wraps to the last
   EXPECT_EQ(Navigator().Focused(), Navigator().Reachable().back());
+}
+
+// Tab walks every stop in turn: it brings the focus to any control a test names.
+class ArrowTest : public FocusRingTest {
+ protected:
+  void FocusOn(const std::string& query) {
+    const engine::GameObject& target = Obj(query);
+    for (int i = 0; i < 40 && !(Navigator().Focused() && &Navigator().Focused()->gameObject() == &target); ++i)
+      Key(engine::Key::Tab);
+    ASSERT_TRUE(Navigator().Focused() && &Navigator().Focused()->gameObject() == &target) << query;
+  }
+  std::string FocusedName() {
+    engine::PointerTarget* t = Navigator().Focused();
+    return t ? t->gameObject().Name() : "none";
+  }
+};
+
+// Each arrow goes to the nearest control in its direction, measured between edges: a row of tabs right above
+// a wide button leads to it from every column, and nothing lies beside that button.
+TEST_F(ArrowTest, ArrowsMoveToTheNearestControlThatWay) {
+  GoTo(game::eSceneType::SELECT);
+  struct Case {
+    const char* from;
+    engine::Key key;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"GameMode/Buttons0", engine::Key::Down, "GameStartButton"},
+      {"GameMode/Buttons1", engine::Key::Down, "GameStartButton"},
+      {"GameMode/Buttons3", engine::Key::Down, "GameStartButton"},
+      {"GameMode/Buttons3", engine::Key::Right, "GameMode/Buttons3"},
+      {"GameMode/Buttons2", engine::Key::Left, "GameMode/Buttons1"},
+      {"GameMode/Buttons0", engine::Key::Up, "Difficulty/Buttons0"},
+      {"GameStartButton", engine::Key::Right, "GameStartButton"},
+      {"GameStartButton", engine::Key::Left, "GameStartButton"},
+      {"GameStartButton", engine::Key::Up, "GameMode/Buttons1"},
+      {"GameStartButton", engine::Key::Down, "UIFotter/Buttons1"},
+      {"UIFotter/Buttons0", engine::Key::Up, "GameStartButton"},
+      {"UIFotter/Buttons3", engine::Key::Up, "GameStartButton"},
+      {"Game/Buttons0", engine::Key::Up, "BackButton"},
+  };
+  for (const Case& c : cases) {
+    FocusOn(c.from);
+    Key(c.key);
+    EXPECT_EQ(Navigator().Focused(), Obj(c.to).GetComponent<engine::Button>())
+        << c.from << " key " << static_cast<int>(c.key) << " went to " << FocusedName();
+  }
+}
+
+// The title's tap area covers the screen: the ring goes around its label, on screen, and the arrows start there.
+TEST_F(ArrowTest, TheTitlesRingShowsAroundTheStartLabel) {
+  Step(30);
+  Key(engine::Key::Tab);
+  ASSERT_EQ(FocusedName(), "TapToStart");
+  const auto ring = Navigator().RingFrame();
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(*ring, Obj("SceneTitle/TapToStartLabel").WorldRect());
+  const engine::RectF canvas = engine::World::Canvas();
+  EXPECT_TRUE(ring->x > 0 && ring->y > 0 && ring->x + ring->w < canvas.w && ring->y + ring->h < canvas.h);
+  Key(engine::Key::Down);
+  EXPECT_EQ(FocusedName(), "PrivacyPolicyButton");
+  Key(engine::Key::Up);
+  EXPECT_EQ(FocusedName(), "TapToStart");
+}
+
+// On the card board the first key lands on a card, not on the help or pause button beside the board.
+TEST_F(ArrowTest, TheFirstArrowOnTheCardBoardLandsOnACard) {
+  BuildWithGame("cards");
+  GoTo(game::eSceneType::GAME);
+  Step(200);
+  ASSERT_TRUE(Obj("BoardGrid/Cards0").ActiveInHierarchy());
+  Key(engine::Key::Right);
+  EXPECT_EQ(FocusedName(), "Cards0");
+  Key(engine::Key::Right);
+  EXPECT_EQ(FocusedName(), "Cards1");
 }
 
 // The puzzle slides and the shooter steers with the arrows: while either plays, they do not move the ring.
