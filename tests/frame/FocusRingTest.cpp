@@ -64,33 +64,40 @@ class ArrowTest : public FocusRingTest {
 };
 
 // Each arrow goes to the nearest control in its direction, measured between edges: a row of tabs right above
-// a wide button leads to it from every column, and nothing lies beside that button.
+// a wide button leads to it from every column, nothing lies beside that button, and a switch off to the side
+// below a tab is not skipped for the one under it.
 TEST_F(ArrowTest, ArrowsMoveToTheNearestControlThatWay) {
-  GoTo(game::eSceneType::SELECT);
+  using K = engine::Key;
+  using game::eSceneType;
   struct Case {
+    eSceneType screen;
     const char* from;
-    engine::Key key;
+    K key;
     const char* to;
   };
   const Case cases[] = {
-      {"GameMode/Buttons0", engine::Key::Down, "GameStartButton"},
-      {"GameMode/Buttons1", engine::Key::Down, "GameStartButton"},
-      {"GameMode/Buttons3", engine::Key::Down, "GameStartButton"},
-      {"GameMode/Buttons3", engine::Key::Right, "GameMode/Buttons3"},
-      {"GameMode/Buttons2", engine::Key::Left, "GameMode/Buttons1"},
-      {"GameMode/Buttons0", engine::Key::Up, "Difficulty/Buttons0"},
-      {"GameStartButton", engine::Key::Right, "GameStartButton"},
-      {"GameStartButton", engine::Key::Left, "GameStartButton"},
-      {"GameStartButton", engine::Key::Up, "GameMode/Buttons1"},
-      {"GameStartButton", engine::Key::Down, "UIFotter/Buttons1"},
-      {"UIFotter/Buttons0", engine::Key::Up, "GameStartButton"},
-      {"UIFotter/Buttons3", engine::Key::Up, "GameStartButton"},
-      {"Game/Buttons0", engine::Key::Up, "BackButton"},
+      {eSceneType::SELECT, "GameMode/Buttons0", K::Down, "GameStartButton"},
+      {eSceneType::SELECT, "GameMode/Buttons1", K::Down, "GameStartButton"},
+      {eSceneType::SELECT, "GameMode/Buttons3", K::Down, "GameStartButton"},
+      {eSceneType::SELECT, "GameMode/Buttons3", K::Right, "GameMode/Buttons3"},
+      {eSceneType::SELECT, "GameMode/Buttons2", K::Left, "GameMode/Buttons1"},
+      {eSceneType::SELECT, "GameMode/Buttons0", K::Up, "Difficulty/Buttons0"},
+      {eSceneType::SELECT, "GameStartButton", K::Right, "GameStartButton"},
+      {eSceneType::SELECT, "GameStartButton", K::Left, "GameStartButton"},
+      {eSceneType::SELECT, "GameStartButton", K::Up, "GameMode/Buttons1"},
+      {eSceneType::SELECT, "GameStartButton", K::Down, "UIFotter/Buttons1"},
+      {eSceneType::SELECT, "UIFotter/Buttons0", K::Up, "GameStartButton"},
+      {eSceneType::SELECT, "UIFotter/Buttons3", K::Up, "GameStartButton"},
+      {eSceneType::SELECT, "Game/Buttons0", K::Up, "BackButton"},
+      {eSceneType::CONFIG, "Language/Buttons0", K::Down, "Bgm"},
+      {eSceneType::CONFIG, "Se", K::Up, "Bgm"},
+      {eSceneType::CONFIG, "Bgm", K::Up, "Language/Buttons1"},
   };
   for (const Case& c : cases) {
+    if (Manager().CurrentScene != c.screen) GoTo(c.screen);
     FocusOn(c.from);
     Key(c.key);
-    EXPECT_EQ(Navigator().Focused(), Obj(c.to).GetComponent<engine::Button>())
+    EXPECT_EQ(Navigator().Focused(), Obj(c.to).GetComponent<engine::PointerTarget>())
         << c.from << " key " << static_cast<int>(c.key) << " went to " << FocusedName();
   }
 }

@@ -24,12 +24,14 @@ constexpr float kAlongWeight = 13;
 
 // A candidate's place seen from the focused control, along one arrow.
 struct Ahead {
-  bool ahead = false;   // in that direction: its centre lies beyond the focused control's leading edge, within
-                        // a right angle around the arrow
+  bool ahead = false;   // in that direction: straight ahead, its centre beyond the focused control's leading
+                        // edge; off to the side, all of it beyond that edge
   bool inBeam = false;  // it overlaps the focused control across the arrow: straight ahead
   float gap = 0;        // from the focused control's leading edge to its near edge
   float farGap = 0;     // to its far edge
   float aside = 0;      // between the centres, across the arrow
+  float forward = 0;    // from the focused control's leading edge to its centre
+  float sideGap = 0;    // between the edges across the arrow; 0 in the beam
 };
 
 struct Span {
@@ -51,16 +53,20 @@ Span Across(const RectF& r, Vec2 d) { return d.x != 0 ? Span{r.y, r.y + r.h} : S
 Ahead Measure(const RectF& from, const RectF& to, Vec2 d) {
   const Span f = Along(from, d), t = Along(to, d);
   const Span fa = Across(from, d), ta = Across(to, d);
-  const float forward = t.Centre() - f.hi;
-  const float sideGap = std::max({0.f, ta.lo - fa.hi, fa.lo - ta.hi});
   Ahead a;
   a.inBeam = fa.lo < ta.hi && ta.lo < fa.hi;
-  a.ahead = forward > 0 && (a.inBeam || sideGap <= forward);
+  a.ahead = a.inBeam ? t.Centre() > f.hi : t.lo >= f.hi;
   a.gap = std::max(0.f, t.lo - f.hi);
   a.farGap = std::max(0.f, t.hi - f.hi);
   a.aside = std::abs(ta.Centre() - fa.Centre());
+  a.forward = t.Centre() - f.hi;
+  a.sideGap = std::max({0.f, ta.lo - fa.hi, fa.lo - ta.hi});
   return a;
 }
+
+// The nearest control may still lie so far to the side that it is not that way at all (the back button at the
+// top for Left on a wide button near the bottom): then the arrow does nothing. Within about 63 degrees it counts.
+bool ThatWay(const Ahead& a) { return a.sideGap <= 2 * a.forward; }
 
 // Whether `a` is the better next stop than `b`: one straight ahead wins over one off to the side (for up and
 // down only when it is nearer than the other's far edge, so a row just below is not skipped for a button
@@ -179,7 +185,7 @@ void FocusNavigator::MoveToward(Vec2 direction) {
       bestPlace = place;
     }
   }
-  if (best) focused_ = best;
+  if (best && ThatWay(bestPlace)) focused_ = best;
 }
 
 RectF FocusNavigator::FrameOf(const PointerTarget& t) {
