@@ -8,7 +8,7 @@ case "$build" in /*) ;; *) build="$root/$build" ;; esac
 
 packages=(build-essential cmake pkg-config clang clang-format libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           liblua5.4-dev libfontconfig-dev fonts-ipafont-gothic libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libmuparser-dev)
+          libbenchmark-dev libmuparser-dev xvfb x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

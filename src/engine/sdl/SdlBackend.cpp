@@ -68,12 +68,6 @@ void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, asked.width,
                              asked.height, flags);
   if (!window_) NoDisplay();
-  if (fit) {
-    FitToDisplay();
-  } else {
-    WindowSize minimum = WindowSize::Minimum(asked);
-    SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
-  }
   SetIcon(options.iconPath);
   target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!target_) {
@@ -81,6 +75,14 @@ void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
     target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!target_) NoDisplay();
+  // Fitted only now: an OpenGL renderer makes the window anew, where it first stood, and without a window
+  // manager to centre it again the bigger window would hang off the display from the smaller one's place.
+  if (fit) {
+    FitToDisplay();
+  } else {
+    WindowSize minimum = WindowSize::Minimum(asked);
+    SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
+  }
 }
 
 // The usable area leaves out panels and docks; the window's frame comes off too, so that the title bar and
@@ -97,7 +99,10 @@ void SdlBackend::FitToDisplay() {
   WindowSize minimum = WindowSize::Minimum(size);
   SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
   SDL_SetWindowSize(window_, size.width, size.height);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  // In the middle of the usable area, not of the whole display (SDL's own centring), so a panel at one edge
+  // does not cover the title bar or the footer.
+  const WindowSize::Position at = size.CentredIn({area.x, area.y, area.w, area.h}, {top, left, bottom, right});
+  SDL_SetWindowPosition(window_, at.x, at.y);
 }
 
 void SdlBackend::RefitWhenFramed() {
