@@ -68,6 +68,12 @@ void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, asked.width,
                              asked.height, flags);
   if (!window_) NoDisplay();
+  if (fit) {
+    FitToDisplay();
+  } else {
+    WindowSize minimum = WindowSize::Minimum(asked);
+    SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
+  }
   SetIcon(options.iconPath);
   target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!target_) {
@@ -75,14 +81,9 @@ void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
     target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!target_) NoDisplay();
-  // Fitted only now: an OpenGL renderer makes the window anew, where it first stood, and without a window
-  // manager to centre it again the bigger window would hang off the display from the smaller one's place.
-  if (fit) {
-    FitToDisplay();
-  } else {
-    WindowSize minimum = WindowSize::Minimum(asked);
-    SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
-  }
+  // An OpenGL renderer makes the window anew, at its size but where the small one first stood: without a
+  // window manager to centre it again it would hang off the display, so it is placed once more.
+  if (fit) FitToDisplay();
 }
 
 // The usable area leaves out panels and docks; the window's frame comes off too, so that the title bar and
