@@ -8,7 +8,8 @@ build=$1; shift
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
 
 # Beyond the build: the fuzzer and sanitizer runtimes for clang (a recommendation, so never installed by
-# itself here), clang-tidy, python3 for bench/*.py, and xvfb-run with the xauth it calls.
+# itself here), clang-tidy, python3 for bench/*.py, xvfb-run with the xauth it calls, and xwininfo (x11-utils)
+# for the window tests.
 packages=(build-essential cmake pkg-config clang clang-format libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           liblua5.4-dev libfontconfig-dev fonts-ipafont-gothic libsqlite3-dev libgtest-dev libgmock-dev
           libbenchmark-dev libmuparser-dev libclang-rt-14-dev clang-tidy python3 xvfb xauth x11-utils)

@@ -270,6 +270,8 @@ Json Automation::Screenshot(const Args& a) {
   return Json::MakeObject();
 }
 
+bool Automation::QuitRequested() const { return quit_ || engine_.QuitRequested(); }
+
 Json Automation::Quit(const Args&) {
   quit_ = true;
   return Json::MakeObject();

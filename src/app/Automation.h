@@ -40,7 +40,8 @@ class Automation {
   void SetSoundSource(SoundSource source) { sounds_ = std::move(source); }
   // Answers one command line.
   std::string Execute(const std::string& line);
-  bool QuitRequested() const { return quit_; }
+  // The `quit` command, or the program itself asked to end (its window closed, the exit question's YES).
+  bool QuitRequested() const;
 
  private:
   using Args = std::vector<std::string>;

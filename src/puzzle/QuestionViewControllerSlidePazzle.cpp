@@ -33,7 +33,8 @@ void QuestionViewControllerSlidePazzle::Start() {
 // An arrow slides the piece on that side of the gap into it, as a tap on that piece would.
 void QuestionViewControllerSlidePazzle::OnKey(engine::Key key) {
   const int dx = key == engine::Key::Left ? -1 : key == engine::Key::Right ? 1 : 0;
-  const int dy = key == engine::Key::Up ? -1 : key == engine::Key::Down ? 1 : 0;
+  // Rows count up from the bottom of the screen: the row above the gap is the next one up.
+  const int dy = key == engine::Key::Up ? 1 : key == engine::Key::Down ? -1 : 0;
   if ((dx == 0 && dy == 0) || !IsActiveAndEnabled() || !IsEnableTouch || IsCleared) return;
   for (auto& cell : m_panelMetrics) {
     if (cell.piece.Get()) continue;

@@ -141,19 +141,22 @@ void TextDatabase::AddScreenTexts() {
   Add("SHOOTER_CLEAR", "STAGE CLEAR", "ステージクリア");
   Add("SHOOTER_LOST", "CASTLE LOST", "城が落ちた");
   Add("HELP_TITLE", "How to play", "遊び方");
+  // The examples are joined by no-break spaces: an expression split across two lines no longer reads as one.
   Add("HELP_QUIZ",
-      "Tap the operator that makes the equation true: 37 ? 5 = 7 is 37 / 5 (a division drops its remainder). "
-      "Any operator that gives the shown result counts.\n\nEach right answer scores one; the round lasts 60 "
-      "seconds.\n\nKeys: + - * / answer, P pauses, Escape leaves, Tab and the arrows move, Enter presses.",
-      "式が正しくなる演算子をタップしよう。37 ? 5 = 7 は 37 / 5（割り算は余りを切り捨て）。"
-      "表示の答えになる演算子ならどれでも正解。\n\n正解1つで1点、1ラウンドは60秒。\n\n"
+      "Tap the operator that makes the equation true: 37\u00a0?\u00a05\u00a0=\u00a07 is 37\u00a0/\u00a05 (a "
+      "division drops its remainder). Any operator that gives the shown result counts.\n\nEach right answer scores "
+      "one; the round lasts 60 seconds.\n\nKeys: + - * / answer, P pauses, Escape leaves, Tab and the arrows move, "
+      "Enter presses.",
+      "式が正しくなる演算子をタップしよう。37\u00a0?\u00a05\u00a0=\u00a07 は 37\u00a0/\u00a05"
+      "（割り算は余りを切り捨て）。表示の答えになる演算子ならどれでも正解。\n\n正解1つで1点、1ラウンドは60秒。\n\n"
       "キー: + - * / で回答、P で一時停止、Escape で終了、Tab と矢印で移動、Enter で決定。");
   Add("HELP_CARDS",
-      "Turn two cards: a matching pair stays open and scores, and pairs in a row build a chain bonus. Clear the "
-      "board for a bonus; the mode decides one board or a timed run.\n\nKeys: the arrows choose a card, Enter or "
-      "Space turns it, Escape leaves.",
-      "カードを2枚めくろう。同じ絵がそろえば得点、続けてそろえるとチェインボーナス。盤面を消すとボーナス。"
-      "モードで1回勝負か時間制かが決まる。\n\nキー: 矢印でカードを選び、Enter か Space でめくる、Escape で終了。");
+      "Turn two cards: a matching pair leaves the board and scores, and pairs in a row build a chain bonus. Clear "
+      "the board for a bonus; the mode decides one board or a timed run.\n\nKeys: the arrows choose a card, Enter "
+      "or Space turns it, Escape leaves.",
+      "カードを2枚めくろう。同じ絵がそろうと盤面から消えて得点、続けてそろえるとチェインボーナス。"
+      "盤面を消すとボーナス。モードで1回勝負か時間制かが決まる。\n\nキー: 矢印でカードを選び、Enter か Space "
+      "でめくる、Escape で終了。");
   Add("HELP_PUZZLE",
       "Slide the pieces into the gap until the picture is whole; fewer moves are better.\n\nKeys: the arrows "
       "slide the piece next to the gap, Escape leaves.",

@@ -7,8 +7,9 @@
 
 namespace concent {
 
+void UILocalizeText::OnEnable() { UpdateText(); }
+
 void UILocalizeText::Start() {
-  targetText = gameObject().GetComponent<engine::Text>();
   if (auto* database = gamelib::InstanceHolder<TextDatabase>::Instance())
     joined_ = database->UpdateText().Subscribe([this](const engine::Unit&) { UpdateText(); });
   UpdateText();
@@ -17,6 +18,7 @@ void UILocalizeText::Start() {
 void UILocalizeText::OnDestroy() { joined_.Dispose(); }
 
 void UILocalizeText::UpdateText() {
+  if (!targetText) targetText = gameObject().GetComponent<engine::Text>();
   auto* database = gamelib::InstanceHolder<TextDatabase>::Instance();
   if (!targetText || key.empty() || !database) return;
   targetText->text = database->GetText(key);

@@ -18,6 +18,8 @@ class UILocalizeText : public engine::Component {
   std::string key;
   engine::Ref<engine::Text> targetText;
 
+  // Also on every showing, so the first frame drawn of a screen already reads in the player's language.
+  void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
   void UpdateText();

@@ -99,6 +99,26 @@ TEST(WindowSize, FitsTheCanvasShapeIntoTheAreaAndKeepsAMinimum) {
   EXPECT_EQ(large.height, WindowSize::kMinimumHeight);
 }
 
+TEST(WindowSize, CentresWithItsFrameInTheAreaAndKeepsATooLargeOneAtItsTopLeft) {
+  struct Case {
+    WindowSize size;
+    WindowSize::Area area;
+    WindowSize::Borders borders;
+    WindowSize::Position at;
+  };
+  const Case cases[] = {
+      {{576, 1024}, {0, 0, 1280, 1024}, {}, {352, 0}},
+      {{513, 912}, {0, 100, 1280, 924}, {}, {383, 106}},            // below a panel
+      {{414, 700}, {64, 27, 1302, 741}, {37, 1, 4, 1}, {508, 64}},  // a dock, a top bar and a title bar
+      {{270, 480}, {0, 0, 200, 300}, {30, 2, 2, 2}, {2, 30}},       // larger than the area: its title bar stays
+  };
+  for (const Case& c : cases) {
+    const WindowSize::Position at = c.size.CentredIn(c.area, c.borders);
+    EXPECT_EQ(at.x, c.at.x) << c.size.width << "x" << c.size.height;
+    EXPECT_EQ(at.y, c.at.y) << c.size.width << "x" << c.size.height;
+  }
+}
+
 TEST(SdlBackend, DrawsScreenshotsAtWindowSizeAndClampsLongFrames) {
   Drivers dummy("dummy");
   SdlBackend backend({270, 480, false, "", ""});

@@ -22,6 +22,9 @@ class KeyboardTest : public ::testing::Test {
     app.Send("step 2");
     return answer;
   }
+  static bool Shown(AutomationClient& app, const std::string& query) {
+    return Field(app.Send("active " + query), "active") == "true";
+  }
 };
 
 // From the title into a round and out of its exit question, with nothing but keys.
@@ -71,6 +74,29 @@ TEST_F(KeyboardTest, TheTitleAndTheExitQuestionPlayByKeys) {
 
   EXPECT_NE(app.Send("key Bogus").find("\"ok\":false"), std::string::npos);
   EXPECT_NE(app.Send("key").find("\"ok\":false"), std::string::npos);
+}
+
+// Escape where no back button shows: the settings go back, the title asks whether to quit and YES ends the run
+// as closing the window does.
+TEST_F(KeyboardTest, EscapeLeavesTheSettingsAndQuitsFromTheTitle) {
+  AutomationClient app({"--prefs", prefs, "--seed", "1"});
+  app.Send("step 40");
+  app.Send("tap UIFotter/Buttons3");
+  app.Send("step 10");
+  ASSERT_TRUE(Shown(app, "SceneConfig"));
+  Press(app, "Escape");
+  app.Send("step 10");
+  EXPECT_FALSE(Shown(app, "SceneConfig"));
+  ASSERT_TRUE(Shown(app, "SceneTitle"));
+
+  Press(app, "Escape");
+  app.Send("step 20");
+  ASSERT_TRUE(Shown(app, "Dialog/Window"));
+  const long before = std::stol(Field(app.Send("step"), "frame"));
+  app.Send("key Y");
+  const long after = std::stol(Field(app.Send("step 100"), "frame"));
+  EXPECT_LT(after, before + 100) << "the run ended on YES";
+  EXPECT_EQ(app.Finish(), 0);
 }
 
 }  // namespace

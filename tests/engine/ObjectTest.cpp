@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/AppServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -68,6 +70,29 @@ TEST_F(ObjectTest, RectanglesFollowAnchorsPivotAndScale) {
   panel.localScale = {2, 2, 1};
   EXPECT_EQ(panel.WorldRect(), (engine::RectF{140, 860, 800, 400}));
   EXPECT_EQ(child.WorldRect(), (engine::RectF{160, 880, 100, 100}));
+}
+
+// A press finds the topmost graphic; HitTest names only a control, TopmostAt also a plain panel that swallows it.
+TEST_F(ObjectTest, ThePressReachesTheTopmostGraphicWhetherOrNotItIsAControl) {
+  engine::GameObject& panel = world().CreateObject("Panel");
+  panel.rect = engine::RectTransform::Box({0, 0}, {0, 0}, {400, 400}, {0, 0});
+  panel.AddComponent<engine::Image>();
+  engine::GameObject& button = panel.AddChild("Button");
+  button.rect = engine::RectTransform::Box({0, 0}, {0, 0}, {100, 100}, {0, 0});
+  button.AddComponent<engine::Image>();
+  auto& control = button.AddComponent<engine::Button>();
+  engine::GameObject& glass = panel.AddChild("Glass");
+  glass.rect = engine::RectTransform::Box({0, 0}, {300, 300}, {100, 100}, {0, 0});
+  glass.AddComponent<engine::Image>().raycastTarget = false;
+
+  EXPECT_EQ(world().TopmostAt({50, 50}), &button);
+  EXPECT_EQ(world().HitTest({50, 50}), &control);
+  EXPECT_EQ(world().TopmostAt({200, 200}), &panel);
+  EXPECT_EQ(world().HitTest({200, 200}), nullptr) << "a plain panel swallows the press";
+  EXPECT_EQ(world().TopmostAt({350, 350}), &panel) << "a graphic that takes no presses is passed through";
+  EXPECT_EQ(world().TopmostAt({500, 500}), nullptr);
+  panel.SetActive(false);
+  EXPECT_EQ(world().TopmostAt({50, 50}), nullptr);
 }
 
 TEST_F(ObjectTest, DeactivatingAParentDisablesTheSubtreeButKeepsChildFlags) {

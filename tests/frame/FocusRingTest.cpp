@@ -1,4 +1,8 @@
+#include <string>
+
 #include "engine/core/PointerTarget.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
 #include "frame/AppFixture.h"
 
@@ -42,6 +46,88 @@ TEST_F(FocusRingTest, ShiftTabWalksTheStopsBackwards) {
   EXPECT_EQ(Navigator().Focused(), first);
   Key(engine::Key::BackTab);  // back from the first stop wraps to the last
   EXPECT_EQ(Navigator().Focused(), Navigator().Reachable().back());
+}
+
+// Tab walks every stop in turn: it brings the focus to any control a test names.
+class ArrowTest : public FocusRingTest {
+ protected:
+  void FocusOn(const std::string& query) {
+    const engine::GameObject& target = Obj(query);
+    for (int i = 0; i < 40 && !(Navigator().Focused() && &Navigator().Focused()->gameObject() == &target); ++i)
+      Key(engine::Key::Tab);
+    ASSERT_TRUE(Navigator().Focused() && &Navigator().Focused()->gameObject() == &target) << query;
+  }
+  std::string FocusedName() {
+    engine::PointerTarget* t = Navigator().Focused();
+    return t ? t->gameObject().Name() : "none";
+  }
+};
+
+// Each arrow goes to the nearest control in its direction, measured between edges: a row of tabs right above
+// a wide button leads to it from every column, nothing lies beside that button, and a switch off to the side
+// below a tab is not skipped for the one under it.
+TEST_F(ArrowTest, ArrowsMoveToTheNearestControlThatWay) {
+  using K = engine::Key;
+  using game::eSceneType;
+  struct Case {
+    eSceneType screen;
+    const char* from;
+    K key;
+    const char* to;
+  };
+  const Case cases[] = {
+      {eSceneType::SELECT, "GameMode/Buttons0", K::Down, "GameStartButton"},
+      {eSceneType::SELECT, "GameMode/Buttons1", K::Down, "GameStartButton"},
+      {eSceneType::SELECT, "GameMode/Buttons3", K::Down, "GameStartButton"},
+      {eSceneType::SELECT, "GameMode/Buttons3", K::Right, "GameMode/Buttons3"},
+      {eSceneType::SELECT, "GameMode/Buttons2", K::Left, "GameMode/Buttons1"},
+      {eSceneType::SELECT, "GameMode/Buttons0", K::Up, "Difficulty/Buttons0"},
+      {eSceneType::SELECT, "GameStartButton", K::Right, "GameStartButton"},
+      {eSceneType::SELECT, "GameStartButton", K::Left, "GameStartButton"},
+      {eSceneType::SELECT, "GameStartButton", K::Up, "GameMode/Buttons1"},
+      {eSceneType::SELECT, "GameStartButton", K::Down, "UIFotter/Buttons1"},
+      {eSceneType::SELECT, "UIFotter/Buttons0", K::Up, "GameStartButton"},
+      {eSceneType::SELECT, "UIFotter/Buttons3", K::Up, "GameStartButton"},
+      {eSceneType::SELECT, "Game/Buttons0", K::Up, "BackButton"},
+      {eSceneType::CONFIG, "Language/Buttons0", K::Down, "Bgm"},
+      {eSceneType::CONFIG, "Se", K::Up, "Bgm"},
+      {eSceneType::CONFIG, "Bgm", K::Up, "Language/Buttons1"},
+  };
+  for (const Case& c : cases) {
+    if (Manager().CurrentScene != c.screen) GoTo(c.screen);
+    FocusOn(c.from);
+    Key(c.key);
+    EXPECT_EQ(Navigator().Focused(), Obj(c.to).GetComponent<engine::PointerTarget>())
+        << c.from << " key " << static_cast<int>(c.key) << " went to " << FocusedName();
+  }
+}
+
+// The title's tap area covers the screen: the ring goes around its label, on screen, and the arrows start there.
+TEST_F(ArrowTest, TheTitlesRingShowsAroundTheStartLabel) {
+  Step(30);
+  Key(engine::Key::Tab);
+  ASSERT_EQ(FocusedName(), "TapToStart");
+  const auto ring = Navigator().RingFrame();
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(*ring, Obj("SceneTitle/TapToStartLabel").WorldRect());
+  const engine::RectF canvas = engine::World::Canvas();
+  EXPECT_TRUE(ring->x > 0 && ring->y > 0 && ring->x + ring->w < canvas.w && ring->y + ring->h < canvas.h);
+  Key(engine::Key::Down);
+  EXPECT_EQ(FocusedName(), "PrivacyPolicyButton");
+  Key(engine::Key::Up);
+  EXPECT_EQ(FocusedName(), "TapToStart");
+}
+
+// On the card board the first key lands on a card, not on the help or pause button beside the board.
+TEST_F(ArrowTest, TheFirstArrowOnTheCardBoardLandsOnACard) {
+  BuildWithGame("cards");
+  GoTo(game::eSceneType::GAME);
+  Step(200);
+  ASSERT_TRUE(Obj("BoardGrid/Cards0").ActiveInHierarchy());
+  Key(engine::Key::Right);
+  EXPECT_EQ(FocusedName(), "Cards0");
+  Key(engine::Key::Right);
+  EXPECT_EQ(FocusedName(), "Cards1");
 }
 
 // The puzzle slides and the shooter steers with the arrows: while either plays, they do not move the ring.

@@ -106,6 +106,85 @@ TEST_F(OverlayUITest, TheFooterHueStepsEvery16FramesAndWrapsAfterTheEnd) {
   EXPECT_EQ(footer->colorH, 0.0f);
 }
 
+// Escape is the desktop's back key also where no back button shows: the title asks whether to quit, and the
+// settings go back; neither answers while something covers the screen.
+class BackKeyTest : public OverlayUITest {
+ protected:
+  void Escape(int frames = 20) {
+    eng->QueueKey({engine::Key::Escape, true});
+    eng->QueueKey({engine::Key::Escape, false});
+    Step(frames);
+  }
+  void Press(engine::Key key) {
+    eng->QueueKey({key, true});
+    eng->QueueKey({key, false});
+    Step(30);
+  }
+  bool Asked() { return Find("Dialog/Window").ActiveInHierarchy(); }
+};
+
+TEST_F(BackKeyTest, OnTheTitleEscapeAsksToQuitAndYesQuits) {
+  Sounds();
+  Escape();
+  ASSERT_TRUE(Asked());
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"cancel"})) << "as a back button sounds";
+  Escape(30);  // the question's NO
+  EXPECT_FALSE(Asked());
+  EXPECT_FALSE(eng->QuitRequested());
+  Escape();
+  ASSERT_TRUE(Asked()) << "asks again";
+  Press(engine::Key::N);
+  EXPECT_FALSE(Asked());
+  Escape();
+  ASSERT_TRUE(Asked());
+  EXPECT_FALSE(eng->QuitRequested());
+  Press(engine::Key::Y);
+  EXPECT_TRUE(eng->QuitRequested());
+  EXPECT_EQ(manager->CurrentScene, eSceneType::TITLE);
+}
+
+TEST_F(BackKeyTest, ACoveredOrDepartingTitleIgnoresEscape) {
+  Tap(Find("UIFotter/Buttons2"));
+  Step(60);
+  ASSERT_TRUE(Find("Leaderboard").ActiveInHierarchy());
+  Escape();
+  EXPECT_FALSE(Find("Leaderboard").ActiveInHierarchy()) << "Escape closes the board";
+  EXPECT_FALSE(Asked()) << "and only that";
+
+  Tap(Find("SceneTitle/TapToStart"));
+  Step(2);
+  Escape();
+  EXPECT_FALSE(Asked()) << "on its way into the game";
+  EXPECT_FALSE(eng->QuitRequested());
+}
+
+TEST_F(BackKeyTest, OnSettingsEscapeGoesBackToTheMenuScreenItCameFrom) {
+  struct Case {
+    eSceneType from, back;
+  };
+  for (Case c : {Case{eSceneType::SELECT, eSceneType::SELECT}, Case{eSceneType::TITLE, eSceneType::TITLE},
+                 Case{eSceneType::GAME, eSceneType::TITLE}}) {
+    manager->ChangeScene(c.from);
+    Step(10);
+    manager->ChangeScene(eSceneType::CONFIG);
+    Step(10);
+    Escape();
+    EXPECT_EQ(manager->CurrentScene, c.back) << "from " << static_cast<int>(c.from);
+    EXPECT_FALSE(Asked());
+  }
+
+  manager->ChangeScene(eSceneType::CONFIG);
+  Step(10);
+  Tap(Find("UIFotter/Buttons2"));
+  Step(60);
+  ASSERT_TRUE(Find("Leaderboard").ActiveInHierarchy());
+  Escape();
+  EXPECT_FALSE(Find("Leaderboard").ActiveInHierarchy());
+  EXPECT_EQ(manager->CurrentScene, eSceneType::CONFIG) << "the board closed, the settings stay";
+  Escape();
+  EXPECT_EQ(manager->CurrentScene, eSceneType::TITLE);
+}
+
 TEST_F(OverlayUITest, OpenAndCloseShowAndHideTheFooter) {
   overlay->CloseFotter();
   EXPECT_FALSE(Find("UIFotter").ActiveSelf());

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Text.h"
 #include "frame/AppFixture.h"
+#include "frame/Scene.h"
 #include "text/TextDatabase.h"
 #include "text/UILocalizeText.h"
 
@@ -71,6 +72,27 @@ TEST_P(ScreenLanguageTest, NoUnboundLabelCarriesEnglishWords) {
     if (!HasLatinWord(text->text) || names.count(text->text)) return;
     ADD_FAILURE() << path << " shows \"" << text->text << "\" in Japanese";
   });
+}
+
+// The frame that first shows a screen draws its labels in the player's language already, not the layout's
+// English placeholders that a label's start would replace a frame later.
+TEST_P(ScreenLanguageTest, TheFirstFrameOfEachScreenIsDrawnInJapanese) {
+  for (game::eSceneType type :
+       {game::eSceneType::SELECT, game::eSceneType::GAME, game::eSceneType::CONFIG, game::eSceneType::TITLE}) {
+    const engine::GameObject& screen = Manager().GetScene(type)->gameObject();
+    Manager().ChangeScene(type);
+    for (int i = 0; i < 60 && !screen.ActiveInHierarchy(); ++i) Step();
+    ASSERT_TRUE(screen.ActiveInHierarchy()) << screen.Name();
+    int checked = 0;
+    Walk(screen, screen.Name(), [&](const engine::GameObject& o, const std::string& path) {
+      auto* localized = o.GetComponent<concent::UILocalizeText>();
+      auto* text = o.GetComponent<engine::Text>();
+      if (!localized || !text || !o.ActiveInHierarchy()) return;
+      ++checked;
+      EXPECT_EQ(text->text, Table().GetText(localized->key)) << path;
+    });
+    EXPECT_GT(checked, 0) << screen.Name();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, ScreenLanguageTest, testing::Values("quiz", "cards", "puzzle", "shooter"));

@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,34 @@ class SlidePuzzleTest : public testing_support::EngineFixture {
   }
   void Solve() {
     for (int home : testing_support::SolveSlide(Cells())) SlideAndSettle(home);
+  }
+  // Where the pieces are drawn: each piece's centre by its home index, the gap's centre and one cell's size.
+  struct ScreenBoard {
+    std::map<int, engine::Vec2> centres;
+    engine::Vec2 gap, step;
+    // The home index of the piece centred at `p`, or -1.
+    int At(engine::Vec2 p) const {
+      for (auto& [home, c] : centres)
+        if (std::abs(c.x - p.x) < 1 && std::abs(c.y - p.y) < 1) return home;
+      return -1;
+    }
+  };
+  ScreenBoard Board() {
+    ScreenBoard board;
+    std::set<float> xs, ys;
+    for (auto& cell : puzzle->Panels()) {
+      if (!cell.piece) continue;
+      const engine::RectF r = cell.piece->Trn().WorldRect();
+      board.centres[cell.piece->Index] = r.Center();
+      board.step = {r.w, r.h};
+      xs.insert(r.Center().x);
+      ys.insert(r.Center().y);
+    }
+    // Eight pieces fill every row and column of the 3 x 3 grid; the gap is the grid point none of them is on.
+    for (float x : xs)
+      for (float y : ys)
+        if (board.At({x, y}) < 0) board.gap = {x, y};
+    return board;
   }
 
   QuestionViewControllerSlidePazzle* puzzle = nullptr;
@@ -143,31 +172,41 @@ TEST_F(SlidePuzzleTest, ATapSlidesOverAFifthOfASecondAndTheCellsChangeOnlyAtTheE
   EXPECT_EQ(puzzle->Panels()[static_cast<size_t>(gap)].piece->Trn().rect.anchoredPosition.y, puzzle->PanelPos(gap).y);
 }
 
-// Each arrow takes the piece on that side of the gap (cells numbered row by row in a 3 x 3 grid); at the
-// board's edge there is none and nothing moves.
+// Each arrow takes the piece on that side of the gap as the player sees it on screen; at the board's edge there
+// is none and nothing moves. Measured on screen, so the board's own cell numbering cannot hide a flipped axis.
 TEST_F(SlidePuzzleTest, AnArrowSlidesThePieceOnThatSideOfTheGapIntoIt) {
   struct Arrow {
     engine::Key key;
-    int dx, dy;
+    int dx, dy;  // screen direction, y down
   };
   const Arrow arrows[] = {
       {engine::Key::Left, -1, 0}, {engine::Key::Right, 1, 0}, {engine::Key::Up, 0, -1}, {engine::Key::Down, 0, 1}};
+  int slides = 0, edges = 0;
+  // Three presses of one arrow cross a 3 x 3 board, so each arrow also meets an edge.
   for (const Arrow& a : arrows) {
-    const int gap = EmptyCell();
-    const int x = gap % 3 + a.dx, y = gap / 3 + a.dy;
-    const auto before = Cells();
-    const int moves = puzzle->MoveCount();
-    eng->QueueKey({a.key, true});
-    Step(20);
-    if (x < 0 || x > 2 || y < 0 || y > 2) {
-      EXPECT_EQ(Cells(), before) << "no piece beyond the edge";
-      continue;
+    for (int press = 0; press < 3; ++press) {
+      const ScreenBoard before = Board();
+      const engine::Vec2 from{before.gap.x + static_cast<float>(a.dx) * before.step.x,
+                              before.gap.y + static_cast<float>(a.dy) * before.step.y};
+      const int mover = before.At(from);
+      const int moves = puzzle->MoveCount();
+      eng->QueueKey({a.key, true});
+      Step(20);
+      const ScreenBoard after = Board();
+      if (mover < 0) {
+        EXPECT_EQ(after.centres, before.centres) << "no piece beyond the edge";
+        ++edges;
+        continue;
+      }
+      ++slides;
+      EXPECT_EQ(after.At(before.gap), mover) << "the piece on that side went into the gap";
+      EXPECT_NEAR(after.gap.x, from.x, 1);
+      EXPECT_NEAR(after.gap.y, from.y, 1);
+      EXPECT_EQ(puzzle->MoveCount(), moves + 1);
     }
-    const int from = x + 3 * y;
-    EXPECT_EQ(Cells()[static_cast<size_t>(gap)], before[static_cast<size_t>(from)]);
-    EXPECT_EQ(Cells()[static_cast<size_t>(from)], -1) << "the gap moved to where the piece was";
-    EXPECT_EQ(puzzle->MoveCount(), moves + 1);
   }
+  EXPECT_GT(slides, 0);
+  EXPECT_GT(edges, 0);
 }
 
 TEST_F(SlidePuzzleTest, ATappedPieceWithoutAGapBesideItStaysPut) {
@@ -285,6 +324,22 @@ TEST_P(PuzzleWayOutTest, TheBackButtonAndEscapeAskBeforeLeavingAndTheFooterComes
   ASSERT_TRUE(Asked()) << "Escape is the back button";
   Tap(*world().Find("Dialog/ButtonYES"));
   ASSERT_TRUE(StepUntil([&] { return manager().CurrentScene == game::eSceneType::TITLE; }));
+}
+
+// The title's exit question is the title's own: Escape on a cleared puzzle, which has no back button, asks
+// nothing even after the title was shown.
+TEST_P(PuzzleWayOutTest, AfterTheTitleEscapeOnAClearedPuzzleAsksNothing) {
+  manager().ChangeScene(game::eSceneType::TITLE);
+  ASSERT_TRUE(StepUntil([&] { return Shown("SceneTitle/TapToStart"); }));
+  Tap(*world().Find("SceneTitle/TapToStart"));
+  ASSERT_TRUE(StepUntil([&] { return Shown("SceneGamePuzzle") && Shown("GameStartEffect"); }));
+  Solve();
+  Step();
+  ASSERT_FALSE(Shown("BackButton"));
+  eng->QueueKey({engine::Key::Escape, true});
+  Step(20);
+  EXPECT_FALSE(Asked());
+  EXPECT_FALSE(eng->QuitRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(FromTitleOrModeSelect, PuzzleWayOutTest, ::testing::Bool());

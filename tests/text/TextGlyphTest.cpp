@@ -1,10 +1,12 @@
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "TextFixture.h"
 #include "engine/media/FontLibrary.h"
+#include "engine/media/LineBreaker.h"
 
 namespace text_test {
 namespace {
@@ -54,7 +56,11 @@ const char* const kKeys[] = {"SYSTEM_OK",
                              "CONFIG_SOUND_TITLE",
                              "CONFIG_CREDIT",
                              "STORE_LANG",
-                             "TWEET_MSG"};
+                             "TWEET_MSG",
+                             "HELP_QUIZ",
+                             "HELP_CARDS",
+                             "HELP_PUZZLE",
+                             "HELP_SHOOTER"};
 
 using TextGlyphTest = TextFixture;
 
@@ -73,6 +79,34 @@ TEST_F(TextGlyphTest, TheProgramsFontDrawsEveryCharacterOfTheTable) {
       for (char32_t cp : CodePoints(text)) {
         if (cp == U'\n') continue;
         EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << key << ": U+" << std::hex << static_cast<unsigned>(cp);
+      }
+    }
+  }
+}
+
+// Spaces of either kind read the same to a player.
+std::string PlainSpaces(std::string s) {
+  for (size_t at; (at = s.find("\u00a0")) != std::string::npos;) s.replace(at, 2, " ");
+  return s;
+}
+
+// The quiz's how-to-play shows its examples as the round does: an expression cut over two lines reads as two
+// halves, so wherever the panel wraps, each example stays whole on one line.
+TEST_F(TextGlyphTest, TheQuizHelpKeepsEachExampleExpressionOnOneLine) {
+  engine::FontLibrary fonts;
+  TTF_Font* font = fonts.Get(48, false);
+  ASSERT_NE(font, nullptr);
+  for (int lang : {10, 22}) {
+    info->SetLang(lang);
+    const std::string help = database->GetText("HELP_QUIZ");
+    for (const std::string example : {"37 ? 5 = 7", "37 / 5"}) {
+      ASSERT_NE(PlainSpaces(help).find(example), std::string::npos) << example << " in language " << lang;
+      for (int width = 400; width <= 1000; width += 10) {
+        const auto lines = engine::LineBreaker::Break(font, help, width);
+        const bool whole = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+          return PlainSpaces(line).find(example) != std::string::npos;
+        });
+        EXPECT_TRUE(whole) << example << " split at width " << width << " in language " << lang;
       }
     }
   }

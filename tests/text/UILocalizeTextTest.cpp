@@ -45,8 +45,7 @@ TEST_F(UILocalizeTextTest, ALabelStartingLaterShowsTheCurrentLanguage) {
   Step();
   EXPECT_EQ(yes.text, "placeholder") << "not started while hidden";
   screen.SetActive(true);
-  Step();
-  EXPECT_EQ(yes.text, "はい");
+  EXPECT_EQ(yes.text, "はい") << "as it is shown, before a frame draws it";
 }
 
 TEST_F(UILocalizeTextTest, ADestroyedLabelLeavesTheEvent) {

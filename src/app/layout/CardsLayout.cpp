@@ -97,6 +97,7 @@ GameObject* MakeCardObject(GameObject& parent, const engine::PicturePtr& cardBac
   burst.rect = RectTransform::Stretch();
   burst.AddComponent<engine::ParticleSystem>().color = style::kAccent;
   auto& button = o.AddComponent<engine::Button>();
+  button.firstFocus = true;  // the keyboard starts on the board (its first card), not on the controls around it
   button.OnClick().Subscribe([&card](const engine::Unit&) { card.OnClick(); }).AddTo(button.Owned());
   return &o;
 }

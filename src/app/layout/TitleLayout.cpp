@@ -55,6 +55,8 @@ game::SceneTitle& BuildTitle(GameObject& screens) {
   GameObject& tapArea = root.AddChild("TapToStart");
   tapArea.AddComponent<engine::Image>().color = engine::Color::Clear();
   scene.m_tapToStart = &tapArea.AddComponent<engine::Button>();
+  // The keyboard's ring goes around the words that say what it does, not around the edge of the screen.
+  scene.m_tapToStart->focusFrame = &label.gameObject();
   tapArea.SetActive(false);
 
   engine::Button& privacy =

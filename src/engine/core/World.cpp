@@ -136,6 +136,7 @@ void DrawNode(const GameObject& o, Renderer& r, const RectF& parentRect, Vec2 pa
 
 struct Hit {
   PointerTarget* target = nullptr;
+  const GameObject* object = nullptr;  // whose graphic caught the press
 };
 
 void HitNode(const GameObject& o, Vec2 pos, const RectF& parentRect, Vec2 parentScale, bool interactable, Hit& hit) {
@@ -151,9 +152,16 @@ void HitNode(const GameObject& o, Vec2 pos, const RectF& parentRect, Vec2 parent
     // The nearest target at or above the graphic takes the press; a plain graphic swallows it.
     PointerTarget* t = o.GetComponentInParent<PointerTarget>();
     hit.target = (t && interactable && t->IsActiveAndEnabled() && t->Interactable()) ? t : nullptr;
+    hit.object = &o;
   }
   if (o.Clips() && !box.Contains(pos)) return;
   for (auto& child : o.Children()) HitNode(*child, pos, box, scale, interactable, hit);
+}
+
+Hit HitAt(const GameObject& root, Vec2 pos) {
+  Hit hit;
+  for (auto& child : root.Children()) HitNode(*child, pos, World::Canvas(), {1, 1}, true, hit);
+  return hit;
 }
 
 }  // namespace
@@ -162,11 +170,9 @@ void World::Draw(Renderer& renderer) const {
   for (auto& child : root_->Children()) DrawNode(*child, renderer, Canvas(), {1, 1}, 1);
 }
 
-PointerTarget* World::HitTest(Vec2 pos) const {
-  Hit hit;
-  for (auto& child : root_->Children()) HitNode(*child, pos, Canvas(), {1, 1}, true, hit);
-  return hit.target;
-}
+PointerTarget* World::HitTest(Vec2 pos) const { return HitAt(*root_, pos).target; }
+
+const GameObject* World::TopmostAt(Vec2 pos) const { return HitAt(*root_, pos).object; }
 
 void World::FlushDestroyed() {
   auto doomedComponents = std::move(doomedComponents_);

@@ -37,6 +37,8 @@ class World {
   void Draw(Renderer& renderer) const;
   // The object whose pointer target a press at `pos` reaches, topmost drawn first; null when none.
   PointerTarget* HitTest(Vec2 pos) const;
+  // The object whose graphic a press at `pos` lands on, topmost drawn first (control or not); null when none.
+  const GameObject* TopmostAt(Vec2 pos) const;
   void FlushDestroyed();
   size_t ComponentCount() const { return components_.size(); }
 

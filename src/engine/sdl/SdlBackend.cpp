@@ -81,6 +81,9 @@ void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
     target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!target_) NoDisplay();
+  // An OpenGL renderer makes the window anew, at its size but where the small one first stood: without a
+  // window manager to centre it again it would hang off the display, so it is placed once more.
+  if (fit) FitToDisplay();
 }
 
 // The usable area leaves out panels and docks; the window's frame comes off too, so that the title bar and
@@ -97,7 +100,10 @@ void SdlBackend::FitToDisplay() {
   WindowSize minimum = WindowSize::Minimum(size);
   SDL_SetWindowMinimumSize(window_, minimum.width, minimum.height);
   SDL_SetWindowSize(window_, size.width, size.height);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  // In the middle of the usable area, not of the whole display (SDL's own centring), so a panel at one edge
+  // does not cover the title bar or the footer.
+  const WindowSize::Position at = size.CentredIn({area.x, area.y, area.w, area.h}, {top, left, bottom, right});
+  SDL_SetWindowPosition(window_, at.x, at.y);
 }
 
 void SdlBackend::RefitWhenFramed() {

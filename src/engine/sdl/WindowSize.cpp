@@ -20,4 +20,11 @@ WindowSize WindowSize::Minimum(WindowSize fitted) {
   return {std::min(kMinimumWidth, fitted.width), std::min(kMinimumHeight, fitted.height)};
 }
 
+WindowSize::Position WindowSize::CentredIn(Area area, Borders borders) const {
+  const int outerWidth = width + borders.left + borders.right;
+  const int outerHeight = height + borders.top + borders.bottom;
+  return {area.x + borders.left + std::max(0, (area.width - outerWidth) / 2),
+          area.y + borders.top + std::max(0, (area.height - outerHeight) / 2)};
+}
+
 }  // namespace engine

@@ -16,6 +16,21 @@ struct WindowSize {
   static WindowSize FitCanvas(int areaWidth, int areaHeight);
   // The minimum size, but never larger than `fitted`, so a small display still lets the window shrink to fit.
   static WindowSize Minimum(WindowSize fitted);
+
+  // Part of a display, in screen units.
+  struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  // The window manager's frame around the window's inside.
+  struct Borders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+  };
+  struct Position {
+    int x = 0, y = 0;
+  };
+  // Where the inside of a window of this size goes so that it and its frame sit in the middle of `area`; one
+  // too large for the area keeps its top left corner (and the title bar) inside it.
+  Position CentredIn(Area area, Borders borders) const;
 };
 
 }  // namespace engine

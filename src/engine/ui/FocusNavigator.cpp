@@ -1,8 +1,8 @@
 #include "engine/ui/FocusNavigator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
-#include <limits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +18,69 @@ namespace {
 
 constexpr float kRingWidth = 8;
 constexpr Color kRing = Color::Rgb(255, 196, 64);  // the game's accent: seen on dark panels and white buttons
+// Squared distances along the arrow count this many times those across it: the next control in line wins over
+// a nearer one off to the side.
+constexpr float kAlongWeight = 13;
+
+// A candidate's place seen from the focused control, along one arrow.
+struct Ahead {
+  bool ahead = false;   // in that direction: straight ahead, its centre beyond the focused control's leading
+                        // edge; off to the side, all of it beyond that edge
+  bool inBeam = false;  // it overlaps the focused control across the arrow: straight ahead
+  float gap = 0;        // from the focused control's leading edge to its near edge
+  float farGap = 0;     // to its far edge
+  float aside = 0;      // between the centres, across the arrow
+  float forward = 0;    // from the focused control's leading edge to its centre
+  float sideGap = 0;    // between the edges across the arrow; 0 in the beam
+};
+
+struct Span {
+  float lo, hi;
+  float Centre() const { return (lo + hi) / 2; }
+};
+
+// The rectangle's extent along the direction (flipped for left and up, so "further" is always larger) and
+// across it.
+Span Along(const RectF& r, Vec2 d) {
+  if (d.x > 0) return {r.x, r.x + r.w};
+  if (d.x < 0) return {-(r.x + r.w), -r.x};
+  if (d.y > 0) return {r.y, r.y + r.h};
+  return {-(r.y + r.h), -r.y};
+}
+
+Span Across(const RectF& r, Vec2 d) { return d.x != 0 ? Span{r.y, r.y + r.h} : Span{r.x, r.x + r.w}; }
+
+Ahead Measure(const RectF& from, const RectF& to, Vec2 d) {
+  const Span f = Along(from, d), t = Along(to, d);
+  const Span fa = Across(from, d), ta = Across(to, d);
+  Ahead a;
+  a.inBeam = fa.lo < ta.hi && ta.lo < fa.hi;
+  a.ahead = a.inBeam ? t.Centre() > f.hi : t.lo >= f.hi;
+  a.gap = std::max(0.f, t.lo - f.hi);
+  a.farGap = std::max(0.f, t.hi - f.hi);
+  a.aside = std::abs(ta.Centre() - fa.Centre());
+  a.forward = t.Centre() - f.hi;
+  a.sideGap = std::max({0.f, ta.lo - fa.hi, fa.lo - ta.hi});
+  return a;
+}
+
+// The nearest control may still lie so far to the side that it is not that way at all (the back button at the
+// top for Left on a wide button near the bottom): then the arrow does nothing. Within about 63 degrees it counts.
+bool ThatWay(const Ahead& a) { return a.sideGap <= 2 * a.forward; }
+
+// Whether `a` is the better next stop than `b`: one straight ahead wins over one off to the side (for up and
+// down only when it is nearer than the other's far edge, so a row just below is not skipped for a button
+// further down), then the nearer, the gap along the arrow counting far more than the offset across it.
+bool Better(const Ahead& a, const Ahead& b, Vec2 d) {
+  if (a.inBeam != b.inBeam) {
+    const Ahead& beam = a.inBeam ? a : b;
+    const Ahead& side = a.inBeam ? b : a;
+    const bool beamWins = d.x != 0 || beam.gap < side.farGap;
+    return beamWins == a.inBeam;
+  }
+  const auto weight = [](const Ahead& x) { return kAlongWeight * x.gap * x.gap + x.aside * x.aside; };
+  return weight(a) < weight(b);
+}
 
 void Collect(const GameObject& o, std::vector<PointerTarget*>& out) {
   if (!o.ActiveInHierarchy()) return;
@@ -108,24 +171,32 @@ void FocusNavigator::MoveBy(int step) {
   focused_ = reachable[static_cast<size_t>(((at + step) % count + count) % count)];
 }
 
-// The nearest control whose centre lies ahead in that direction, nearer to its line counting more.
+// The nearest control in that direction, measured between the edges of what the player sees of each.
 void FocusNavigator::MoveToward(Vec2 direction) {
   if (!EnsureFocus()) return;
-  const Vec2 from = focused_->gameObject().WorldRect().Center();
+  const RectF from = FrameOf(*focused_);
   PointerTarget* best = nullptr;
-  float bestCost = std::numeric_limits<float>::max();
+  Ahead bestPlace;
   for (PointerTarget* t : Reachable()) {
-    const Vec2 to = t->gameObject().WorldRect().Center();
-    const float ahead = (to.x - from.x) * direction.x + (to.y - from.y) * direction.y;
-    const float aside = std::abs((to.x - from.x) * direction.y - (to.y - from.y) * direction.x);
-    if (t == focused_.Get() || ahead <= 0) continue;
-    const float cost = ahead + 2 * aside;
-    if (cost < bestCost) {
-      bestCost = cost;
+    if (t == focused_.Get()) continue;
+    const Ahead place = Measure(from, FrameOf(*t), direction);
+    if (place.ahead && (!best || Better(place, bestPlace, direction))) {
       best = t;
+      bestPlace = place;
     }
   }
-  if (best) focused_ = best;
+  if (best && ThatWay(bestPlace)) focused_ = best;
+}
+
+RectF FocusNavigator::FrameOf(const PointerTarget& t) {
+  const GameObject* frame = t.focusFrame.Get();
+  return (frame ? *frame : t.gameObject()).WorldRect();
+}
+
+std::optional<RectF> FocusNavigator::RingFrame() const {
+  const PointerTarget* t = focused_.Get();
+  if (!ringShown_ || !t || !t->IsActiveAndEnabled()) return std::nullopt;
+  return FrameOf(*t);
 }
 
 void FocusNavigator::Press() {
@@ -138,9 +209,9 @@ void FocusNavigator::Press() {
 }
 
 void FocusNavigator::DrawRing(Renderer& renderer) const {
-  const PointerTarget* t = focused_.Get();
-  if (!ringShown_ || !t || !t->IsActiveAndEnabled()) return;
-  const RectF r = t->gameObject().WorldRect();
+  const std::optional<RectF> frame = RingFrame();
+  if (!frame) return;
+  const RectF r = *frame;
   const float w = kRingWidth;
   renderer.FillRect({r.x - w, r.y - w, r.w + 2 * w, w}, kRing);
   renderer.FillRect({r.x - w, r.y + r.h, r.w + 2 * w, w}, kRing);

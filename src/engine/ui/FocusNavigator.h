@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/RectF.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
@@ -26,6 +28,8 @@ class FocusNavigator : public Component {
   // The controls focus can move to now, in tree order.
   std::vector<PointerTarget*> Reachable() const;
   bool RingShown() const { return ringShown_ && Focused(); }
+  // Where the ring is drawn now (its inner edge), or nothing while it is hidden.
+  std::optional<RectF> RingFrame() const;
 
  private:
   void OnKey(Key key);
@@ -34,6 +38,7 @@ class FocusNavigator : public Component {
   void Press();
   bool EnsureFocus();
   void DrawRing(Renderer& renderer) const;
+  static RectF FrameOf(const PointerTarget& t);
 
   Ref<PointerTarget> focused_;
   bool ringShown_ = false;

@@ -3,6 +3,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "frame/SceneManager.h"
 #include "frame/ui/OverlayUI.h"
 #include "frame/ui/ToggleButton.h"
 #include "library/InstanceHolder.h"
@@ -24,7 +25,10 @@ constexpr std::int32_t kEnglishButton = 1;
 void SceneConfig::Awake() { InstanceHolder<SceneConfig>::SetInstance(this); }
 
 engine::Routine SceneConfig::Begin() {
-  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->SetBackButtonVisible(false);
+  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) {
+    overlay->SetBackButtonVisible(false);
+    overlay->BackKeyAction = [] { GoBack(); };
+  }
   auto* info = InstanceHolder<GameSharedInfo>::Instance();
   bool japanese = info && info->Lang() == Language::Japanese;
   m_language.InitUI(japanese ? kJapaneseButton : kEnglishButton,
@@ -38,7 +42,18 @@ engine::Routine SceneConfig::Begin() {
 engine::Routine SceneConfig::End() {
   m_initialized = false;
   m_language.TermUI();
+  if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->BackKeyAction = nullptr;
   co_return;
+}
+
+// Back to the menu screen the player came from; after a game (or with none before) the title, since going
+// "back" into a game would start a new round.
+void SceneConfig::GoBack() {
+  auto* manager = InstanceHolder<game::SceneManager>::Instance();
+  if (!manager) return;
+  const game::eSceneType prev = manager->PrevScene;
+  const bool menu = prev == game::eSceneType::TITLE || prev == game::eSceneType::SELECT;
+  manager->ChangeScene(menu ? prev : game::eSceneType::TITLE);
 }
 
 void SceneConfig::SetUpToggle(engine::Toggle* toggle, const char* key, void (SceneConfig::*handler)(bool)) {

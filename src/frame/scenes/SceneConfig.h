@@ -35,6 +35,7 @@ class SceneConfig : public game::Scene {
   void OnBgmChanged(bool on);
   void OnSeChanged(bool on);
   void OnSwitch(bool on, const char* key, void (*apply)(gamelib::Sound&, bool));
+  static void GoBack();
   void SetUpToggle(engine::Toggle* toggle, const char* key, void (SceneConfig::*handler)(bool));
 
   bool m_initialized = false;

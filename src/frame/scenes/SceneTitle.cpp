@@ -1,8 +1,10 @@
 #include "frame/scenes/SceneTitle.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "frame/SceneManager.h"
+#include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
 #include "library/InstanceHolder.h"
 #include "services/AdsController.h"
@@ -10,6 +12,7 @@
 #include "services/GameSocial.h"
 #include "shared/GameSharedInfo.h"
 #include "sound/SoundUtil.h"
+#include "text/TextDatabase.h"
 
 namespace game {
 
@@ -32,6 +35,7 @@ engine::Routine SceneTitle::Begin() {
   if (auto* overlay = InstanceHolder<OverlayUI>::Instance()) {
     overlay->BackButtonAction = nullptr;
     overlay->SetBackButtonVisible(false);
+    overlay->BackKeyAction = [this] { AskToQuit(); };
   }
   auto adsReady = [] {
     auto* ads = InstanceHolder<concent::AdsController>::Instance();
@@ -82,7 +86,19 @@ engine::Routine SceneTitle::StartGame() {
 
 engine::Routine SceneTitle::End() {
   StopTitleAnim();
+  if (auto* overlay = InstanceHolder<OverlayUI>::Instance()) overlay->BackKeyAction = nullptr;
   co_return;
+}
+
+// YES quits as closing the window does: the run ends after this frame and everything is saved on the way out.
+void SceneTitle::AskToQuit() {
+  if (!m_canTitleTransition) return;  // already on its way into the game
+  auto* dialog = InstanceHolder<Dialog>::Required();
+  if (!dialog) return;
+  auto* texts = InstanceHolder<concent::TextDatabase>::Instance();
+  dialog->Open(Dialog::Type::YESNO, texts ? texts->GetText("GAME_EXIT") : std::string());
+  dialog->ActionYES = [this] { engine().services().Quit(); };
+  dialog->ActionNO = nullptr;
 }
 
 void SceneTitle::StopTitleAnim() {

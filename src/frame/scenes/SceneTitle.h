@@ -28,6 +28,8 @@ class SceneTitle : public Scene {
 
  private:
   void SubscribeButtons();
+  // The desktop's back key on the first screen: asks whether to quit the program.
+  void AskToQuit();
   engine::Routine StartGame();
   void ShowLabel(bool shown);
 

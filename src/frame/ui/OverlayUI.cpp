@@ -1,8 +1,11 @@
 #include "frame/ui/OverlayUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
+#include "frame/Scene.h"
+#include "frame/SceneManager.h"
 #include "frame/ui/PressAsTap.h"
 #include "frame/ui/UIFotter.h"
 #include "library/InstanceHolder.h"
@@ -23,17 +26,38 @@ void OverlayUI::Start() {
       .input()
       .KeyPressed()
       .Subscribe([this](const engine::Key& key) {
-        if (key == engine::Key::Escape) PressBackButton();
+        if (key == engine::Key::Escape) OnBackKey();
       })
       .AddTo(Owned());
 }
 
 void OverlayUI::OnBackButton() {
-  if (!BackButtonAction) return;
+  if (BackButtonAction) Run(BackButtonAction);
+}
+
+void OverlayUI::OnBackKey() {
+  engine::Button* button = backButton.Get();
+  if (button && button->gameObject().ActiveSelf()) {
+    PressBackButton();
+  } else if (BackKeyAction && ScreenOnTop()) {
+    Run(BackKeyAction);
+  }
+}
+
+// Taken by value: the action may install another one while it runs.
+void OverlayUI::Run(std::function<void()> action) {
   GameSound::PlayNG();
-  // Copied: the action may install another one while it runs.
-  auto action = BackButtonAction;
   action();
+}
+
+bool OverlayUI::ScreenOnTop() const {
+  auto* manager = gamelib::InstanceHolder<SceneManager>::Instance();
+  Scene* screen = manager ? manager->GetScene(manager->CurrentScene) : nullptr;
+  if (!screen) return false;
+  const engine::World& world = gameObject().world();
+  for (const engine::GameObject* o = world.TopmostAt(engine::World::Canvas().Center()); o; o = o->Parent())
+    if (o == &screen->gameObject()) return true;
+  return false;
 }
 
 void OverlayUI::PressBackButton() {

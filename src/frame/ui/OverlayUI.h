@@ -21,6 +21,9 @@ class OverlayUI : public engine::Component {
 
   // What the back button does now; empty: nothing, silently.
   std::function<void()> BackButtonAction;
+  // What the desktop's back key (Escape) does on a screen whose back button is hidden; empty: nothing. It runs
+  // only while nothing (a dialog, a panel, the blocker of a scene change) covers the screen.
+  std::function<void()> BackKeyAction;
 
   engine::Button* BackButton() const { return backButton.Get(); }
   void SetBackButtonVisible(bool visible);
@@ -34,6 +37,10 @@ class OverlayUI : public engine::Component {
 
  private:
   void OnBackButton();
+  void OnBackKey();
+  static void Run(std::function<void()> action);
+  // Nothing is drawn over the current screen at the canvas's centre.
+  bool ScreenOnTop() const;
 
   engine::Ref<engine::Button> backButton;
   engine::Ref<UIFotter> fotter;
