@@ -23,7 +23,7 @@ TEST_F(AutomationTest, SoundsTellHowManyStartsWereDroppedOnlyWhenSomeWere) {
 
 // An error answer quotes at most a few hundred bytes of what it was given, cut between characters.
 TEST_F(AutomationTest, ErrorAnswersQuoteOnlyTheStartOfALongInput) {
-  const std::string huge(10'000'000, 'q');
+  const std::string huge(10'000'000, 'q');  // NOLINT(bugprone-string-constructor): a 10 MB line on purpose
   std::string accented = "a";
   for (int i = 0; i < 300; ++i) accented += "\xC3\xA9";  // é: a cut after 200 bytes would split one
   for (const std::string& word : {huge, accented}) {

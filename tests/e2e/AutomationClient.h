@@ -73,7 +73,7 @@ class AutomationClient {
   // when it did not end in time.
   std::optional<int> WaitForExit(double seconds) {
     int status = 0;
-    for (double waited = 0; waited < seconds; waited += 0.01) {
+    for (int tick = 0; tick < seconds * 100; ++tick) {  // 10 ms each
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
         return status;
