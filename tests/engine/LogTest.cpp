@@ -1,5 +1,3 @@
-#include "engine/core/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
