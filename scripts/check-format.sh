@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks every tracked C++ file against .clang-format with clang-format 14. When files differ, lists them
-# and prints the command that formats them; exits 1. Exits 2 when it cannot check (no clang-format 14, no
-# checkout, no files).
+# Checks every tracked C++ file against .clang-format with clang-format 14 (in a tree that is not a git
+# checkout: every C++ file of the source folders). When files differ, lists them and prints the command that
+# formats them; exits 1. Exits 2 when it cannot check (no clang-format 14, no files).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -14,14 +14,16 @@ if [ "$version" != 14 ]; then
   exit 2
 fi
 
-# The tracked files only, so build folders and stray copies are never checked.
-if ! command -v git >/dev/null || ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  echo "check-format: needs git and a git checkout of the sources in $root" >&2
-  exit 2
+# The tracked files only, so build folders and stray copies are never checked; without git (a fresh machine,
+# an exported tree) the source folders, build folders aside.
+if command -v git >/dev/null && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t files < <(git ls-files '*.cpp' '*.h')
+else
+  mapfile -t files < <(find src tests bench fuzz tools -name 'build*' -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) \
+                         -print 2>/dev/null | sort)
 fi
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
 if [ ${#files[@]} -eq 0 ]; then
-  echo "check-format: git lists no C++ files in $root: nothing to check" >&2
+  echo "check-format: found no C++ files to check in $root" >&2
   exit 2
 fi
 mapfile -t unformatted < <(printf '%s\n' "${files[@]}" |
