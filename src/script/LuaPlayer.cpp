@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "script/LuaEngine.h"
 
 namespace SYS::ScriptSystem {
@@ -23,6 +24,8 @@ void LuaPlayer::Create() {
 void LuaPlayer::CustomSettings() {
   m_player->SetModuleLoader(m_loader);
   m_player->SetPrintHandler([](const std::string& text) { engine::Log::Info(text); });
+  // Output is counted per second of the game's own time, so that a headless run repeats.
+  m_player->SetClock([] { return engine::Engine::Current().time().realtimeSinceStartup; });
 }
 
 bool LuaPlayer::BindCustomCommand() {
@@ -60,6 +63,7 @@ void LuaPlayer::Run(std::string_view luaScriptText, const std::string& scriptNam
     m_coroutine = std::move(thread);
     m_coroutine->Resume();
     m_state = eState::PLAY;
+    ReportStall();
   });
 }
 
@@ -72,7 +76,18 @@ void LuaPlayer::Update() {
 void LuaPlayer::CheckResumeCoroutine() {
   if (!m_resumeCallback || !AskResume()) return;
   m_resumeCallback = nullptr;
-  if (m_coroutine) m_coroutine->Resume();
+  if (!m_coroutine) return;
+  m_coroutine->Resume();
+  ReportStall();
+}
+
+// A thread suspended with no wait pending yielded through Lua's own coroutine.yield: nothing resumes it, and
+// the stage writer is told so once, where it stopped.
+void LuaPlayer::ReportStall() const {
+  if (!m_coroutine || m_coroutine->IsDead() || m_resumeCallback) return;
+  std::string where = m_coroutine->Where();
+  engine::Log::Error((where.empty() ? m_scriptName : where) +
+                     ": main yielded with no command waiting (a bare coroutine.yield), so nothing will resume it");
 }
 
 // A predicate that throws would throw again every frame: it stops the player instead.

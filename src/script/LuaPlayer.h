@@ -45,6 +45,7 @@ class LuaPlayer : public IScriptPlayer, public std::enable_shared_from_this<LuaP
   bool BindCustomCommand();
   void CheckResumeCoroutine();
   bool AskResume();
+  void ReportStall() const;
   void Stop();
   // Queues the request when the player's script is running; whether it did.
   bool Defer(std::function<void()> request);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,25 +10,7 @@ namespace {
 using State = LuaPlayer::eState;
 
 // Hostile and careless scripts: each must end in a clear error, never in a crash, a freeze or a leak.
-class ContainmentTest : public ScriptFixture {
- protected:
-  // What Run threw, or "" when it did not.
-  std::string RunError(LuaPlayer& player, const std::string& text) {
-    try {
-      player.Run(text, "hostile");
-    } catch (const std::runtime_error& e) {
-      return e.what();
-    }
-    return "";
-  }
-  std::vector<std::string> ErrorLines() const {
-    std::vector<std::string> lines;
-    for (const auto& line : logLines)
-      if (line.level == engine::LogLevel::Error) lines.push_back(line.text);
-    return lines;
-  }
-  bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-};
+class ContainmentTest : public ScriptFixture {};
 
 TEST_F(ContainmentTest, ScriptsLoadTextOnly) {
   auto player = MakePlayer();
@@ -141,6 +124,72 @@ TEST_F(ContainmentTest, EndlessAllocationGetsNotEnoughMemory) {
   EXPECT_EQ(player->State(), State::STOP);
   // One huge request is refused like many small ones.
   EXPECT_TRUE(Has(RunError(*player, "local s = string.rep('x', 1 << 30)"), "not enough memory"));
+}
+
+// Scripts that once got past the limits, each with the limit that must stop it, named with the script's line.
+// Each runs as a chunk, and again in main after a wait, where the frame logs it once and the game goes on.
+TEST_F(ContainmentTest, HostileScriptsStopAtTheirLimit) {
+  luaEngine->Limits.instructionBudget = 1'000'000;
+  MakeReady();
+  const std::string tooLong = "script ran too long: more than 1000000 instructions in one step";
+  const std::string noFinalizers = "setmetatable: finalizers (__gc) are not available to scripts";
+  const std::string big = "local s = ('a'):rep(1000):rep(100)";
+  struct Case {
+    std::string body;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      // A finalizer that brings a host function back to life after its slot was freed.
+      {"local h = setmetatable({w = T.Wait}, {__gc = function(o) KEEP = o.w end}) h = nil T = nil "
+       "collectgarbage() collectgarbage() KEEP(100)",
+       noFinalizers},
+      // Finalizers and xpcall message handlers used to run with the hooks off.
+      {"setmetatable({}, {__gc = function() while true do end end}) collectgarbage()", noFinalizers},
+      {"xpcall(function() while true do end end, function(e) while true do end end)", tooLong},
+      // One library call used to count as one instruction.
+      {"for i = 1, 1e9 do string.rep('', math.maxinteger) end", tooLong},
+      {big + " string.find(s, '.-.-.-.-b')", tooLong},
+      {big + " string.match(s, '.-.-.-.-b')", tooLong},
+      {big + " for m in s:gmatch('.-.-.-.-b') do end", tooLong},
+      {big + " s:gsub('.-.-.-.-b', '')", tooLong},
+      {big + " s:find(s:sub(2) .. 'b', 1, true) string.find(s:rep(10), s .. 'b', 1, true)", tooLong},
+      {"table.move({}, 1, math.maxinteger, 1)", tooLong},
+      {"local t = {} for i = 1, 100000 do t[i] = {} end for i = 1, 1e6 do collectgarbage() end", tooLong},
+      {"local s = ('x'):rep(1000):rep(10000) for i = 1, 1e6 do s:upper() end", tooLong},
+      {"local t = {} for i = 1, 1000 do t[i] = i end for i = 1, 1e6 do table.sort(t) end", tooLong},
+      {"while true do pcall(nil) end", tooLong},
+      // Deep recursion made each call slower than the last.
+      {"function f() pcall(error) f() end f()", "script calls nested too deep: more than 1000 levels"},
+  };
+  reg->commands->gate = [] { return true; };
+  for (const auto& c : cases) {
+    luaEngine->DestroyPlayer("P");
+    auto player = MakePlayer();
+    std::string error = RunError(*player, c.body);
+    EXPECT_TRUE(Has(error, "hostile:1: " + c.message)) << c.body << "\n" << error;
+    luaEngine->DestroyPlayer("P");
+    player = MakePlayer();
+    player->Run("function main() T.Wait() " + c.body + " end", "hostile");
+    logLines.clear();
+    Step(2);
+    auto errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 1u) << c.body;
+    EXPECT_TRUE(Has(errors[0], "hostile:1: " + c.message)) << c.body << "\n" << errors[0];
+    EXPECT_EQ(player->State(), State::STOP) << c.body;
+  }
+}
+
+// Work that few instructions do (copies of long strings, errors raised in a loop) meets the step's clock.
+TEST_F(ContainmentTest, LongStepsMeetTheDeadline) {
+  luaEngine->Limits.stepDeadline = std::chrono::milliseconds(1);
+  MakeReady();
+  for (const std::string body :
+       {"local s = ('x'):rep(1000):rep(10000) while true do local t = s .. 'x' end",
+        "local a, b = ('x'):rep(1e6), ('x'):rep(1e6) while a == b do end", "while true do pcall(nil) end"}) {
+    luaEngine->DestroyPlayer("P");
+    std::string error = RunError(*MakePlayer(), body);
+    EXPECT_TRUE(Has(error, "hostile:1: script ran too long: more than 1 ms in one step")) << body << "\n" << error;
+  }
 }
 
 TEST_F(ContainmentTest, GlobalsThatRaiseAreScriptErrors) {
