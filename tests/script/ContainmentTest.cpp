@@ -192,6 +192,71 @@ TEST_F(ContainmentTest, LongStepsMeetTheDeadline) {
   }
 }
 
+// The log takes a line of at most 1 KiB from a script and 64 KiB a second; the drop is said once.
+TEST_F(ContainmentTest, ScriptOutputIsHeldToItsCaps) {
+  MakeReady();
+  auto player = MakePlayer();
+  int seconds = 0;
+  reg->commands->gate = [&] { return reg->commands->polls >= 60 * seconds; };
+  player->Run(
+      "function main()\n"
+      "  print(('y'):rep(5000)) print('a\\0b', 'c') warn('w', ('z'):rep(2000))\n"
+      "  for i = 1, 100 do print(('x'):rep(1000)) warn('loud') end\n"
+      "  T.Wait() print('next second')\n"
+      "end",
+      "hostile");
+  EXPECT_TRUE(Logged(std::string(1024, 'y') + " [3976 more bytes cut]"));
+  EXPECT_TRUE(Logged("a\\0b\tc"));
+  EXPECT_TRUE(Logged("script warning: w" + std::string(1023, 'z') + " [977 more bytes cut]"));
+  // 64 KiB hold some 65 of the hundred lines of 1,000 bytes.
+  EXPECT_GT(LoggedCount(std::string(1000, 'x')), 60);
+  EXPECT_LT(LoggedCount(std::string(1000, 'x')), 66);
+  EXPECT_EQ(LoggedCount("hostile: script output over 65536 bytes a second: further print and warn lines are dropped"),
+            1);
+  seconds = 1;
+  Step(61);
+  EXPECT_TRUE(Logged("next second"));
+}
+
+// Smaller faults, each with the line the log must have.
+TEST_F(ContainmentTest, CarelessScriptsGetAClearLine) {
+  MakeReady();
+  luaEngine->ScriptLoader()->ModulePaths = {"?"};
+  struct Case {
+    std::string main;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      // The one-argument load read its own function as the chunk's name.
+      {"T.Note(load('return 1')())", ""},
+      {"error(setmetatable({}, {__tostring = function() error('no text') end}))",
+       "hostile: (a table error object whose __tostring failed: hostile:1: no text)"},
+      {"coroutine.yield()", "hostile:1: main yielded with no command waiting (a bare coroutine.yield)"},
+      {"coroutine.wrap(function() T.Wait() end)()",
+       "hostile:1: T.Wait waits, which only main's own thread can do, not a coroutine inside it"},
+      {"require('nowhere')",
+       "Cannot load script 'nowhere'. Scripts are text files read from the resource folder "
+       "'Script/test'"},
+  };
+  reg->commands->gate = [] { return true; };
+  for (const auto& c : cases) {
+    luaEngine->DestroyPlayer("P");
+    auto player = MakePlayer();
+    player->Run("function main() T.Wait() " + c.main + " end", "hostile");
+    logLines.clear();
+    Step(2);
+    auto errors = ErrorLines();
+    if (c.line.empty()) {
+      EXPECT_TRUE(errors.empty()) << c.main << "\n" << (errors.empty() ? "" : errors[0]);
+      continue;
+    }
+    ASSERT_EQ(errors.size(), 1u) << c.main;
+    EXPECT_TRUE(Has(errors[0], c.line)) << c.main << "\n" << errors[0];
+    EXPECT_TRUE(Has(errors[0], "hostile:1:")) << errors[0];
+  }
+  EXPECT_EQ(Notes(), std::vector<double>{1});
+}
+
 TEST_F(ContainmentTest, GlobalsThatRaiseAreScriptErrors) {
   auto player = MakePlayer();
   std::string error = RunError(*player, "setmetatable(_G, {__index = function(_, k) error('no global ' .. k, 2) end})");

@@ -150,4 +150,20 @@ TEST_F(EnemySpawnTest, ExplosionHitsKillInTwentyAndTheDeathExplodes) {
   EXPECT_EQ(explosions->PooledCount(), 21u);
 }
 
+// However many a script asks for, the field holds at most its cap of enemies, and says so once each time it
+// fills up.
+TEST_F(EnemySpawnTest, TheFieldHoldsAtMostItsCapOfEnemies) {
+  const std::string full = "the field holds 300 enemies, as many as it can: no more are placed until some go";
+  for (int i = 0; i < 1000; ++i) enemies->Spawn(2);
+  EXPECT_EQ(enemies->ActiveCount(), stg01::EnemyManager::kMaxLiveEnemies);
+  EXPECT_EQ(LoggedCount(full), 1);
+  EXPECT_EQ(enemies->Spawn(1), nullptr);
+  auto live = enemies->ActiveEnemies();
+  for (auto& enemy : live) enemy->OnDamage(enemy->HP);
+  EXPECT_EQ(enemies->ActiveCount(), 0u);
+  for (int i = 0; i < 400; ++i) enemies->Spawn(1);
+  EXPECT_EQ(enemies->ActiveCount(), stg01::EnemyManager::kMaxLiveEnemies);
+  EXPECT_EQ(LoggedCount(full), 2);
+}
+
 }  // namespace
