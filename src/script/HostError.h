@@ -37,7 +37,7 @@ class HostError {
  private:
   void Keep(const char* message) noexcept;
 
-  char message_[512] = {};
+  char message_[512];  // written by Keep before Raise reads it; left as it is on the common, quiet path
 };
 
 }  // namespace SYS::ScriptSystem

@@ -43,8 +43,10 @@ ScriptValue Read(lua_State* L, int i) {
 }
 
 ScriptArgs ReadArgs(lua_State* L, const std::string& command) {
+  int n = lua_gettop(L);
   std::vector<ScriptArgs::Arg> args;
-  for (int i = 1, n = lua_gettop(L); i <= n; ++i) args.push_back({Read(L, i), luaL_typename(L, i)});
+  args.reserve(static_cast<size_t>(n));
+  for (int i = 1; i <= n; ++i) args.push_back({Read(L, i), luaL_typename(L, i)});
   return ScriptArgs(command, std::move(args));
 }
 

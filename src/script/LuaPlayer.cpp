@@ -8,6 +8,21 @@
 
 namespace SYS::ScriptSystem {
 
+template <class Body>
+void LuaPlayer::WhileRunning(Body&& body) {
+  auto keepAlive = weak_from_this().lock();  // a command may drop the player's last owner
+  m_running = true;
+  try {
+    body();
+  } catch (...) {
+    m_running = false;
+    RunDeferred();
+    throw;
+  }
+  m_running = false;
+  RunDeferred();
+}
+
 LuaPlayer::LuaPlayer(LuaEngine& engine)
     : m_commandregister(engine.CommandRegister), m_loader(engine.ScriptLoader()), m_limits(engine.Limits) {
   Create();
@@ -127,22 +142,9 @@ bool LuaPlayer::Defer(std::function<void()> request) {
   return true;
 }
 
-void LuaPlayer::WhileRunning(const std::function<void()>& body) {
-  auto keepAlive = weak_from_this().lock();  // a command may drop the player's last owner
-  m_running = true;
-  try {
-    body();
-  } catch (...) {
-    m_running = false;
-    RunDeferred();
-    throw;
-  }
-  m_running = false;
-  RunDeferred();
-}
-
 // Nobody waits for a deferred request's outcome, so its failure goes to the log.
 void LuaPlayer::RunDeferred() {
+  if (m_deferred.empty()) return;
   auto requests = std::move(m_deferred);
   m_deferred.clear();
   for (auto& request : requests) {

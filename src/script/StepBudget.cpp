@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <lua.hpp>
 
 #include "script/LuaContext.h"
@@ -17,6 +18,16 @@ constexpr std::int64_t kClockInterval = 4096;
 
 }  // namespace
 
+StepBudget::Clock StepBudget::Now() {
+  timespec now{};
+#ifdef CLOCK_MONOTONIC_COARSE
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+#else
+  clock_gettime(CLOCK_MONOTONIC, &now);
+#endif
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 StepBudget::StepBudget(const ScriptLimits& limits)
     : limits_(limits),
       interval_(static_cast<int>(std::clamp<std::int64_t>(limits.instructionBudget, 1, kHookInterval))) {}
@@ -24,7 +35,7 @@ StepBudget::StepBudget(const ScriptLimits& limits)
 void StepBudget::Begin(lua_State* main, lua_State* thread) {
   executed_ = 0;
   nextClockCheck_ = kClockInterval;
-  deadline_ = std::chrono::steady_clock::now() + limits_.stepDeadline;
+  deadline_ = Now() + limits_.stepDeadline;
   tripped_ = Limit::None;
   active_ = true;
   main_ = main;
@@ -71,11 +82,11 @@ void StepBudget::Check() {
   if (executed_ >= limits_.instructionBudget) return Trip(Limit::Instructions);
   if (executed_ < nextClockCheck_) return;
   nextClockCheck_ = executed_ + kClockInterval;
-  if (std::chrono::steady_clock::now() >= deadline_) Trip(Limit::Time);
+  if (Now() >= deadline_) Trip(Limit::Time);
 }
 
 void StepBudget::Poll() {
-  if (!active_ || tripped_ != Limit::None || std::chrono::steady_clock::now() < deadline_) return;
+  if (!active_ || tripped_ != Limit::None || Now() < deadline_) return;
   Trip(Limit::Time);
   lua_sethook(main_, CountHook, LUA_MASKCOUNT, 1);
   if (thread_ != main_) lua_sethook(thread_, CountHook, LUA_MASKCOUNT, 1);

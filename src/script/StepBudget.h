@@ -38,6 +38,11 @@ class StepBudget {
 
  private:
   enum class Limit { None, Instructions, Time, Depth };
+  using Clock = std::chrono::nanoseconds;
+
+  // The coarse monotonic clock: a few milliseconds of resolution are plenty for a deadline of tens, and
+  // reading it costs a fraction of a precise reading, which every step makes.
+  static Clock Now();
 
   static void CountHook(lua_State* L, lua_Debug* ar);
   void Check();
@@ -49,7 +54,7 @@ class StepBudget {
   int interval_;
   std::int64_t executed_ = 0;
   std::int64_t nextClockCheck_ = 0;
-  std::chrono::steady_clock::time_point deadline_;
+  Clock deadline_{};
   Limit tripped_ = Limit::None;
   bool active_ = false;
   lua_State* main_ = nullptr;
