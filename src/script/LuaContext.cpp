@@ -182,7 +182,7 @@ void LuaContext::StoreObject(const std::string& name, std::shared_ptr<ScriptObje
   for (auto& method : object->Methods()) {
     names.push_back(method.name);
     slots.push_back(std::make_unique<LuaHostCall::HostSlot>(
-        LuaHostCall::HostSlot{object, name + "." + method.name, std::move(method.call)}));
+        LuaHostCall::HostSlot{object, name + "." + method.name, std::move(method.call), {}}));
   }
   ProtectOrThrow([&](lua_State* L) {
     lua_newtable(L);

@@ -42,12 +42,10 @@ ScriptValue Read(lua_State* L, int i) {
   }
 }
 
-ScriptArgs ReadArgs(lua_State* L, const std::string& command) {
-  int n = lua_gettop(L);
-  std::vector<ScriptArgs::Arg> args;
-  args.reserve(static_cast<size_t>(n));
-  for (int i = 1; i <= n; ++i) args.push_back({Read(L, i), luaL_typename(L, i)});
-  return ScriptArgs(command, std::move(args));
+ScriptArgs ReadArgs(lua_State* L, HostSlot& slot) {
+  std::vector<ScriptArgs::Arg> args = std::move(slot.spare);
+  for (int i = 1, n = lua_gettop(L); i <= n; ++i) args.push_back({Read(L, i), luaL_typename(L, i)});
+  return ScriptArgs(slot.command, std::move(args));
 }
 
 // Numbers, booleans and nil are pushed without allocating, so without raising; strings may raise.
@@ -98,7 +96,10 @@ bool PushAll(lua_State* L, const std::vector<ScriptValue>& values) {
 
 // The C++ side of a call. It raises no Lua error: what it throws is caught by the caller's HostError.
 Outcome Dispatch(lua_State* L, HostSlot& slot) {
-  ScriptResult result = slot.call(ReadArgs(L, slot.command));
+  ScriptArgs args = ReadArgs(L, slot);
+  ScriptResult result = slot.call(args);
+  slot.spare = std::move(args).Release();
+  slot.spare.clear();  // the capacity stays, not copies of the strings a script passed
   Outcome outcome{static_cast<int>(result.values.size()), result.yield, false};
   outcome.raised = !PushAll(L, result.values);
   return outcome;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "script/ScriptObject.h"
 #include "script/ScriptResult.h"
@@ -16,6 +17,9 @@ struct HostSlot {
   std::shared_ptr<ScriptObject> owner;
   std::string command;
   HostFunction call;
+  // The storage of the last call's arguments, kept for the next, so that a call allocates none. A call
+  // from inside a call finds it taken and makes its own.
+  std::vector<ScriptArgs::Arg> spare;
 };
 
 // Makes the metatable that host functions need; once per context, before any PushFunction.

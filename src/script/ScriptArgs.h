@@ -38,6 +38,8 @@ class ScriptArgs {
   // Any number; integers convert.
   double Number(std::size_t position) const;
   const std::string& String(std::size_t position) const;
+  // The arguments' storage, for reuse by the next call.
+  std::vector<Arg> Release() && { return std::move(args_); }
 
  private:
   [[noreturn]] void Fail(std::size_t position, const char* expected) const;
