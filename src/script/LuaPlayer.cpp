@@ -101,8 +101,9 @@ void LuaPlayer::CheckResumeCoroutine() {
 void LuaPlayer::ReportStall() const {
   if (!m_coroutine || m_coroutine->IsDead() || m_resumeCallback) return;
   std::string where = m_coroutine->Where();
-  engine::Log::Error((where.empty() ? m_scriptName : where) +
-                     ": main yielded with no command waiting (a bare coroutine.yield), so nothing will resume it");
+  engine::Log::Error(
+      (where.empty() ? m_scriptName : where) +
+      ": main yielded with no command waiting (as a bare coroutine.yield does), so nothing will resume it");
 }
 
 // A predicate that throws would throw again every frame: it stops the player instead.

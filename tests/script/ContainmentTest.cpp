@@ -231,7 +231,7 @@ TEST_F(ContainmentTest, CarelessScriptsGetAClearLine) {
       {"T.Note(load('return 1')())", ""},
       {"error(setmetatable({}, {__tostring = function() error('no text') end}))",
        "hostile: (a table error object whose __tostring failed: hostile:1: no text)"},
-      {"coroutine.yield()", "hostile:1: main yielded with no command waiting (a bare coroutine.yield)"},
+      {"coroutine.yield()", "hostile:1: main yielded with no command waiting (as a bare coroutine.yield does)"},
       {"coroutine.wrap(function() T.Wait() end)()",
        "hostile:1: T.Wait waits, which only main's own thread can do, not a coroutine inside it"},
       {"require('nowhere')",
