@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kLoadedModules = "SYS.loaded";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::int64_t kUnitsPerSourceByte = 4;
 
 // Editors may save a byte-order mark.
 std::string_view WithoutByteOrderMark(std::string_view text) {
@@ -160,7 +159,7 @@ void LuaContext::Execute(std::string_view text, const std::string& chunkName) {
   std::string error;
   bool ok = Protect(
       [&](lua_State* L) {
-        budget_.Charge(L, static_cast<std::int64_t>(text.size()) * kUnitsPerSourceByte, 0);
+        budget_.Charge(L, static_cast<std::int64_t>(text.size()) * StepBudget::kUnitsPerSourceByte, 0);
         if (LoadText(L, text, luaName.c_str()) != LUA_OK) lua_error(L);
         lua_call(L, 0, 0);
       },
@@ -302,7 +301,7 @@ int LuaContext::Require(lua_State* L) {
   if (!pushed) return lua_error(L);
   size_t length = 0;
   const char* text = lua_tolstring(L, 4, &length);
-  Of(L).Budget().Charge(L, static_cast<std::int64_t>(length) * kUnitsPerSourceByte);
+  Of(L).Budget().Charge(L, static_cast<std::int64_t>(length) * StepBudget::kUnitsPerSourceByte);
   if (LoadText(L, std::string_view(text, length), lua_tostring(L, 3)) != LUA_OK) return lua_error(L);
   lua_pushvalue(L, 1);
   lua_call(L, 1, 1);

@@ -17,8 +17,6 @@ namespace {
 
 // Bytes of a string that count as one instruction in functions that go over them.
 constexpr std::int64_t kBytesPerUnit = 16;
-// Source bytes that count as one instruction to compile.
-constexpr std::int64_t kUnitsPerSourceByte = 4;
 
 StepBudget& Budget(lua_State* L) { return LuaContext::Of(L).Budget(); }
 
@@ -303,7 +301,7 @@ int LoadTextOnly(lua_State* L) {
   int n = lua_gettop(L);
   std::size_t length = 0;
   if (lua_type(L, 1) == LUA_TSTRING) lua_tolstring(L, 1, &length);
-  Budget(L).Charge(L, static_cast<std::int64_t>(length) * kUnitsPerSourceByte);
+  Budget(L).Charge(L, static_cast<std::int64_t>(length) * StepBudget::kUnitsPerSourceByte);
   lua_settop(L, 4);
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_pushvalue(L, 1);

@@ -16,6 +16,9 @@ namespace SYS::ScriptSystem {
 // script cannot catch the error and go on.
 class StepBudget {
  public:
+  // What compiling a chunk counts, per byte of its source.
+  static constexpr std::int64_t kUnitsPerSourceByte = 4;
+
   explicit StepBudget(const ScriptLimits& limits);
 
   // Starts a fresh step that runs on `main` (the context's own state) or on `thread`, one of its threads.
