@@ -16,12 +16,16 @@ constexpr const char* kHostFunctionType = "SYS.HostFunction";
 
 // The closure's upvalue holds a pointer to the slot, null once the slot is freed: a function that outlives
 // its slot then fails with an error instead of running freed code.
-HostSlot** SlotOf(lua_State* L, int index) { return static_cast<HostSlot**>(lua_touserdata(L, index)); }
+struct SlotBox {
+  HostSlot* slot;
+};
+
+SlotBox* SlotOf(lua_State* L, int index) { return static_cast<SlotBox*>(lua_touserdata(L, index)); }
 
 int CollectHostSlot(lua_State* L) {
-  HostSlot** slot = SlotOf(L, 1);
-  delete *slot;
-  *slot = nullptr;
+  SlotBox* box = SlotOf(L, 1);
+  delete box->slot;
+  box->slot = nullptr;
   return 0;
 }
 
@@ -107,7 +111,7 @@ Outcome Dispatch(lua_State* L, HostSlot& slot) {
 
 // Nothing with a destructor is alive here when a Lua error or a yield (a longjmp) leaves this frame.
 int CallHost(lua_State* L) {
-  HostSlot* slot = *SlotOf(L, lua_upvalueindex(1));
+  HostSlot* slot = SlotOf(L, lua_upvalueindex(1))->slot;
   if (!slot) return luaL_error(L, "a command called after its context let it go");
   HostError error;
   Outcome outcome;
@@ -131,10 +135,10 @@ void RegisterType(lua_State* L) {
 }
 
 void PushFunction(lua_State* L, std::unique_ptr<HostSlot>& slot) {
-  auto** box = static_cast<HostSlot**>(lua_newuserdatauv(L, sizeof(HostSlot*), 0));
-  *box = nullptr;
+  auto* box = static_cast<SlotBox*>(lua_newuserdatauv(L, sizeof(SlotBox), 0));
+  box->slot = nullptr;
   luaL_setmetatable(L, kHostFunctionType);
-  *box = slot.release();  // from here the userdata's finalizer owns it
+  box->slot = slot.release();  // from here the userdata's finalizer owns it
   lua_pushcclosure(L, CallHost, 1);
 }
 
