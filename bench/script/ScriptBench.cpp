@@ -54,4 +54,34 @@ void BM_ThousandWaitingPlayers(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandWaitingPlayers)->Unit(benchmark::kMicrosecond);
 
+// The step at which a stage script turns hostile, after its first wait, until a limit stops it: what one
+// frame costs at most. The goal is 50 ms whatever the script does.
+void BM_HostileStep(benchmark::State& state, const char* body) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto stage = std::make_unique<Stage>();
+    stage->script.Player().Run(std::string("function main() STG.Wait(0) ") + body + " end");
+    state.ResumeTiming();
+    stage->script.Engine()->Update();
+    state.PauseTiming();
+    stage.reset();
+    state.ResumeTiming();
+  }
+}
+#define HOSTILE(name, body) BENCHMARK_CAPTURE(BM_HostileStep, name, body)->Unit(benchmark::kMillisecond)->Iterations(5)
+HOSTILE(endless_loop, "while true do end");
+HOSTILE(xpcall_handler_loop, "xpcall(function() while true do end end, function(e) while true do end end)");
+HOSTILE(rep_of_nothing, "for i = 1, 1e9 do string.rep('', math.maxinteger) end");
+HOSTILE(backtracking_find, "string.find(string.rep('a', 1e5), '.-.-.-.-b')");
+HOSTILE(backtracking_gsub, "string.gsub(string.rep('a', 1e5), '.-.-.-.-b', '')");
+HOSTILE(table_move, "table.move({}, 1, math.maxinteger, 1)");
+HOSTILE(collect_over_live_tables,
+        "local t = {} for i = 1, 200000 do t[i] = {} end for i = 1, 1e6 do collectgarbage() end");
+HOSTILE(upper_of_10_mb, "local s = ('x'):rep(10 * 1024 * 1024) for i = 1, 1e6 do s:upper() end");
+HOSTILE(pcall_nil_loop, "while true do pcall(nil) end");
+HOSTILE(recursion_through_pcall, "local function f() pcall(error) f() end f()");
+HOSTILE(concat_of_10_mb, "local s = ('x'):rep(10 * 1024 * 1024) while true do local t = s .. 'x' end");
+HOSTILE(print_of_10_mb, "local s = ('x'):rep(10 * 1024 * 1024) while true do print(s) end");
+HOSTILE(allocate_to_the_cap, "local t = {} while true do t[#t + 1] = {} end");
+
 }  // namespace

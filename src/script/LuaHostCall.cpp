@@ -1,8 +1,12 @@
 #include "script/LuaHostCall.h"
 
+#include <algorithm>
 #include <lua.hpp>
-#include <new>
+#include <stdexcept>
 #include <type_traits>
+
+#include "script/HostError.h"
+#include "script/LuaContext.h"
 
 namespace SYS::ScriptSystem::LuaHostCall {
 
@@ -10,15 +14,18 @@ namespace {
 
 constexpr const char* kHostFunctionType = "SYS.HostFunction";
 
-// What a host function closure carries: the operation, its name for messages, and the object it belongs to.
-struct HostSlot {
-  std::shared_ptr<ScriptObject> owner;
-  std::string command;
-  HostFunction call;
+// The closure's upvalue holds a pointer to the slot, null once the slot is freed: a function that outlives
+// its slot then fails with an error instead of running freed code.
+struct SlotBox {
+  HostSlot* slot;
 };
 
+SlotBox* SlotOf(lua_State* L, int index) { return static_cast<SlotBox*>(lua_touserdata(L, index)); }
+
 int CollectHostSlot(lua_State* L) {
-  static_cast<HostSlot*>(luaL_checkudata(L, 1, kHostFunctionType))->~HostSlot();
+  SlotBox* box = SlotOf(L, 1);
+  delete box->slot;
+  box->slot = nullptr;
   return 0;
 }
 
@@ -31,7 +38,7 @@ ScriptValue Read(lua_State* L, int i) {
       return lua_toboolean(L, i) != 0;
     case LUA_TSTRING: {
       size_t length = 0;
-      const char* text = lua_tolstring(L, i, &length);
+      const char* text = lua_tolstring(L, i, &length);  // a string already: nothing to convert, nothing raised
       return std::string(text, length);
     }
     default:
@@ -39,12 +46,13 @@ ScriptValue Read(lua_State* L, int i) {
   }
 }
 
-ScriptArgs ReadArgs(lua_State* L, const std::string& command) {
-  std::vector<ScriptArgs::Arg> args;
+ScriptArgs ReadArgs(lua_State* L, HostSlot& slot) {
+  std::vector<ScriptArgs::Arg> args = std::move(slot.spare);
   for (int i = 1, n = lua_gettop(L); i <= n; ++i) args.push_back({Read(L, i), luaL_typename(L, i)});
-  return ScriptArgs(command, std::move(args));
+  return ScriptArgs(slot.command, std::move(args));
 }
 
+// Numbers, booleans and nil are pushed without allocating, so without raising; strings may raise.
 void Push(lua_State* L, const ScriptValue& value) {
   std::visit(
       [L](const auto& v) {
@@ -63,23 +71,58 @@ void Push(lua_State* L, const ScriptValue& value) {
       value);
 }
 
-// Program exceptions must not cross the interpreter's frames: they become script errors. The interpreter's
-// own unwinding (errors, yields) is not a std::exception and passes through.
-int CallHost(lua_State* L) {
-  auto* slot = static_cast<HostSlot*>(lua_touserdata(L, lua_upvalueindex(1)));
-  ScriptResult result;
-  std::string error;
-  bool failed = false;
-  try {
-    result = slot->call(ReadArgs(L, slot->command));
-  } catch (const std::exception& e) {
-    error = e.what();
-    failed = true;
+int PushValues(lua_State* L) {
+  const auto& values = *static_cast<const std::vector<ScriptValue>*>(lua_touserdata(L, 1));
+  lua_pop(L, 1);
+  for (const auto& v : values) Push(L, v);
+  return static_cast<int>(values.size());
+}
+
+struct Outcome {
+  int count = 0;
+  bool yield = false;
+  bool raised = false;  // pushing the results failed; the error object is on the stack
+};
+
+// Pushes the results; strings inside a protected call, since their allocation may fail while the vector lives.
+bool PushAll(lua_State* L, const std::vector<ScriptValue>& values) {
+  if (values.size() > 200 || !lua_checkstack(L, static_cast<int>(values.size()) + 2))
+    throw std::runtime_error("too many results");
+  if (std::none_of(values.begin(), values.end(),
+                   [](const auto& v) { return std::holds_alternative<std::string>(v); })) {
+    for (const auto& v : values) Push(L, v);
+    return true;
   }
-  if (failed) return luaL_error(L, "%s", error.c_str());
-  for (const auto& v : result.values) Push(L, v);
-  int count = static_cast<int>(result.values.size());
-  return result.yield ? lua_yield(L, count) : count;
+  lua_pushcfunction(L, PushValues);
+  lua_pushlightuserdata(L, const_cast<std::vector<ScriptValue>*>(&values));
+  return lua_pcall(L, 1, LUA_MULTRET, 0) == LUA_OK;
+}
+
+// The C++ side of a call. It raises no Lua error: what it throws is caught by the caller's HostError.
+Outcome Dispatch(lua_State* L, HostSlot& slot) {
+  ScriptArgs args = ReadArgs(L, slot);
+  ScriptResult result = slot.call(args);
+  slot.spare = std::move(args).Release();
+  slot.spare.clear();  // the capacity stays, not copies of the strings a script passed
+  Outcome outcome{static_cast<int>(result.values.size()), result.yield, false};
+  outcome.raised = !PushAll(L, result.values);
+  return outcome;
+}
+
+// Nothing with a destructor is alive here when a Lua error or a yield (a longjmp) leaves this frame.
+int CallHost(lua_State* L) {
+  HostSlot* slot = SlotOf(L, lua_upvalueindex(1))->slot;
+  if (!slot) return luaL_error(L, "a command called after its context let it go");
+  HostError error;
+  Outcome outcome;
+  if (!error.Run([&] { outcome = Dispatch(L, *slot); })) error.Raise(L);
+  if (outcome.raised) return lua_error(L);
+  if (!outcome.yield) return outcome.count;
+  // The player resumes only its own thread: a wait inside a script's coroutine would never end.
+  if (L != LuaContext::Of(L).Budget().StepThread())
+    return luaL_error(L, "%s waits, which only main's own thread can do, not a coroutine inside it",
+                      slot->command.c_str());
+  return lua_yield(L, outcome.count);
 }
 
 }  // namespace
@@ -91,9 +134,11 @@ void RegisterType(lua_State* L) {
   lua_pop(L, 1);
 }
 
-void PushFunction(lua_State* L, std::shared_ptr<ScriptObject> owner, std::string command, HostFunction call) {
-  new (lua_newuserdatauv(L, sizeof(HostSlot), 0)) HostSlot{std::move(owner), std::move(command), std::move(call)};
+void PushFunction(lua_State* L, std::unique_ptr<HostSlot>& slot) {
+  auto* box = static_cast<SlotBox*>(lua_newuserdatauv(L, sizeof(SlotBox), 0));
+  box->slot = nullptr;
   luaL_setmetatable(L, kHostFunctionType);
+  box->slot = slot.release();  // from here the userdata's finalizer owns it
   lua_pushcclosure(L, CallHost, 1);
 }
 

@@ -3,9 +3,25 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "script/LuaEngine.h"
 
 namespace SYS::ScriptSystem {
+
+template <class Body>
+void LuaPlayer::WhileRunning(Body&& body) {
+  auto keepAlive = weak_from_this().lock();  // a command may drop the player's last owner
+  m_running = true;
+  try {
+    body();
+  } catch (...) {
+    m_running = false;
+    RunDeferred();
+    throw;
+  }
+  m_running = false;
+  RunDeferred();
+}
 
 LuaPlayer::LuaPlayer(LuaEngine& engine)
     : m_commandregister(engine.CommandRegister), m_loader(engine.ScriptLoader()), m_limits(engine.Limits) {
@@ -23,6 +39,8 @@ void LuaPlayer::Create() {
 void LuaPlayer::CustomSettings() {
   m_player->SetModuleLoader(m_loader);
   m_player->SetPrintHandler([](const std::string& text) { engine::Log::Info(text); });
+  // Output is counted per second of the game's own time, so that a headless run repeats.
+  m_player->SetClock([] { return engine::Engine::Current().time().realtimeSinceStartup; });
 }
 
 bool LuaPlayer::BindCustomCommand() {
@@ -60,6 +78,7 @@ void LuaPlayer::Run(std::string_view luaScriptText, const std::string& scriptNam
     m_coroutine = std::move(thread);
     m_coroutine->Resume();
     m_state = eState::PLAY;
+    ReportStall();
   });
 }
 
@@ -72,7 +91,19 @@ void LuaPlayer::Update() {
 void LuaPlayer::CheckResumeCoroutine() {
   if (!m_resumeCallback || !AskResume()) return;
   m_resumeCallback = nullptr;
-  if (m_coroutine) m_coroutine->Resume();
+  if (!m_coroutine) return;
+  m_coroutine->Resume();
+  ReportStall();
+}
+
+// A thread suspended with no wait pending yielded through Lua's own coroutine.yield: nothing resumes it, and
+// the stage writer is told so once, where it stopped.
+void LuaPlayer::ReportStall() const {
+  if (!m_coroutine || m_coroutine->IsDead() || m_resumeCallback) return;
+  std::string where = m_coroutine->Where();
+  engine::Log::Error(
+      (where.empty() ? m_scriptName : where) +
+      ": main yielded with no command waiting (as a bare coroutine.yield does), so nothing will resume it");
 }
 
 // A predicate that throws would throw again every frame: it stops the player instead.
@@ -112,22 +143,9 @@ bool LuaPlayer::Defer(std::function<void()> request) {
   return true;
 }
 
-void LuaPlayer::WhileRunning(const std::function<void()>& body) {
-  auto keepAlive = weak_from_this().lock();  // a command may drop the player's last owner
-  m_running = true;
-  try {
-    body();
-  } catch (...) {
-    m_running = false;
-    RunDeferred();
-    throw;
-  }
-  m_running = false;
-  RunDeferred();
-}
-
 // Nobody waits for a deferred request's outcome, so its failure goes to the log.
 void LuaPlayer::RunDeferred() {
+  if (m_deferred.empty()) return;
   auto requests = std::move(m_deferred);
   m_deferred.clear();
   for (auto& request : requests) {

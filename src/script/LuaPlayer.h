@@ -45,10 +45,14 @@ class LuaPlayer : public IScriptPlayer, public std::enable_shared_from_this<LuaP
   bool BindCustomCommand();
   void CheckResumeCoroutine();
   bool AskResume();
+  void ReportStall() const;
   void Stop();
   // Queues the request when the player's script is running; whether it did.
   bool Defer(std::function<void()> request);
-  void WhileRunning(const std::function<void()>& body);
+  // Runs the body (a player step) with the player kept alive and its requests deferred; a template, since
+  // it is on the path of every frame's resume.
+  template <class Body>
+  void WhileRunning(Body&& body);
   void RunDeferred();
 
   eState m_state = eState::IDLE;

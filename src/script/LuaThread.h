@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct lua_State;
 
 namespace SYS::ScriptSystem {
@@ -21,6 +23,8 @@ class LuaThread {
   void Resume();
   // Finished, or ended by an error.
   bool IsDead() const { return dead_; }
+  // Where a suspended thread stands, as "name:line"; empty when no script line is on its stack.
+  std::string Where() const;
 
  private:
   LuaContext& context_;

@@ -41,7 +41,7 @@ void ScriptArgs::Fail(std::size_t position, const char* expected) const {
   std::string got = "no value";
   if (position >= 1 && position <= args_.size()) {
     const Arg& arg = args_[position - 1];
-    got = arg.typeName;
+    got = std::string(arg.typeName);
     if (auto* d = std::get_if<double>(&arg.value)) got += " " + engine::Format("{0}", *d);
     if (auto* i = std::get_if<std::int64_t>(&arg.value)) got += " " + engine::Format("{0}", *i);
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/ScriptValue.h"
@@ -23,7 +24,7 @@ class ScriptArgs {
  public:
   struct Arg {
     ScriptValue value;
-    std::string typeName;  // as Lua names it; tables and functions arrive only as this
+    std::string_view typeName;  // as Lua names it (static texts); tables and functions arrive only as this
   };
 
   ScriptArgs(std::string command, std::vector<Arg> args) : command_(std::move(command)), args_(std::move(args)) {}
@@ -37,6 +38,8 @@ class ScriptArgs {
   // Any number; integers convert.
   double Number(std::size_t position) const;
   const std::string& String(std::size_t position) const;
+  // The arguments' storage, for reuse by the next call.
+  std::vector<Arg> Release() && { return std::move(args_); }
 
  private:
   [[noreturn]] void Fail(std::size_t position, const char* expected) const;

@@ -29,12 +29,13 @@ std::string ScriptAssetLoader::GetFileName(const std::string& filename) {
   return filename.substr(slash + 1);
 }
 
+// The folder named is the one that was read, so that the stage writer knows where to put the file.
 std::string ScriptAssetLoader::LoadFile(const std::string& file) const {
   if (auto it = m_Resources.find(GetFileName(file)); it != m_Resources.end()) return it->second;
   throw std::runtime_error(engine::Format(
-      "Cannot load script '{0}'. By default scripts are text files placed in the resource folder '{1}'; scripts "
-      "kept anywhere else need a custom loader.",
-      GetFileName(file), DEFAULT_PATH));
+      "Cannot load script '{0}'. Scripts are text files read from the resource folder '{1}'; scripts kept "
+      "anywhere else need a custom loader.",
+      GetFileName(file), m_ResoucePath.empty() ? std::string(DEFAULT_PATH) : m_ResoucePath));
 }
 
 bool ScriptAssetLoader::ScriptFileExists(const std::string& file) const {

@@ -34,12 +34,25 @@ void EnemyManager::Update() {
 }
 
 Enemy* EnemyManager::Spawn(int enemyId) {
+  if (AtCapacity()) return nullptr;
   Enemy* enemy = FindFreeEnemy(enemyId);
   if (!enemy) enemy = NewCopy(enemyId);
   if (!enemy) return nullptr;
   enemy->EnemyId = enemyId;
   Active(enemy);
   return enemy;
+}
+
+// A script that places enemies without end would slow every frame: past the cap none is placed, which the
+// log says once until the field is clear again.
+bool EnemyManager::AtCapacity() {
+  if (enemyList_.empty()) capReported_ = false;
+  if (enemyList_.size() < kMaxLiveEnemies) return false;
+  if (!capReported_)
+    engine::Log::WarningFormat("the field holds {0} enemies, as many as it can: no more are placed until some go",
+                               static_cast<int>(kMaxLiveEnemies));
+  capReported_ = true;
+  return true;
 }
 
 Enemy* EnemyManager::NewCopy(int enemyId) {

@@ -21,6 +21,8 @@ class EnemyManager : public engine::Component {
  public:
   // Beyond these an enemy has left the field for good.
   static constexpr float kFieldHalfWidth = 50, kFieldNear = -20, kFieldFar = 115;
+  // Live enemies at most, as many as the crowded field of the benchmark.
+  static constexpr size_t kMaxLiveEnemies = 300;
 
   std::vector<gamelib::ObjectTemplate> m_charaPrefabs;  // set by the layout
   bool IsReady = false;
@@ -31,7 +33,8 @@ class EnemyManager : public engine::Component {
   void Update() override;
 
   // A switched-off copy of that id again, or a new copy of the template at that index, switched on and in
-  // the list; null without such a template. The caller places it and sets it up (OnInit).
+  // the list; null without such a template or with kMaxLiveEnemies on the field. The caller places it and
+  // sets it up (OnInit).
   Enemy* Spawn(int enemyId);
   // Where copies of that id are placed from: the template's own position.
   engine::Vec3 SpawnOrigin(int enemyId) const;
@@ -54,6 +57,7 @@ class EnemyManager : public engine::Component {
   static bool OnField(const Enemy& enemy);
   void RemoveLeavers();
   Enemy* NewCopy(int enemyId);
+  bool AtCapacity();
 
   std::map<int, std::vector<engine::Ref<Enemy>>> objCacheDic_;
   std::vector<engine::Ref<Enemy>> enemyList_;
@@ -61,6 +65,7 @@ class EnemyManager : public engine::Component {
   std::unique_ptr<EnemyGenerator> generator_;
   std::map<int, engine::Vec3> spawnOrigins_;
   int m_destroyed = 0;
+  bool capReported_ = false;
 };
 
 }  // namespace stg01

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,25 +10,7 @@ namespace {
 using State = LuaPlayer::eState;
 
 // Hostile and careless scripts: each must end in a clear error, never in a crash, a freeze or a leak.
-class ContainmentTest : public ScriptFixture {
- protected:
-  // What Run threw, or "" when it did not.
-  std::string RunError(LuaPlayer& player, const std::string& text) {
-    try {
-      player.Run(text, "hostile");
-    } catch (const std::runtime_error& e) {
-      return e.what();
-    }
-    return "";
-  }
-  std::vector<std::string> ErrorLines() const {
-    std::vector<std::string> lines;
-    for (const auto& line : logLines)
-      if (line.level == engine::LogLevel::Error) lines.push_back(line.text);
-    return lines;
-  }
-  bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-};
+class ContainmentTest : public ScriptFixture {};
 
 TEST_F(ContainmentTest, ScriptsLoadTextOnly) {
   auto player = MakePlayer();
@@ -141,6 +124,137 @@ TEST_F(ContainmentTest, EndlessAllocationGetsNotEnoughMemory) {
   EXPECT_EQ(player->State(), State::STOP);
   // One huge request is refused like many small ones.
   EXPECT_TRUE(Has(RunError(*player, "local s = string.rep('x', 1 << 30)"), "not enough memory"));
+}
+
+// Scripts that once got past the limits, each with the limit that must stop it, named with the script's line.
+// Each runs as a chunk, and again in main after a wait, where the frame logs it once and the game goes on.
+TEST_F(ContainmentTest, HostileScriptsStopAtTheirLimit) {
+  luaEngine->Limits.instructionBudget = 1'000'000;
+  MakeReady();
+  const std::string tooLong = "script ran too long: more than 1000000 instructions in one step";
+  const std::string noFinalizers = "setmetatable: finalizers (__gc) are not available to scripts";
+  const std::string big = "local s = ('a'):rep(1000):rep(100)";
+  struct Case {
+    std::string body;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      // A finalizer that brings a host function back to life after its slot was freed.
+      {"local h = setmetatable({w = T.Wait}, {__gc = function(o) KEEP = o.w end}) h = nil T = nil "
+       "collectgarbage() collectgarbage() KEEP(100)",
+       noFinalizers},
+      // Finalizers and xpcall message handlers used to run with the hooks off.
+      {"setmetatable({}, {__gc = function() while true do end end}) collectgarbage()", noFinalizers},
+      {"xpcall(function() while true do end end, function(e) while true do end end)", tooLong},
+      // One library call used to count as one instruction.
+      {"for i = 1, 1e9 do string.rep('', math.maxinteger) end", tooLong},
+      {big + " string.find(s, '.-.-.-.-b')", tooLong},
+      {big + " string.match(s, '.-.-.-.-b')", tooLong},
+      {big + " for m in s:gmatch('.-.-.-.-b') do end", tooLong},
+      {big + " s:gsub('.-.-.-.-b', '')", tooLong},
+      {big + " s:find(s:sub(2) .. 'b', 1, true) string.find(s:rep(10), s .. 'b', 1, true)", tooLong},
+      {"table.move({}, 1, math.maxinteger, 1)", tooLong},
+      {"local t = {} for i = 1, 100000 do t[i] = {} end for i = 1, 1e6 do collectgarbage() end", tooLong},
+      {"local s = ('x'):rep(1000):rep(10000) for i = 1, 1e6 do s:upper() end", tooLong},
+      {"local t = {} for i = 1, 1000 do t[i] = i end for i = 1, 1e6 do table.sort(t) end", tooLong},
+      {"while true do pcall(nil) end", tooLong},
+      // Deep recursion made each call slower than the last.
+      {"function f() pcall(error) f() end f()", "script calls nested too deep: more than 1000 levels"},
+  };
+  reg->commands->gate = [] { return true; };
+  for (const auto& c : cases) {
+    luaEngine->DestroyPlayer("P");
+    auto player = MakePlayer();
+    std::string error = RunError(*player, c.body);
+    EXPECT_TRUE(Has(error, "hostile:1: " + c.message)) << c.body << "\n" << error;
+    luaEngine->DestroyPlayer("P");
+    player = MakePlayer();
+    player->Run("function main() T.Wait() " + c.body + " end", "hostile");
+    logLines.clear();
+    Step(2);
+    auto errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 1u) << c.body;
+    EXPECT_TRUE(Has(errors[0], "hostile:1: " + c.message)) << c.body << "\n" << errors[0];
+    EXPECT_EQ(player->State(), State::STOP) << c.body;
+  }
+}
+
+// Work that few instructions do (copies of long strings, errors raised in a loop) meets the step's clock.
+TEST_F(ContainmentTest, LongStepsMeetTheDeadline) {
+  luaEngine->Limits.stepDeadline = std::chrono::milliseconds(1);
+  MakeReady();
+  for (const std::string body :
+       {"local s = ('x'):rep(1000):rep(10000) while true do local t = s .. 'x' end",
+        "local a, b = ('x'):rep(1e6), ('x'):rep(1e6) while a == b do end", "while true do pcall(nil) end"}) {
+    luaEngine->DestroyPlayer("P");
+    std::string error = RunError(*MakePlayer(), body);
+    EXPECT_TRUE(Has(error, "hostile:1: script ran too long: more than 1 ms in one step")) << body << "\n" << error;
+  }
+}
+
+// The log takes a line of at most 1 KiB from a script and 64 KiB a second; the drop is said once.
+TEST_F(ContainmentTest, ScriptOutputIsHeldToItsCaps) {
+  MakeReady();
+  auto player = MakePlayer();
+  int seconds = 0;
+  reg->commands->gate = [&] { return reg->commands->polls >= 60 * seconds; };
+  player->Run(
+      "function main()\n"
+      "  print(('y'):rep(5000)) print('a\\0b', 'c') warn('w', ('z'):rep(2000))\n"
+      "  for i = 1, 100 do print(('x'):rep(1000)) warn('loud') end\n"
+      "  T.Wait() print('next second')\n"
+      "end",
+      "hostile");
+  EXPECT_TRUE(Logged(std::string(1024, 'y') + " [3976 more bytes cut]"));
+  EXPECT_TRUE(Logged("a\\0b\tc"));
+  EXPECT_TRUE(Logged("script warning: w" + std::string(1023, 'z') + " [977 more bytes cut]"));
+  // 64 KiB hold some 65 of the hundred lines of 1,000 bytes.
+  EXPECT_GT(LoggedCount(std::string(1000, 'x')), 60);
+  EXPECT_LT(LoggedCount(std::string(1000, 'x')), 66);
+  EXPECT_EQ(LoggedCount("hostile: script output over 65536 bytes a second: further print and warn lines are dropped"),
+            1);
+  seconds = 1;
+  Step(61);
+  EXPECT_TRUE(Logged("next second"));
+}
+
+// Smaller faults, each with the line the log must have.
+TEST_F(ContainmentTest, CarelessScriptsGetAClearLine) {
+  MakeReady();
+  luaEngine->ScriptLoader()->ModulePaths = {"?"};
+  struct Case {
+    std::string main;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      // The one-argument load read its own function as the chunk's name.
+      {"T.Note(load('return 1')())", ""},
+      {"error(setmetatable({}, {__tostring = function() error('no text') end}))",
+       "hostile: (a table error object whose __tostring failed: hostile:1: no text)"},
+      {"coroutine.yield()", "hostile:1: main yielded with no command waiting (as a bare coroutine.yield does)"},
+      {"coroutine.wrap(function() T.Wait() end)()",
+       "hostile:1: T.Wait waits, which only main's own thread can do, not a coroutine inside it"},
+      {"require('nowhere')",
+       "Cannot load script 'nowhere'. Scripts are text files read from the resource folder "
+       "'Script/test'"},
+  };
+  reg->commands->gate = [] { return true; };
+  for (const auto& c : cases) {
+    luaEngine->DestroyPlayer("P");
+    auto player = MakePlayer();
+    player->Run("function main() T.Wait() " + c.main + " end", "hostile");
+    logLines.clear();
+    Step(2);
+    auto errors = ErrorLines();
+    if (c.line.empty()) {
+      EXPECT_TRUE(errors.empty()) << c.main << "\n" << (errors.empty() ? "" : errors[0]);
+      continue;
+    }
+    ASSERT_EQ(errors.size(), 1u) << c.main;
+    EXPECT_TRUE(Has(errors[0], c.line)) << c.main << "\n" << errors[0];
+    EXPECT_TRUE(Has(errors[0], "hostile:1:")) << errors[0];
+  }
+  EXPECT_EQ(Notes(), std::vector<double>{1});
 }
 
 TEST_F(ContainmentTest, GlobalsThatRaiseAreScriptErrors) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "script/LuaContext.h"
@@ -74,6 +75,8 @@ class ScriptFixture : public testing_support::EngineFixture {
     root = &world().CreateObject("Stage");
     luaEngine = static_cast<LuaEngine*>(ScriptEngine::Builder::BuildEngine(root, eEngineType::LUA));
     luaEngine->CommandRegister = reg;
+    // The clock's limit is for a frame in the game; tests meet the counted limits, which repeat.
+    luaEngine->Limits.stepDeadline = std::chrono::seconds(30);
   }
   // Loads the common scripts of the test folder so that the engine steps its players.
   void MakeReady() {
@@ -86,6 +89,22 @@ class ScriptFixture : public testing_support::EngineFixture {
     return player;
   }
   std::vector<double>& Notes() { return reg->commands->notes; }
+  // What Run threw, or "" when it did not.
+  std::string RunError(LuaPlayer& player, const std::string& text) {
+    try {
+      player.Run(text, "hostile");
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return "";
+  }
+  std::vector<std::string> ErrorLines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : logLines)
+      if (line.level == engine::LogLevel::Error) lines.push_back(line.text);
+    return lines;
+  }
+  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
   engine::GameObject* root = nullptr;
   LuaEngine* luaEngine = nullptr;

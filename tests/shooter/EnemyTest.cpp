@@ -5,6 +5,7 @@
 #include "shooter/Enemy.h"
 #include "shooter/MoveStraightOftenReturn.h"
 #include "shooter/MoveStraightWithSinCurve.h"
+#include "shooter/StageManager.h"
 #include "shooter/Zako03.h"
 #include "support/ShooterFieldFixture.h"
 
@@ -148,6 +149,38 @@ TEST_F(EnemySpawnTest, ExplosionHitsKillInTwentyAndTheDeathExplodes) {
   EXPECT_EQ(ship->ShotRemaining(), 100);  // capped
   // Its own explosion joins the twenty made for it.
   EXPECT_EQ(explosions->PooledCount(), 21u);
+}
+
+// However many a script asks for, the field holds at most its cap of enemies, and says so once each time it
+// fills up.
+TEST_F(EnemySpawnTest, TheFieldHoldsAtMostItsCapOfEnemies) {
+  const std::string full = "the field holds 300 enemies, as many as it can: no more are placed until some go";
+  for (int i = 0; i < 1000; ++i) enemies->Spawn(2);
+  EXPECT_EQ(enemies->ActiveCount(), stg01::EnemyManager::kMaxLiveEnemies);
+  EXPECT_EQ(LoggedCount(full), 1);
+  EXPECT_EQ(enemies->Spawn(1), nullptr);
+  auto live = enemies->ActiveEnemies();
+  for (auto& enemy : live) enemy->OnDamage(enemy->HP);
+  EXPECT_EQ(enemies->ActiveCount(), 0u);
+  for (int i = 0; i < 400; ++i) enemies->Spawn(1);
+  EXPECT_EQ(enemies->ActiveCount(), stg01::EnemyManager::kMaxLiveEnemies);
+  EXPECT_EQ(LoggedCount(full), 2);
+}
+
+// A stage script that places thousands of enemies in one step and a thousand every frame after: the field
+// stays at its cap, the log says so once, and the stage goes on.
+TEST_F(EnemySpawnTest, AFloodOfEnemiesFromTheStageScriptStopsAtTheCap) {
+  auto* stage = gamelib::InstanceHolder<stg01::StageManager>::Instance();
+  ASSERT_NE(stage, nullptr);
+  stage->Script().SetOverride("flood",
+                              "function main() for i = 1, 2000 do STG.CreateEnemy(2, 0, 60) end "
+                              "while true do for i = 1, 1000 do STG.CreateEnemy(2, 0, 60) end STG.Wait(0) end end");
+  stage->StartRoutine(stage->Init(1, 1));
+  Step(5);
+  EXPECT_EQ(enemies->ActiveCount(), stg01::EnemyManager::kMaxLiveEnemies);
+  EXPECT_LE(enemies->CopyCount(), stg01::EnemyManager::kMaxLiveEnemies);
+  EXPECT_EQ(LoggedCount("the field holds 300 enemies, as many as it can: no more are placed until some go"), 1);
+  EXPECT_TRUE(stage->Script().Player().IsRunning());
 }
 
 }  // namespace

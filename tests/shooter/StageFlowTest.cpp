@@ -157,8 +157,14 @@ TEST_F(StageFlowTest, HostileStageScriptsLeaveTheGameRunning) {
   };
   for (const Case& c : std::vector<Case>{
            {"function main() STG.Wait(10) while true do end end", "trial:1: script ran too long"},
-           {"function main() STG.Wait(10) local t = {} while true do t[#t + 1] = {} end end", "not enough memory"},
+           // Large pieces reach the memory cap within the step's time even in a sanitizer build.
+           {"function main() STG.Wait(10) local t = {} while true do t[#t + 1] = ('x'):rep(1 << 20) .. #t end end",
+            "not enough memory"},
            {"function main() STG.Wait(10) load(string.dump(main))() end", "attempt to call a nil value (field 'dump')"},
+           // A finalizer would bring STG.Wait back after its command set was freed.
+           {"function main() STG.Wait(10) local h = setmetatable({w = STG.Wait}, {__gc = function(o) KEEP = o.w end}) "
+            "h = nil STG = nil collectgarbage() collectgarbage() KEEP(100) end",
+            "trial:1: setmetatable: finalizers (__gc) are not available to scripts"},
        }) {
     logLines.clear();
     Play(c.script);

@@ -1,0 +1,1 @@
+function main() F.Echo(1, 'x\0y', 2.5, true, nil, {}) pcall(F.Fail) table.move({1,2,3}, 1, 3, 2) table.sort({3,1,2}, function(a, b) return a < b end) warn('w', 'x') load('return 1')() function f() pcall(error) f() end f() end
