@@ -59,11 +59,6 @@ void StoreWorker::Finish(std::chrono::milliseconds limit) {
   Deliver();
 }
 
-bool StoreWorker::WaitingOnLock() const {
-  std::lock_guard lock(mutex_);
-  return waitingOnLock_;
-}
-
 void StoreWorker::Run() {
   std::unique_ptr<ScoreStore> store;
   for (;;) {

@@ -42,8 +42,6 @@ class StoreWorker {
   // Waits until every job posted has finished, lock waits included, but no lock is waited for past
   // `limit` from now (nor by any job posted later); then delivers.
   void Finish(std::chrono::milliseconds limit);
-  // Whether the job running now waits for another connection's lock.
-  bool WaitingOnLock() const;
 
  private:
   void Run();
