@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# screens.sh BINARY OUTDIR: headless screenshots of every screen (title, exit question, mode select, settings,
+# leaderboard, each game from its start to its result, its help and exit question) in English and Japanese.
+# Runs are seeded and stepped, so two trees that draw the same write byte-identical files: compare with cmp
+# to check that a change moved no pixel.
+set -euo pipefail
+if [ $# -ne 2 ]; then echo "usage: $0 BINARY OUTDIR" >&2; exit 2; fi
+bin=$1; out=$2; mkdir -p "$out"
+for lang in 10 22; do
+  for game in quiz cards puzzle shooter; do
+    tag=$game-$lang
+    tmp=$(mktemp -d)
+    s() { echo "screenshot $out/$tag-$1.png"; }
+    {
+      echo "step 30"; s title
+      echo "key Escape"; echo "step 30"; s quitq; echo "key N"; echo "step 30"
+      echo "tap UIFotter/Buttons1"; echo "step 60"; s select
+      echo "tap UIFotter/Buttons2"; echo "step 60"; s config
+      echo "tap UIFotter/Buttons3"; echo "step 60"; s board; echo "key Escape"; echo "step 60"
+      echo "tap UIFotter/Buttons0"; echo "step 60"; s title2
+      echo "tap TapToStart"; echo "step 90"; s g0
+      echo "step 300"; s g1
+      echo "key F1"; echo "step 30"; s help; echo "key Escape"; echo "step 30"
+      echo "key Escape"; echo "step 30"; s exitq; echo "key N"; echo "step 30"
+      for k in Left Right Up Down Return; do echo "key $k"; echo "step 20"; done; s g2
+      echo "step 1800"; s g3
+      echo "step 2400"; s g4
+      echo "tap UIFotter/Buttons3"; echo "step 60"; s board2
+      echo "quit"
+    } | XDG_DATA_HOME=$tmp XDG_CONFIG_HOME=$tmp timeout 600 "$bin" --headless --automation --game "$game" \
+          --seed 7 --device-lang "$lang" --prefs "$tmp/prefs.json" >"$out/$tag.log" 2>&1 || true
+    rm -rf "$tmp"
+  done
+done
+grep -h '"ok":false' "$out"/*.log | sort | uniq -c | head
+ls "$out" | wc -l
