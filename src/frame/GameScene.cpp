@@ -37,7 +37,7 @@ void GameScene::BeginRound() {
   m_timeSkipFrame = 0;
   m_playTime = 0.0f;
   m_disposer = std::make_unique<engine::SubscriptionCollection>();
-  // A round left while paused left the cover up and the button showing "resume".
+  // Nothing of the last round's pause carries over: one left while paused left its button showing "resume".
   engine::SetShown(m_pauseObj, false);
   UpdatePauseButtonView();
   SetPauseButtonShown(false);
