@@ -35,8 +35,18 @@ void GameScene::Start() {
 void GameScene::BeginRound() {
   m_gameState = eRoundState::INIT;
   m_timeSkipFrame = 0;
+  m_playTime = 0.0f;
   m_disposer = std::make_unique<engine::SubscriptionCollection>();
+  // Nothing of the last round's pause carries over: one left while paused left its button showing "resume".
+  engine::SetShown(m_pauseObj, false);
+  UpdatePauseButtonView();
+  SetPauseButtonShown(false);
+  GameSound::PlayStart();
 }
+
+void GameScene::StartPlay() { m_gameState = eRoundState::PLAY; }
+
+void GameScene::HoldPlay() { m_gameState = eRoundState::FINISH; }
 
 void GameScene::InstallExitQuestion(eSceneType exitTo) {
   auto* overlay = InstanceHolder<OverlayUI>::Instance();

@@ -34,7 +34,6 @@ engine::Routine SceneGamePuzzle::Begin() {
             manager->ChangeScene(game::eSceneType::GAME);
         })
         .AddTo(*m_disposer);
-  game::GameSound::PlayStart();
   // The board builds itself the first time it starts; every later entry sets up a fresh one.
   if (auto* puzzle = m_puzzle.Get(); puzzle && m_boardUsed) co_await puzzle->SetUpBoard();
   m_boardUsed = true;
@@ -54,8 +53,8 @@ void SceneGamePuzzle::Update() {
 }
 
 void SceneGamePuzzle::FollowBoard(const QuestionViewControllerSlidePazzle& puzzle) {
-  if (m_gameState == game::eRoundState::INIT && puzzle.IsEnableTouch) m_gameState = game::eRoundState::PLAY;
-  if (puzzle.IsCleared && m_gameState != game::eRoundState::FINISH) OnCleared();
+  if (GameState() == game::eRoundState::INIT && puzzle.IsEnableTouch) StartPlay();
+  if (puzzle.IsCleared && GameState() != game::eRoundState::FINISH) OnCleared();
 }
 
 void SceneGamePuzzle::ShowMoves(int moves) {

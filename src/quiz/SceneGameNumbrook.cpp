@@ -65,14 +65,7 @@ engine::Routine SceneGameNumbrook::Begin() {
   m_calcValueL = m_calcValueR = m_calcValueAnswer = 0;
   ResetPlayTime();
   OnRoundBegins();
-  SetPauseButtonShown(false);
-  SetShown(m_pauseObj, false);
-  m_timeSkipFrame = 0;
-  SetShown(m_pauseButton.on, true);
-  SetShown(m_pauseButton.off, false);
   SubscribeOperatorButtons();
-  game::GameSound::PlayStart();
-  SetPauseButtonShown(false);
   SetShown(m_startObj, false);
   Replay(m_effectStartObj);
   OnBackButtonShown();
@@ -102,7 +95,7 @@ void SceneGameNumbrook::CheckAnswer(int opIndex) {
 }
 
 engine::Routine SceneGameNumbrook::DoGameMainLogic() {
-  m_gameState = EGameState::PLAY;
+  StartPlay();
   m_questionCount = 0;
   while (!IsTimeup()) {
     const int generator = MakeQuestion();
@@ -174,14 +167,13 @@ void SceneGameNumbrook::LateUpdate() {
 }
 
 void SceneGameNumbrook::ResetPlayTime() {
-  m_playTime = 0.0f;
   SetClockColor(false);
   UpdatePlayTime();
 }
 
 void SceneGameNumbrook::UpdatePlayTime() {
   AddPlayTime();
-  const double remaining = std::max(0.0, static_cast<double>(TIME_LIMIT) - static_cast<double>(m_playTime));
+  const double remaining = std::max(0.0, static_cast<double>(TIME_LIMIT) - static_cast<double>(PlayTime()));
   if (CountDown(remaining)) SetClockColor(true);
   SetText(m_timeCount, FormatClock(remaining));
 }

@@ -9,6 +9,7 @@
 #include "engine/streams/Observable.h"
 #include "engine/ui/Text.h"
 #include "library/InstanceHolder.h"
+#include "shared/DifficultyFacts.h"
 #include "shared/GameSharedInfo.h"
 
 namespace concent {
@@ -51,16 +52,7 @@ void ScoreManager::Incorrect() {
 
 std::int32_t ScoreManager::PanelClearBonus() const {
   auto* info = InstanceHolder<GameSharedInfo>::Instance();
-  switch (info ? info->CurrentBoardDifficulty : eGameDifficulty::RANDOM) {
-    case eGameDifficulty::EASY:
-      return PANEL_BONUS_SCORE_EASY;
-    case eGameDifficulty::NORMAL:
-      return PANEL_BONUS_SCORE_NORMAL;
-    case eGameDifficulty::HARD:
-      return PANEL_BONUS_SCORE_HARD;
-    default:
-      return 0;
-  }
+  return DifficultyFacts::Of(info ? info->CurrentBoardDifficulty : eGameDifficulty::RANDOM).panelClearBonus;
 }
 
 void ScoreManager::PanelClear() {

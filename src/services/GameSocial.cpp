@@ -3,7 +3,9 @@
 #include "library/InstanceHolder.h"
 #include "services/DeploymentConfig.h"
 #include "services/SocialManager.h"
+#include "shared/DifficultyFacts.h"
 #include "shared/GameSharedInfo.h"
+#include "shared/ModeFacts.h"
 
 namespace game {
 
@@ -11,39 +13,6 @@ using gamelib::eLoginState;
 using gamelib::eSocialType;
 
 namespace {
-
-const char* DifficultyName(concent::eGameDifficulty d) {
-  switch (d) {
-    case concent::eGameDifficulty::EASY:
-      return "EASY";
-    case concent::eGameDifficulty::NORMAL:
-      return "NORMAL";
-    case concent::eGameDifficulty::HARD:
-      return "HARD";
-    case concent::eGameDifficulty::RANDOM:
-      return "RANDOM";
-  }
-  return "";
-}
-
-const char* ModeName(concent::eGameModeSelect m) {
-  switch (m) {
-    case concent::eGameModeSelect::NORMAL:
-      return "NORMAL";
-    case concent::eGameModeSelect::MIN_1:
-      return "MIN_1";
-    case concent::eGameModeSelect::MIN_3:
-      return "MIN_3";
-    case concent::eGameModeSelect::MIN_5:
-      return "MIN_5";
-  }
-  return "";
-}
-
-constexpr concent::eGameDifficulty kDifficulties[] = {concent::eGameDifficulty::EASY, concent::eGameDifficulty::NORMAL,
-                                                      concent::eGameDifficulty::HARD, concent::eGameDifficulty::RANDOM};
-constexpr concent::eGameModeSelect kModes[] = {concent::eGameModeSelect::NORMAL, concent::eGameModeSelect::MIN_1,
-                                               concent::eGameModeSelect::MIN_3, concent::eGameModeSelect::MIN_5};
 
 // The games that report scores, the name in their boards' ids, and whether they have a board per difficulty
 // and mode (a game that ignores those choices has one board).
@@ -58,7 +27,9 @@ constexpr ScoredGame kScoredGames[] = {{concent::eGameKind::QUIZ, "quiz", false}
 std::string BoardId(const std::string& base, const ScoredGame& scored, concent::eGameModeSelect mode,
                     concent::eGameDifficulty difficulty) {
   std::string id = base + "." + scored.name;
-  if (scored.byChoice) id += std::string(".") + DifficultyName(difficulty) + "." + ModeName(mode);
+  if (scored.byChoice)
+    id +=
+        std::string(".") + concent::DifficultyFacts::Of(difficulty).idName + "." + concent::ModeFacts::Of(mode).idName;
   return id;
 }
 
@@ -70,22 +41,20 @@ std::vector<std::pair<std::string, GameSocial::Board>> AllBoards(const std::stri
       boards.push_back({BoardId(base, scored, {}, {}), {scored.game, std::nullopt, std::nullopt}});
       continue;
     }
-    for (auto difficulty : kDifficulties)
-      for (auto mode : kModes)
-        boards.push_back({BoardId(base, scored, mode, difficulty), {scored.game, mode, difficulty}});
+    for (const auto& difficulty : concent::kDifficultyFacts)
+      for (const auto& mode : concent::kModeFacts)
+        boards.push_back(
+            {BoardId(base, scored, mode.mode, difficulty.difficulty), {scored.game, mode.mode, difficulty.difficulty}});
   }
   return boards;
 }
 
 std::map<std::string, std::string> GameCenterIds() {
-  const std::pair<const char*, const char*> boards[] = {
-      {"EASY", "16p"}, {"NORMAL", "26p"}, {"HARD", "36p"}, {"RANDOM", "random"}};
-  const std::pair<const char*, const char*> times[] = {
-      {"NORMAL", "onetime"}, {"MIN_1", "1min"}, {"MIN_3", "3min"}, {"MIN_5", "5min"}};
   std::map<std::string, std::string> ids;
-  for (auto& [difficulty, board] : boards)
-    for (auto& [mode, time] : times)
-      ids[std::string(difficulty) + mode] = std::string("concentration_") + board + "_" + time;
+  for (const auto& difficulty : concent::kDifficultyFacts)
+    for (const auto& mode : concent::kModeFacts)
+      ids[std::string(difficulty.idName) + mode.idName] =
+          std::string("concentration_") + difficulty.gameCenterName + "_" + mode.gameCenterName;
   return ids;
 }
 
@@ -167,7 +136,8 @@ std::optional<std::string> GameSocial::GetRankingIdGameCenter(concent::eGameMode
                                                               concent::eGameDifficulty difficulty) {
   auto& ids = S().gamecenterRankingIds;
   if (!ids) ids = GameCenterIds();
-  return Lookup(*ids, std::string(DifficultyName(difficulty)) + ModeName(mode));
+  return Lookup(*ids,
+                std::string(concent::DifficultyFacts::Of(difficulty).idName) + concent::ModeFacts::Of(mode).idName);
 }
 
 eLoginState GameSocial::Login(std::function<void(eLoginState)> callback) {

@@ -33,7 +33,6 @@ void SceneGameShooter::OnDestroy() { InstanceHolder<SceneGameShooter>::ClearInst
 
 engine::Routine SceneGameShooter::Begin() {
   BeginRound();
-  m_playTime = 0;
   m_castleFallen = false;
   Freeze(false);
   engine::SetShown(m_resultObj, false);
@@ -42,11 +41,9 @@ engine::Routine SceneGameShooter::Begin() {
   StartStage();
   SubscribePauseButton();
   SubscribeControls();
-  UpdatePauseButtonView();
   SetPauseButtonShown(true);
   SetBackButtonShown(true);
-  game::GameSound::PlayStart();
-  m_gameState = eGameState::PLAY;
+  StartPlay();
   co_return;
 }
 
@@ -94,12 +91,12 @@ void SceneGameShooter::SubscribeControls() {
 }
 
 void SceneGameShooter::OnKey(engine::Key key) {
-  if (key == engine::Key::X && m_gameState == eGameState::PLAY) UICommandSwitch();
+  if (key == engine::Key::X && GameState() == eGameState::PLAY) UICommandSwitch();
   if (key == engine::Key::P) SwitchPause();
 }
 
 void SceneGameShooter::Update() {
-  if (m_gameState != eGameState::PLAY) return;
+  if (GameState() != eGameState::PLAY) return;
   AddPlayTime();
   auto* ship = InstanceHolder<MyShip>::Instance();
   if (m_castleFallen)
@@ -134,7 +131,7 @@ void SceneGameShooter::ShowResult(bool cleared) {
   const char* key = cleared ? "SHOOTER_CLEAR" : "SHOOTER_LOST";
   engine::SetText(m_resultTitle, texts ? texts->GetText(key) : key);
   engine::SetText(m_resultDestroyed, std::to_string(enemies ? enemies->DestroyedCount() : 0));
-  engine::SetText(m_resultTime, FormatClock(m_playTime));
+  engine::SetText(m_resultTime, FormatClock(PlayTime()));
   engine::SetShown(m_resultObj, true);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneSelect.h"
 #include "frame/ui/ToggleButton.h"
+#include "shared/DifficultyFacts.h"
+#include "shared/ModeFacts.h"
 #include "text/UILocalizeText.h"
 
 namespace app::layout {
@@ -18,6 +20,14 @@ using engine::RectTransform;
 constexpr float kCardHeight = 280;
 constexpr float kCardStep = kCardHeight + 20;
 constexpr float kFirstCard = 390;
+
+// The tab labels of a choice, one per row of its table.
+template <typename Facts, std::size_t N>
+std::vector<std::string> LabelKeys(const std::array<Facts, N>& table) {
+  std::vector<std::string> keys;
+  for (const Facts& row : table) keys.emplace_back(row.labelKey);
+  return keys;
+}
 
 // A card with a heading above a row of tabs, all labels bound to text keys; `top` is the card's top edge.
 void BuildGroup(GameObject& root, const std::string& name, const std::string& headingKey,
@@ -50,12 +60,10 @@ game::SceneSelect& BuildSelect(GameObject& screens) {
   BuildGroup(root, "Game", "SELECT_GAME_TITLE",
              {"SELECT_GAME_QUIZ", "SELECT_GAME_CARDS", "SELECT_GAME_PUZZLE", "SELECT_GAME_SHOOTER"}, kFirstCard,
              scene.m_game);
-  BuildGroup(root, "Difficulty", "SELECT_DIFFICULTY_TITLE",
-             {"SELECT_DIFFICULTY_p16", "SELECT_DIFFICULTY_p26", "SELECT_DIFFICULTY_p36", "SELECT_DIFFICULTY_RANDOM"},
+  BuildGroup(root, "Difficulty", "SELECT_DIFFICULTY_TITLE", LabelKeys(concent::kDifficultyFacts),
              kFirstCard + kCardStep, scene.m_difficulty);
-  BuildGroup(root, "GameMode", "SELECT_MODE_TITLE",
-             {"SELECT_MODE_NORMAL", "SELECT_MODE_1MIN", "SELECT_MODE_3MIN", "SELECT_MODE_5MIN"},
-             kFirstCard + 2 * kCardStep, scene.m_gameMode);
+  BuildGroup(root, "GameMode", "SELECT_MODE_TITLE", LabelKeys(concent::kModeFacts), kFirstCard + 2 * kCardStep,
+             scene.m_gameMode);
   BuildGameNote(root, scene);
   scene.m_gameStartButton =
       &MakeButton(root, "GameStartButton", "", RectTransform::Box({0.5f, 0}, {0, 1400}, {720, 150}, {0.5f, 0}),

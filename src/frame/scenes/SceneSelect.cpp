@@ -8,6 +8,7 @@
 #include "frame/ui/ToggleButton.h"
 #include "library/InstanceHolder.h"
 #include "shared/GameSharedInfo.h"
+#include "shared/ModeFacts.h"
 #include "sound/SoundUtil.h"
 #include "text/UILocalizeText.h"
 
@@ -78,10 +79,11 @@ void SceneSelect::StoreChoice(concent::GameSharedInfo& info) const {
   if (m_game.LastSelectId >= 0 && m_game.LastSelectId < static_cast<std::int32_t>(m_gameNoteKeys.size()))
     info.PickedGame = static_cast<concent::eGameKind>(m_game.LastSelectId);
   std::int32_t index = m_gameMode.LastSelectId;
-  if (index >= 0 && index < static_cast<std::int32_t>(m_gameModeInfo.size())) {
-    info.GameModeSelect = static_cast<concent::eGameModeSelect>(index);
-    info.GameMode = m_gameModeInfo[index].mode;
-    info.GameTime = m_gameModeInfo[index].time;
+  if (index >= 0 && index < static_cast<std::int32_t>(concent::kModeFacts.size())) {
+    const concent::ModeFacts& mode = concent::kModeFacts[static_cast<std::size_t>(index)];
+    info.GameModeSelect = mode.mode;
+    info.GameMode = mode.gameMode;
+    info.GameTime = mode.time;
   } else {
     info.GameMode = concent::eGameMode::NONE;
     info.GameTime = concent::eGameTime::NONE;

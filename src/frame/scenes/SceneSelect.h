@@ -22,23 +22,12 @@ namespace game {
 // game uses, and a start button.
 class SceneSelect : public Scene {
  public:
-  struct GameModeInfo {
-    concent::eGameMode mode;
-    concent::eGameTime time;
-  };
-
   TabSelector m_difficulty;
   TabSelector m_gameMode;
   TabSelector m_game;  // in eGameKind order
   engine::Ref<concent::UILocalizeText> m_gameNote;
   engine::Ref<engine::Button> m_gameStartButton;
   static constexpr engine::Color SELECT_COLOR{1.0f, 0.80784315f, 0.0f, 1.0f};
-  static constexpr std::array<GameModeInfo, 4> m_gameModeInfo{{
-      {concent::eGameMode::ONE_MATCH, concent::eGameTime::NONE},
-      {concent::eGameMode::TIME_LIMIT, concent::eGameTime::MIN_1},
-      {concent::eGameMode::TIME_LIMIT, concent::eGameTime::MIN_3},
-      {concent::eGameMode::TIME_LIMIT, concent::eGameTime::MIN_5},
-  }};
   // The note for each game tab: which of the choices that game uses.
   static constexpr std::array<const char*, 4> m_gameNoteKeys{"SELECT_GAME_NOTE_QUIZ", "SELECT_GAME_NOTE_CARDS",
                                                              "SELECT_GAME_NOTE_PUZZLE", "SELECT_GAME_NOTE_SHOOTER"};
