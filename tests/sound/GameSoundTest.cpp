@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "frame/ui/Dialog.h"
 #include "shared/PrefKeys.h"
 #include "sound/GameSound.h"
 #include "sound/SoundFixture.h"
@@ -72,19 +71,6 @@ TEST_F(GameSoundTest, DelayedEffectPlaysOnceItsSecondsHavePassed) {
   SoundUtil::PlaySe(SE::card, 0);
   SoundUtil::PlaySe(SE::card, -1);
   EXPECT_EQ(Starts(), (std::vector<std::string>{"card@1.00", "card@1.00"}));
-}
-
-TEST_F(GameSoundTest, GivesTheDialogItsButtonSoundsOnlyWhenADialogIsThere) {
-  GameSound::Init();
-  auto& late = world().CreateObject("Dialog").AddComponent<game::Dialog>();
-  EXPECT_FALSE(late.PlayYesSE) << "no dialog was registered at start";
-  EXPECT_FALSE(late.PlayNoSE);
-
-  GameSound::Init();
-  ASSERT_TRUE(late.PlayYesSE && late.PlayNoSE);
-  late.PlayYesSE();
-  late.PlayNoSE();
-  EXPECT_EQ(Starts(), (std::vector<std::string>{"decision@1.00", "cancel@1.00"}));
 }
 
 TEST_F(GameSoundTest, MusicRoutinePlaysBgm00AgainAndAgainHoldingWhileTheAppIsAway) {

@@ -6,14 +6,10 @@
 #include "app/layout/ConfigLayout.h"
 #include "app/layout/DialogLayout.h"
 #include "app/layout/GameSlot.h"
-#include "app/layout/HelpLayout.h"
 #include "app/layout/OverlayLayout.h"
 #include "app/layout/PlatformLayout.h"
-#include "app/layout/ResultLayout.h"
 #include "app/layout/SelectLayout.h"
-#include "app/layout/Style.h"
 #include "app/layout/TitleLayout.h"
-#include "app/layout/Widgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
@@ -24,13 +20,20 @@
 #include "frame/scenes/SceneConfig.h"
 #include "frame/scenes/SceneSelect.h"
 #include "frame/scenes/SceneTitle.h"
+#include "frame/ui/HelpLayout.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 #include "results/HistoryManager.h"
+#include "results/ResultLayout.h"
 #include "shared/GameSharedInfo.h"
 #include "sound/GameSound.h"
 #include "sound/Sound.h"
 #include "text/TextDatabase.h"
 
 namespace app::layout {
+
+using concent::BuildScoreManager;
+using game::BuildHowToPlay;
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include "app/layout/GameSlot.h"
 
-#include "app/layout/CardsLayout.h"
-#include "app/layout/PuzzleLayout.h"
-#include "app/layout/QuizLayout.h"
-#include "app/layout/ShooterLayout.h"
+#include "cards/CardsLayout.h"
 #include "cards/SceneGame.h"
 #include "engine/core/GameObject.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/HowToPlay.h"
 #include "library/InstanceHolder.h"
+#include "puzzle/PuzzleLayout.h"
 #include "puzzle/SceneGamePuzzle.h"
+#include "quiz/QuizLayout.h"
 #include "quiz/SceneGameNumbrook.h"
 #include "shared/GameSharedInfo.h"
 #include "shooter/SceneGameShooter.h"
+#include "shooter/ShooterLayout.h"
 
 namespace app::layout {
 
@@ -34,13 +34,13 @@ struct GameEntry {
 
 constexpr GameEntry kGames[] = {
     {eGameKind::QUIZ, "quiz", "HELP_QUIZ",
-     [](engine::GameObject& s, const std::string&) -> game::Scene& { return BuildQuiz(s); }},
+     [](engine::GameObject& s, const std::string&) -> game::Scene& { return numbrook::BuildQuiz(s); }},
     {eGameKind::CARDS, "cards", "HELP_CARDS",
-     [](engine::GameObject& s, const std::string&) -> game::Scene& { return BuildCards(s); }},
+     [](engine::GameObject& s, const std::string&) -> game::Scene& { return concent::BuildCards(s); }},
     {eGameKind::PUZZLE, "puzzle", "HELP_PUZZLE",
-     [](engine::GameObject& s, const std::string&) -> game::Scene& { return BuildPuzzle(s); }},
+     [](engine::GameObject& s, const std::string&) -> game::Scene& { return slide::BuildPuzzle(s); }},
     {eGameKind::SHOOTER, "shooter", "HELP_SHOOTER",
-     [](engine::GameObject& s, const std::string& stage) -> game::Scene& { return BuildShooter(s, stage); }},
+     [](engine::GameObject& s, const std::string& stage) -> game::Scene& { return stg01::BuildShooter(s, stage); }},
 };
 
 const GameEntry& EntryOf(eGameKind kind) {

@@ -1,10 +1,10 @@
 #include "app/layout/PlatformLayout.h"
 
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 #include "library/InstanceHolder.h"
 #include "platform/ads/AdDisplay.h"
 #include "platform/ads/MobileAds.h"
@@ -19,6 +19,14 @@
 #include "text/TextDatabase.h"
 
 namespace app::layout {
+
+using game::LabelOf;
+using game::Localize;
+using game::MakeBoldLabel;
+using game::MakeButton;
+using game::MakeLabel;
+using game::MakePanel;
+namespace style = game::style;
 
 namespace {
 

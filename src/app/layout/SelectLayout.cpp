@@ -1,16 +1,25 @@
 #include "app/layout/SelectLayout.h"
 
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneSelect.h"
+#include "frame/ui/Style.h"
 #include "frame/ui/ToggleButton.h"
+#include "frame/ui/Widgets.h"
 #include "shared/DifficultyFacts.h"
 #include "shared/ModeFacts.h"
 #include "text/UILocalizeText.h"
 
 namespace app::layout {
+
+using game::LabelOf;
+using game::Localize;
+using game::MakeButton;
+using game::MakeCard;
+using game::MakeLabel;
+using game::MakePanel;
+using game::MakeTabRow;
+namespace style = game::style;
 
 namespace {
 

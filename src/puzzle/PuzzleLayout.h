@@ -3,13 +3,12 @@
 namespace engine {
 class GameObject;
 }
-namespace slide {
-class SceneGamePuzzle;
-}
 
-namespace app::layout {
+namespace slide {
+
+class SceneGamePuzzle;
 
 // The slide puzzle screen, inactive, under `screens`; registers its picture with the resources.
-slide::SceneGamePuzzle& BuildPuzzle(engine::GameObject& screens);
+SceneGamePuzzle& BuildPuzzle(engine::GameObject& screens);
 
-}  // namespace app::layout
+}  // namespace slide

@@ -1,8 +1,8 @@
-#include "app/layout/LocalPositionOffset.h"
+#include "frame/ui/LocalPositionOffset.h"
 
 #include "engine/core/GameObject.h"
 
-namespace app::layout {
+namespace game {
 
 void LocalPositionOffset::Awake() { base_ = gameObject().rect.anchoredPosition; }
 
@@ -11,4 +11,4 @@ void LocalPositionOffset::LateUpdate() {
   o.rect.anchoredPosition = {base_.x + o.localPosition.x, base_.y - o.localPosition.y};
 }
 
-}  // namespace app::layout
+}  // namespace game

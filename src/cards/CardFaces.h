@@ -6,7 +6,7 @@ namespace engine {
 class Resources;
 }
 
-namespace app::layout {
+namespace concent {
 
 // Draws the twenty card faces and registers them as "card/card00" … "card/card19".
 void RegisterCardFaces(engine::Resources& resources);
@@ -14,4 +14,4 @@ void RegisterCardFaces(engine::Resources& resources);
 // The card back every card shares: a lattice of small diamonds.
 engine::PicturePtr DrawCardBack();
 
-}  // namespace app::layout
+}  // namespace concent

@@ -19,7 +19,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-namespace app::layout {
+namespace game {
 
 // Small builders the screen layouts share.
 engine::GameObject& MakePanel(engine::GameObject& parent, const std::string& name, const engine::RectTransform& rect,
@@ -58,4 +58,4 @@ engine::Toggle& MakeSwitch(engine::GameObject& parent, const std::string& name, 
 engine::GameObject& MakePause(engine::GameObject& root, engine::Vec2 pos, game::PauseButton& button,
                               std::function<void()> resume);
 
-}  // namespace app::layout
+}  // namespace game

@@ -9,7 +9,7 @@ namespace engine {
 class Text;
 }
 
-namespace app::layout {
+namespace stg01 {
 
 // The labels of the shooter's screen that the field's objects write to.
 struct ShooterLabels {
@@ -23,4 +23,4 @@ struct ShooterLabels {
 // (A template in the library's sense: it builds one copy under the parent it is given.)
 std::function<engine::GameObject*(engine::GameObject& parent)> ShooterFieldTemplate(ShooterLabels labels);
 
-}  // namespace app::layout
+}  // namespace stg01

@@ -1,13 +1,13 @@
-#include "app/layout/HelpLayout.h"
+#include "frame/ui/HelpLayout.h"
 
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/HowToPlay.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 #include "library/InstanceHolder.h"
 
-namespace app::layout {
+namespace game {
 
 using engine::Color;
 using engine::GameObject;
@@ -41,4 +41,4 @@ void BuildHowToPlay(GameObject& root, const std::string& textKey) {
   help.textKey = textKey;
 }
 
-}  // namespace app::layout
+}  // namespace game

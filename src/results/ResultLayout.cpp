@@ -1,18 +1,25 @@
-#include "app/layout/ResultLayout.h"
+#include "results/ResultLayout.h"
 
 #include <string>
 
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
 
-namespace app::layout {
+namespace concent {
+
+using game::LabelOf;
+using game::Localize;
+using game::MakeBoldLabel;
+using game::MakeButton;
+using game::MakePanel;
+namespace style = game::style;
 
 namespace {
 
@@ -107,4 +114,4 @@ concent::ScoreManager& BuildScoreManager(GameObject& root) {
   return score;
 }
 
-}  // namespace app::layout
+}  // namespace concent

@@ -1,4 +1,4 @@
-#include "app/layout/CardFaces.h"
+#include "cards/CardFaces.h"
 
 #include <algorithm>
 #include <array>
@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/layout/Style.h"
 #include "engine/render/Picture.h"
 #include "engine/resources/Resources.h"
+#include "frame/ui/Style.h"
 
-namespace app::layout {
+namespace concent {
+
+namespace style = game::style;
 
 namespace {
 
@@ -115,4 +117,4 @@ void RegisterCardFaces(engine::Resources& resources) {
   }
 }
 
-}  // namespace app::layout
+}  // namespace concent

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 
-namespace app::layout {
+namespace game {
 
 // Plays one clip of the object's animator each time the object is shown, so re-activating it replays it.
 class PlayOnEnable : public engine::Component {
@@ -16,4 +16,4 @@ class PlayOnEnable : public engine::Component {
   std::string clip_;
 };
 
-}  // namespace app::layout
+}  // namespace game

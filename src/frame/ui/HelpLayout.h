@@ -7,11 +7,11 @@ class GameObject;
 struct RectTransform;
 }  // namespace engine
 
-namespace app::layout {
+namespace game {
 
 // A round "?" button on a game screen that opens the how-to-play panel.
 void BuildHelpButton(engine::GameObject& screen, const engine::RectTransform& rect);
 // The how-to-play panel, over the screens and the overlay, showing the text `textKey` until the game changes.
 void BuildHowToPlay(engine::GameObject& root, const std::string& textKey);
 
-}  // namespace app::layout
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "app/layout/ShooterField.h"
+#include "shooter/ShooterField.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -24,7 +24,7 @@
 #include "shooter/Zako02.h"
 #include "shooter/Zako03.h"
 
-namespace app::layout {
+namespace stg01 {
 
 namespace {
 
@@ -33,7 +33,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-using stg01::FieldRenderer;
 
 // Layers of colliders that never need to touch each other: a ship and its shots, explosions among
 // themselves, enemies among themselves.
@@ -173,4 +172,4 @@ std::function<GameObject*(GameObject& parent)> ShooterFieldTemplate(ShooterLabel
   };
 }
 
-}  // namespace app::layout
+}  // namespace stg01

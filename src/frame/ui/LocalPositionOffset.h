@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
 
-namespace app::layout {
+namespace game {
 
 // Lets game code move a UI object through its local position, as it would a scene object: the object is drawn
 // at its laid-out place offset by the local position (y up, as in the scene).
@@ -16,4 +16,4 @@ class LocalPositionOffset : public engine::Component {
   engine::Vec2 base_;
 };
 
-}  // namespace app::layout
+}  // namespace game

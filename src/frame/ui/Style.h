@@ -4,7 +4,7 @@
 
 #include "engine/math/Color.h"
 
-namespace app::style {
+namespace game::style {
 
 // One palette and one type scale for every screen.
 inline constexpr engine::Color kBackground = engine::Color::Rgb(24, 32, 56);
@@ -42,4 +42,4 @@ inline constexpr float kGap = 24;
 inline constexpr float kCardWidth = 1000;
 inline constexpr float kCardInset = 40;
 
-}  // namespace app::style
+}  // namespace game::style

@@ -1,20 +1,28 @@
-#include "app/layout/PuzzleLayout.h"
+#include "puzzle/PuzzleLayout.h"
 
-#include "app/layout/HelpLayout.h"
-#include "app/layout/PuzzlePicture.h"
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "frame/ui/HelpLayout.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 #include "puzzle/PazzlePiece.h"
+#include "puzzle/PuzzlePicture.h"
 #include "puzzle/QuestionAsset.h"
 #include "puzzle/QuestionViewControllerSlidePazzle.h"
 #include "puzzle/SceneGamePuzzle.h"
 
-namespace app::layout {
+namespace slide {
+
+using game::BuildHelpButton;
+using game::LabelOf;
+using game::Localize;
+using game::MakeButton;
+using game::MakeLabel;
+using game::MakePanel;
+namespace style = game::style;
 
 namespace {
 
@@ -110,4 +118,4 @@ slide::SceneGamePuzzle& BuildPuzzle(GameObject& screens) {
   return scene;
 }
 
-}  // namespace app::layout
+}  // namespace slide

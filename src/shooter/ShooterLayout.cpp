@@ -1,24 +1,33 @@
-#include "app/layout/ShooterLayout.h"
+#include "shooter/ShooterLayout.h"
 
-#include "app/layout/HelpLayout.h"
-#include "app/layout/ShooterField.h"
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frame/ui/HelpLayout.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 #include "library/DebugConsoleHook.h"
 #include "shooter/FieldCamera.h"
 #include "shooter/SceneGameShooter.h"
+#include "shooter/ShooterField.h"
 
-namespace app::layout {
+namespace stg01 {
+
+using game::BuildHelpButton;
+using game::LabelOf;
+using game::Localize;
+using game::MakeBoldLabel;
+using game::MakeButton;
+using game::MakeLabel;
+using game::MakePanel;
+using game::MakePause;
+namespace style = game::style;
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
-using stg01::SceneGameShooter;
 
 constexpr Color kGround = Color::Rgb(28, 58, 44);
 constexpr Color kHudPanel = Color::Rgb(236, 240, 248);
@@ -92,4 +101,4 @@ SceneGameShooter& BuildShooter(GameObject& screens, const std::string& stageFile
   return scene;
 }
 
-}  // namespace app::layout
+}  // namespace stg01

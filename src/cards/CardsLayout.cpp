@@ -1,13 +1,9 @@
-#include "app/layout/CardsLayout.h"
+#include "cards/CardsLayout.h"
 
 #include <string>
 
-#include "app/layout/CardFaces.h"
-#include "app/layout/HelpLayout.h"
-#include "app/layout/PlayOnEnable.h"
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
 #include "cards/Card.h"
+#include "cards/CardFaces.h"
 #include "cards/SceneGame.h"
 #include "cards/SceneGameBoard.h"
 #include "engine/anim/Animator.h"
@@ -18,15 +14,23 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shooter/StageManager.h"
+#include "frame/ui/HelpLayout.h"
+#include "frame/ui/PlayOnEnable.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 
-namespace app::layout {
+namespace concent {
+
+using game::BuildHelpButton;
+using game::Localize;
+using game::MakeBoldLabel;
+using game::MakePanel;
+using game::MakePause;
+using game::PlayOnEnable;
+namespace style = game::style;
 
 namespace {
 
-using concent::Card;
-using concent::SceneGame;
-using concent::SceneGameBoard;
 using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
@@ -189,9 +193,8 @@ SceneGame& BuildCards(GameObject& screens) {
   scene.m_board = &BuildBoard(root);
   BuildBanners(root, scene);
   BuildPause(root, scene);
-  root.AddChild("StageManager").AddComponent<stg01::StageManager>();  // what the scene's end waits for
   root.SetActive(false);
   return scene;
 }
 
-}  // namespace app::layout
+}  // namespace concent

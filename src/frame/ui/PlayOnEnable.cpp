@@ -1,12 +1,12 @@
-#include "app/layout/PlayOnEnable.h"
+#include "frame/ui/PlayOnEnable.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 
-namespace app::layout {
+namespace game {
 
 void PlayOnEnable::OnEnable() {
   if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetTrigger(clip_);
 }
 
-}  // namespace app::layout
+}  // namespace game

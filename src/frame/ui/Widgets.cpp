@@ -1,17 +1,17 @@
-#include "app/layout/Widgets.h"
+#include "frame/ui/Widgets.h"
 
-#include "app/layout/Style.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frame/ui/PauseButton.h"
+#include "frame/ui/Style.h"
 #include "frame/ui/TabSelector.h"
 #include "frame/ui/ToggleButton.h"
 #include "text/UILocalizeText.h"
 
-namespace app::layout {
+namespace game {
 
 using engine::GameObject;
 
@@ -151,4 +151,4 @@ engine::GameObject& MakePause(engine::GameObject& root, engine::Vec2 pos, game::
   return overlay;
 }
 
-}  // namespace app::layout
+}  // namespace game

@@ -1,9 +1,9 @@
-#include "app/layout/PuzzlePicture.h"
+#include "puzzle/PuzzlePicture.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace app::layout {
+namespace slide {
 
 namespace {
 
@@ -54,4 +54,4 @@ engine::PicturePtr PaintPuzzlePicture(int size) {
   return picture;
 }
 
-}  // namespace app::layout
+}  // namespace slide

@@ -1,26 +1,38 @@
-#include "app/layout/QuizLayout.h"
+#include "quiz/QuizLayout.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "app/layout/HelpLayout.h"
-#include "app/layout/LocalPositionOffset.h"
-#include "app/layout/PlayOnEnable.h"
-#include "app/layout/ResultLayout.h"
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/ui/HelpLayout.h"
+#include "frame/ui/LocalPositionOffset.h"
+#include "frame/ui/PlayOnEnable.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 #include "quiz/NumbrookOperator.h"
 #include "quiz/QuizKeyboard.h"
 #include "quiz/SceneGameNumbrook.h"
+#include "results/ResultLayout.h"
 #include "results/SceneResult.h"
 
-namespace app::layout {
+namespace numbrook {
+
+using concent::BuildResult;
+using game::BuildHelpButton;
+using game::LabelOf;
+using game::Localize;
+using game::LocalPositionOffset;
+using game::MakeBoldLabel;
+using game::MakeButton;
+using game::MakeLabel;
+using game::MakePanel;
+using game::PlayOnEnable;
+namespace style = game::style;
 
 namespace {
 
@@ -28,7 +40,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vec2;
-using numbrook::SceneGameNumbrook;
 
 struct OperatorLook {
   const char* symbol;
@@ -229,4 +240,4 @@ SceneGameNumbrook& BuildQuiz(GameObject& screens) {
   return scene;
 }
 
-}  // namespace app::layout
+}  // namespace numbrook
