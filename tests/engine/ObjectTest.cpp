@@ -1,7 +1,3 @@
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -172,20 +168,24 @@ TEST(AppServicesTest, OnlyExpectedSchemesAreOpened) {
   EXPECT_FALSE(engine::AppServices::AllowedUrl("--help"));
 }
 
-TEST(AppServicesTest, WithNoOpenerTheAddressIsLoggedAndReported) {
-  const auto empty = std::filesystem::temp_directory_path() / ("numbrook-no-opener-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(empty);
-  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-  ::setenv("PATH", empty.c_str(), 1);
+TEST(AppServicesTest, CheckedLinksGoToTheOpenerAndOneItCannotOpenIsLoggedAndReported) {
   std::vector<std::string> lines;
   auto id = engine::Log::AddListener([&](engine::LogLevel, const std::string& text) { lines.push_back(text); });
-  engine::AppServices desktop(false);
+  std::vector<std::string> handed;
+  bool opens = true;
+  engine::AppServices services([&](const std::string& url) {
+    handed.push_back(url);
+    return opens;
+  });
   std::vector<std::string> failed;
-  auto subscription = desktop.OpenFailed().Subscribe([&](const std::string& url) { failed.push_back(url); });
-  desktop.OpenUrl("https://example.org/privacy");
-  ::setenv("PATH", path.c_str(), 1);
+  auto subscription = services.OpenFailed().Subscribe([&](const std::string& url) { failed.push_back(url); });
+  services.OpenUrl("https://example.org/review");
+  services.OpenUrl("file:///etc/passwd");
+  opens = false;
+  services.OpenUrl("https://example.org/privacy");
   engine::Log::RemoveListener(id);
-  std::filesystem::remove_all(empty);
+  EXPECT_EQ(handed, (std::vector<std::string>{"https://example.org/review", "https://example.org/privacy"}));
+  EXPECT_EQ(services.TakeOpenedUrls(), handed) << "both are recorded, opened or not";
   EXPECT_EQ(failed, (std::vector<std::string>{"https://example.org/privacy"}));
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.back().find("https://example.org/privacy"), std::string::npos) << lines.back();

@@ -16,7 +16,7 @@ Engine::Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> lo
       scheduler_(time_),
       resources_(loader_.get(), options.assetRoot),
       settings_(options.settingsPath.empty() ? SettingsStore::DefaultPath(options.appName) : options.settingsPath),
-      services_(backend_->IsHeadless()),
+      services_([this](const std::string& url) { return backend_->OpenUrl(url); }),
       random_(options.seed),
       seed_(options.seed),
       world_(scheduler_) {
