@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/AppServices.h"
+#include "engine/streams/Observable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
@@ -21,6 +22,31 @@ class ChildDestroyer : public engine::Component {
  public:
   void OnDestroy() override { gameObject().Children().front()->Destroy(); }
 };
+
+// Reaches its engine as every component does.
+class EngineProbe : public engine::Component {
+ public:
+  engine::Engine& Owner() const { return engine(); }
+};
+
+// Two engines side by side: each object answers to the engine of its own world, and a stream counts the
+// frames of the engine it was given, whichever engine was made last.
+TEST_F(ObjectTest, TwoEnginesSideBySideEachServeTheirOwnObjectsAndStreams) {
+  engine::EngineOptions options;
+  options.assetRoot = NUMBROOK_TEST_ASSETS;
+  options.settingsPath = (dir / "second-settings").string();
+  engine::Engine second(std::make_unique<engine::HeadlessBackend>(), std::make_unique<engine::SdlAssetLoader>(),
+                        options);
+  auto& mine = world().CreateObject("Mine").AddComponent<EngineProbe>();
+  auto& theirs = second.world().CreateObject("Theirs").AddComponent<EngineProbe>();
+  EXPECT_EQ(&mine.Owner(), eng.get());
+  EXPECT_EQ(&theirs.Owner(), &second);
+  int counted = 0;
+  auto subscription = engine::streams::EveryUpdate(second).Subscribe([&](const engine::Unit&) { ++counted; });
+  Step(3);
+  second.Step();
+  EXPECT_EQ(counted, 1);
+}
 
 TEST_F(ObjectTest, DestroyingAnObjectBelowOneThatIsBeingDestroyedIsHarmless) {
   engine::GameObject& parent = world().CreateObject("Parent");
