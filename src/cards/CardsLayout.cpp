@@ -185,7 +185,7 @@ void BuildPause(GameObject& root, SceneGame& scene) {
 }  // namespace
 
 SceneGame& BuildCards(GameObject& screens) {
-  RegisterCardFaces(engine::Engine::Current().resources());
+  RegisterCardFaces(screens.world().engine().resources());
   GameObject& root = MakePanel(screens, "SceneGame", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<SceneGame>();
   BuildHud(root, scene);

@@ -54,7 +54,7 @@ void SceneGameBoard::OnDestroy() { InstanceHolder<SceneGameBoard>::ClearInstance
 engine::Routine SceneGameBoard::Begin() {
   auto* info = InstanceHolder<GameSharedInfo>::Instance();
   eGameDifficulty d = info ? info->Difficulty : eGameDifficulty::EASY;
-  if (d == eGameDifficulty::RANDOM) d = static_cast<eGameDifficulty>(engine::Engine::Current().random().Range(0, 3));
+  if (d == eGameDifficulty::RANDOM) d = static_cast<eGameDifficulty>(engine().random().Range(0, 3));
   if (info) info->CurrentBoardDifficulty = d;
 
   // A game left from its pause (the exit question) left the grid hidden; a new board is always shown.
@@ -94,7 +94,7 @@ void SceneGameBoard::CopyEffects(std::array<engine::Ref<engine::GameObject>, 2>&
 }
 
 std::vector<std::int32_t> SceneGameBoard::DealTypes() {
-  engine::Random& random = engine::Engine::Current().random();
+  engine::Random& random = engine().random();
   std::vector<std::int32_t> pool(kCardTypes);
   std::iota(pool.begin(), pool.end(), 0);
   std::vector<std::int32_t> table(static_cast<size_t>(m_boardCellMax));

@@ -74,7 +74,7 @@ void GameScene::SubscribePauseButton() {
   auto* button = m_pauseButton.button.Get();
   if (!button) return;
   button->OnClickAsObservable()
-      .ThrottleFirstFrames(kPauseClickGapFrames)
+      .ThrottleFirstFrames(engine(), kPauseClickGapFrames)
       .Subscribe([this](const engine::Unit&) {
         GameSound::PlayOK();
         SwitchPause();

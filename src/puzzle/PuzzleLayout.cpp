@@ -106,8 +106,8 @@ void BuildClear(GameObject& root, slide::SceneGamePuzzle& scene) {
 }  // namespace
 
 slide::SceneGamePuzzle& BuildPuzzle(GameObject& screens) {
-  engine::Engine::Current().resources().Register(slide::QuestionAsset::kImagePath,
-                                                 PaintPuzzlePicture(static_cast<int>(kPictureSize)));
+  screens.world().engine().resources().Register(slide::QuestionAsset::kImagePath,
+                                                PaintPuzzlePicture(static_cast<int>(kPictureSize)));
   GameObject& root = MakePanel(screens, "SceneGamePuzzle", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<slide::SceneGamePuzzle>();
   BuildHud(root, scene);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/SceneManager.h"
@@ -27,7 +28,7 @@ engine::Routine SceneGamePuzzle::Begin() {
   SetBackButtonShown(true);
   if (auto* retry = m_retryButton.Get())
     retry->OnClickAsObservable()
-        .ThrottleFirstFrames(20)
+        .ThrottleFirstFrames(engine(), 20)
         .Subscribe([](const engine::Unit&) {
           game::GameSound::PlayOK();
           if (auto* manager = InstanceHolder<game::SceneManager>::Required())

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/streams/Observable.h"
 #include "engine/ui/Text.h"
 #include "library/InstanceHolder.h"
@@ -73,7 +74,7 @@ void ScoreManager::StartScoreCount() {
   m_anim_target_score = m_total_score;
   // The step is fixed on the first frame of each count-up, from the distance left at that moment.
   auto step = std::make_shared<double>(0);
-  m_score_anim_disposer = engine::streams::EveryUpdate().Subscribe([this, step](const engine::Unit&) {
+  m_score_anim_disposer = engine::streams::EveryUpdate(engine()).Subscribe([this, step](const engine::Unit&) {
     if (*step == 0) *step = std::max(1.0, (m_anim_target_score - m_disp_score) / 5.0);
     if (!StepScoreCount(*step)) m_score_anim_disposer.Dispose();
   });

@@ -79,7 +79,7 @@ void SceneGameShooter::StartStage() {
 void SceneGameShooter::SubscribeControls() {
   auto clicks = [this](const engine::Ref<engine::Button>& button, auto action) {
     if (auto* b = button.Get())
-      b->OnClickAsObservable().ThrottleFirstFrames(kClickGapFrames).Subscribe(action).AddTo(*m_disposer);
+      b->OnClickAsObservable().ThrottleFirstFrames(engine(), kClickGapFrames).Subscribe(action).AddTo(*m_disposer);
   };
   clicks(m_switchButton, [this](const engine::Unit&) { UICommandSwitch(); });
   clicks(m_retryButton, [](const engine::Unit&) {

@@ -119,7 +119,7 @@ TEST_F(SceneGameTest, PauseButtonClicksCloserThanTwentyFramesAreDropped) {
 
 TEST_F(SceneGameTest, GoingToTheBackgroundPausesOnlyARunningGame) {
   StartGame(eGameMode::ONE_MATCH);
-  auto& services = engine::Engine::Current().services();
+  auto& services = eng->services();
   services.SetBackground(true);
   Step();
   EXPECT_EQ(scene->GameState(), State::PAUSE);

@@ -16,12 +16,12 @@ using game::GameSound;
 using DialogSoundTest = testing_support::SoundFixture;
 
 TEST_F(DialogSoundTest, GivesTheDialogItsButtonSoundsOnlyWhenADialogIsThere) {
-  GameSound::Init();
+  GameSound::Init(*eng);
   auto& late = world().CreateObject("Dialog").AddComponent<game::Dialog>();
   EXPECT_FALSE(late.PlayYesSE) << "no dialog was registered at start";
   EXPECT_FALSE(late.PlayNoSE);
 
-  GameSound::Init();
+  GameSound::Init(*eng);
   ASSERT_TRUE(late.PlayYesSE && late.PlayNoSE);
   late.PlayYesSE();
   late.PlayNoSE();

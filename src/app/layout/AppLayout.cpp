@@ -66,7 +66,7 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   services.AddComponent<concent::TextDatabase>();
   world.CreateObject("Sound").AddComponent<gamelib::Sound>();
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
-  manager.soundSetup = [] { game::GameSound::Init(); };
+  manager.soundSetup = [&engine = world.engine()] { game::GameSound::Init(engine); };
 
   GameObject& screens = world.CreateObject("Screens");
   manager.m_scenes[0] = &BuildTitle(screens);

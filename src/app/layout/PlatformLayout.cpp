@@ -40,7 +40,7 @@ constexpr Color kShade = Color::Rgb(0, 0, 0, 0.82f);
 
 gamelib::DeploymentConfig& BuildConfig(GameObject& services, const std::string& configPath) {
   auto& config = services.AddChild("DeploymentConfig").AddComponent<gamelib::DeploymentConfig>();
-  auto& engine = engine::Engine::Current();
+  auto& engine = services.world().engine();
   config.Load(configPath.empty() ? engine.resources().Root() + "/config/numbrook.conf" : configPath);
   return config;
 }
@@ -48,7 +48,7 @@ gamelib::DeploymentConfig& BuildConfig(GameObject& services, const std::string& 
 void BuildServices(GameObject& root, const gamelib::DeploymentConfig& config) {
   auto& ads = root.AddChild("MobileAds").AddComponent<platform::MobileAds>();
   ads.failLoads = config.adsFailLoads;
-  ads.deliverEachFrame = engine::Engine::Current().backend().IsHeadless();
+  ads.deliverEachFrame = root.world().engine().backend().IsHeadless();
   auto& manager = root.AddChild("AdMobManager").AddComponent<AdMobManager>();
   manager.AdsTestMode = config.adsTestMode;
   manager.Android_Banners = config.bannerIds;
@@ -57,7 +57,7 @@ void BuildServices(GameObject& root, const gamelib::DeploymentConfig& config) {
   root.AddChild("AdsController").AddComponent<concent::AdsController>();
   auto& games = root.AddChild("GamesService").AddComponent<platform::GamesService>();
   games.failSignIn = config.gamesFailLogin;
-  games.settleEachFrame = engine::Engine::Current().backend().IsHeadless();
+  games.settleEachFrame = root.world().engine().backend().IsHeadless();
   root.AddChild("SocialManager").AddComponent<gamelib::SocialManager>();
 }
 
