@@ -1,0 +1,63 @@
+#include "app/GameTable.h"
+
+#include <array>
+
+#include "app/layout/CardsLayout.h"
+#include "app/layout/PuzzleLayout.h"
+#include "app/layout/QuizLayout.h"
+#include "app/layout/ShooterLayout.h"
+#include "cards/SceneGame.h"
+#include "puzzle/SceneGamePuzzle.h"
+#include "quiz/SceneGameNumbrook.h"
+#include "shooter/SceneGameShooter.h"
+
+namespace app {
+
+namespace {
+
+using concent::eScoreBoards;
+using engine::GameObject;
+
+constexpr GameEntry kGames[] = {
+    {{"quiz", "SELECT_GAME_QUIZ", "SELECT_GAME_NOTE_QUIZ", "HELP_QUIZ", eScoreBoards::ONE},
+     [](GameObject& s, const std::string&) -> game::GameScene& { return layout::BuildQuiz(s); }},
+    {{"cards", "SELECT_GAME_CARDS", "SELECT_GAME_NOTE_CARDS", "HELP_CARDS", eScoreBoards::PER_CHOICE},
+     [](GameObject& s, const std::string&) -> game::GameScene& { return layout::BuildCards(s); }},
+    {{"puzzle", "SELECT_GAME_PUZZLE", "SELECT_GAME_NOTE_PUZZLE", "HELP_PUZZLE", eScoreBoards::NONE},
+     [](GameObject& s, const std::string&) -> game::GameScene& { return layout::BuildPuzzle(s); }},
+    {{"shooter", "SELECT_GAME_SHOOTER", "SELECT_GAME_NOTE_SHOOTER", "HELP_SHOOTER", eScoreBoards::NONE},
+     [](GameObject& s, const std::string& stage) -> game::GameScene& { return layout::BuildShooter(s, stage); },
+     true},
+};
+
+// The kinds of kGames, for the layers that take a list of the games.
+constexpr auto kKinds = [] {
+  std::array<const concent::GameKind*, std::size(kGames)> kinds{};
+  for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = &kGames[i].kind;
+  return kinds;
+}();
+
+}  // namespace
+
+std::span<const GameEntry> GameTable::All() { return kGames; }
+
+const GameEntry* GameTable::Find(std::string_view name) {
+  for (const GameEntry& entry : kGames)
+    if (entry.kind.name == name) return &entry;
+  return nullptr;
+}
+
+const GameEntry& GameTable::NamedOrDefault(std::string_view name) {
+  const GameEntry* entry = Find(name);
+  return entry ? *entry : kGames[0];
+}
+
+concent::GameKinds GameTable::Kinds() { return kKinds; }
+
+std::vector<std::string> GameTable::Names() {
+  std::vector<std::string> names;
+  for (const GameEntry& entry : kGames) names.emplace_back(entry.kind.name);
+  return names;
+}
+
+}  // namespace app
