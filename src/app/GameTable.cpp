@@ -18,6 +18,8 @@ namespace {
 using concent::eScoreBoards;
 using engine::GameObject;
 
+// Each row: the game's kind (name, text keys of its tab label, its mode-select note and its how-to-play, its
+// boards), its builder, and whether it plays --stage files.
 constexpr GameEntry kGames[] = {
     {{"quiz", "SELECT_GAME_QUIZ", "SELECT_GAME_NOTE_QUIZ", "HELP_QUIZ", eScoreBoards::ONE},
      [](GameObject& s, const std::string&) -> game::GameScene& { return layout::BuildQuiz(s); }},
