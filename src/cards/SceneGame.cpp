@@ -10,7 +10,6 @@
 #include "frame/ui/OverlayUI.h"
 #include "library/InstanceHolder.h"
 #include "results/ScoreManager.h"
-#include "services/GameSocial.h"
 #include "shared/GameSharedInfo.h"
 #include "shared/IStageManager.h"
 #include "sound/GameSound.h"
@@ -123,10 +122,7 @@ void SceneGame::SetPauseAndBackShown(bool shown) {
 }
 
 void SceneGame::SendScore() {
-  auto* info = Info();
-  auto* score = InstanceHolder<ScoreManager>::Instance();
-  if (info && score)
-    game::GameSocial::SendScore(eGameKind::CARDS, info->GameModeSelect, info->Difficulty, score->TotalScore());
+  if (auto* score = InstanceHolder<ScoreManager>::Instance()) ReportScore(score->TotalScore());
 }
 
 engine::Routine SceneGame::DoGameFinish() {

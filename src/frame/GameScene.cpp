@@ -10,6 +10,8 @@
 #include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
 #include "library/InstanceHolder.h"
+#include "services/GameSocial.h"
+#include "shared/GameSharedInfo.h"
 #include "sound/GameSound.h"
 #include "text/TextDatabase.h"
 
@@ -160,6 +162,11 @@ std::string GameScene::FormatClock(double seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%02ld:%02ld:%03ld", ms / 60000, ms / 1000 % 60, ms % 1000);
   return text;
+}
+
+void GameScene::ReportScore(std::int32_t score) const {
+  auto* info = InstanceHolder<concent::GameSharedInfo>::Instance();
+  if (info && m_gameKind) GameSocial::SendScore(*m_gameKind, info->GameModeSelect, info->Difficulty, score);
 }
 
 }  // namespace game

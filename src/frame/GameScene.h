@@ -14,6 +14,9 @@
 namespace engine {
 class GameObject;
 }
+namespace concent {
+struct GameKind;
+}
 
 namespace game {
 
@@ -31,6 +34,8 @@ class GameScene : public Scene {
   // Set by the layout.
   engine::Ref<engine::GameObject> m_pauseObj;
   PauseButton m_pauseButton;
+  // The game this screen plays; set by the program's table of games when it builds the screen.
+  const concent::GameKind* m_gameKind = nullptr;
 
   void Start() override;
 
@@ -74,6 +79,8 @@ class GameScene : public Scene {
   bool CountDown(double remaining);
   // "mm:ss:fff", rounded to the millisecond.
   static std::string FormatClock(double seconds);
+  // Sends the round's score to this game's board for the mode-select choices in force.
+  void ReportScore(std::int32_t score) const;
 
   // What a pause hides besides the overlay's cover.
   virtual void OnPauseChanged(bool /*paused*/) {}

@@ -13,8 +13,6 @@
 #include "quiz/NumbrookOperator.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
-#include "services/GameSocial.h"
-#include "shared/GameSharedInfo.h"
 #include "sound/GameSound.h"
 
 namespace numbrook {
@@ -234,10 +232,6 @@ engine::Routine SceneGameNumbrook::OnLeaving() {
   OnFooterBack();
 }
 
-void SceneGameNumbrook::SendScore() {
-  auto* info = InstanceHolder<concent::GameSharedInfo>::Required();
-  if (!info) return;
-  game::GameSocial::SendScore(concent::eGameKind::QUIZ, info->GameModeSelect, info->Difficulty, m_correctCount);
-}
+void SceneGameNumbrook::SendScore() { ReportScore(m_correctCount); }
 
 }  // namespace numbrook

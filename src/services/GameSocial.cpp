@@ -14,37 +14,26 @@ using gamelib::eSocialType;
 
 namespace {
 
-// The games that report scores, the name in their boards' ids, and whether they have a board per difficulty
-// and mode (a game that ignores those choices has one board).
-struct ScoredGame {
-  concent::eGameKind game;
-  const char* name;
-  bool byChoice;
-};
-constexpr ScoredGame kScoredGames[] = {{concent::eGameKind::QUIZ, "quiz", false},
-                                       {concent::eGameKind::CARDS, "cards", true}};
-
-std::string BoardId(const std::string& base, const ScoredGame& scored, concent::eGameModeSelect mode,
+std::string BoardId(const std::string& base, const concent::GameKind& game, concent::eGameModeSelect mode,
                     concent::eGameDifficulty difficulty) {
-  std::string id = base + "." + scored.name;
-  if (scored.byChoice)
+  std::string id = base + "." + std::string(game.name);
+  if (game.boards == concent::eScoreBoards::PER_CHOICE)
     id +=
         std::string(".") + concent::DifficultyFacts::Of(difficulty).idName + "." + concent::ModeFacts::Of(mode).idName;
   return id;
 }
 
-// Every board of the games below `base`, in order, with what each holds.
-std::vector<std::pair<std::string, GameSocial::Board>> AllBoards(const std::string& base) {
+// Every board of `games` below `base`, in order, with what each holds.
+std::vector<std::pair<std::string, GameSocial::Board>> AllBoards(const std::string& base, concent::GameKinds games) {
   std::vector<std::pair<std::string, GameSocial::Board>> boards;
-  for (const ScoredGame& scored : kScoredGames) {
-    if (!scored.byChoice) {
-      boards.push_back({BoardId(base, scored, {}, {}), {scored.game, std::nullopt, std::nullopt}});
-      continue;
-    }
+  for (const concent::GameKind* game : games) {
+    if (game->boards == concent::eScoreBoards::ONE)
+      boards.push_back({BoardId(base, *game, {}, {}), {game, std::nullopt, std::nullopt}});
+    if (game->boards != concent::eScoreBoards::PER_CHOICE) continue;
     for (const auto& difficulty : concent::kDifficultyFacts)
       for (const auto& mode : concent::kModeFacts)
         boards.push_back(
-            {BoardId(base, scored, mode.mode, difficulty.difficulty), {scored.game, mode.mode, difficulty.difficulty}});
+            {BoardId(base, *game, mode.mode, difficulty.difficulty), {game, mode.mode, difficulty.difficulty}});
   }
   return boards;
 }
@@ -85,12 +74,12 @@ GameSocial::State& GameSocial::S() {
 eSocialType GameSocial::CurrentSocial() { return S().currentSocial; }
 void GameSocial::SetCurrentSocial(eSocialType type) { S().currentSocial = type; }
 
-std::optional<std::string> GameSocial::GetRankingId(eSocialType type, concent::eGameKind game,
+std::optional<std::string> GameSocial::GetRankingId(eSocialType type, const concent::GameKind& game,
                                                     concent::eGameModeSelect mode,
                                                     concent::eGameDifficulty difficulty) {
   switch (type) {
     case eSocialType::GAMECENTER:
-      return game == concent::eGameKind::CARDS ? GetRankingIdGameCenter(mode, difficulty) : std::nullopt;
+      return game.boards == concent::eScoreBoards::PER_CHOICE ? GetRankingIdGameCenter(mode, difficulty) : std::nullopt;
     case eSocialType::GOOGLEPLAYGAMES:
       return GetRankingIdGpg(game, mode, difficulty);
     default:
@@ -107,27 +96,25 @@ std::optional<std::string> GpgBase(std::optional<std::map<std::string, std::stri
 
 }  // namespace
 
-std::optional<std::string> GameSocial::GetRankingIdGpg(concent::eGameKind game, concent::eGameModeSelect mode,
+std::optional<std::string> GameSocial::GetRankingIdGpg(const concent::GameKind& game, concent::eGameModeSelect mode,
                                                        concent::eGameDifficulty difficulty) {
   auto base = GpgBase(S().gpgRankingIds);
-  if (!base) return std::nullopt;
-  for (const ScoredGame& scored : kScoredGames)
-    if (scored.game == game) return BoardId(*base, scored, mode, difficulty);
-  return std::nullopt;
+  if (!base || game.boards == concent::eScoreBoards::NONE) return std::nullopt;
+  return BoardId(*base, game, mode, difficulty);
 }
 
-std::vector<std::string> GameSocial::BoardsGpg() {
+std::vector<std::string> GameSocial::BoardsGpg(concent::GameKinds games) {
   std::vector<std::string> ids;
   if (auto base = GpgBase(S().gpgRankingIds))
-    for (auto& [id, board] : AllBoards(*base)) ids.push_back(id);
+    for (auto& [id, board] : AllBoards(*base, games)) ids.push_back(id);
   return ids;
 }
 
-std::optional<GameSocial::Board> GameSocial::BoardOfGpg(const std::string& rankingId) {
+std::optional<GameSocial::Board> GameSocial::BoardOfGpg(const std::string& rankingId, concent::GameKinds games) {
   auto base = GpgBase(S().gpgRankingIds);
   if (!base) return std::nullopt;
   if (rankingId == *base) return Board{};
-  for (auto& [id, board] : AllBoards(*base))
+  for (auto& [id, board] : AllBoards(*base, games))
     if (id == rankingId) return board;
   return std::nullopt;
 }
@@ -150,8 +137,9 @@ void GameSocial::ShowLB() {
   if (!manager) return;
   eSocialType type = CurrentSocial();
   std::string board = S().lastBoard;
-  if (auto* info = gamelib::InstanceHolder<concent::GameSharedInfo>::Instance(); board.empty() && info)
-    board = GetRankingId(type, info->PickedGame, info->GameModeSelect, info->Difficulty).value_or("");
+  if (auto* info = gamelib::InstanceHolder<concent::GameSharedInfo>::Instance();
+      board.empty() && info && info->PickedGame)
+    board = GetRankingId(type, *info->PickedGame, info->GameModeSelect, info->Difficulty).value_or("");
   if (manager->LoginState(type) == eLoginState::LOGIN) {
     manager->ShowLB(type, board);
     return;
@@ -162,8 +150,8 @@ void GameSocial::ShowLB() {
   });
 }
 
-void GameSocial::SendScore(concent::eGameKind game, concent::eGameModeSelect mode, concent::eGameDifficulty difficulty,
-                           std::int32_t score) {
+void GameSocial::SendScore(const concent::GameKind& game, concent::eGameModeSelect mode,
+                           concent::eGameDifficulty difficulty, std::int32_t score) {
   auto* manager = Manager();
   if (!manager) return;
   eSocialType type = CurrentSocial();

@@ -193,20 +193,6 @@ std::string TextDatabase::GetText(eGameDifficulty difficulty) const {
   return GetText(DifficultyFacts::Of(difficulty).labelKey);
 }
 
-std::string TextDatabase::GetText(eGameKind game) const {
-  switch (game) {
-    case eGameKind::QUIZ:
-      return GetText("SELECT_GAME_QUIZ");
-    case eGameKind::CARDS:
-      return GetText("SELECT_GAME_CARDS");
-    case eGameKind::PUZZLE:
-      return GetText("SELECT_GAME_PUZZLE");
-    case eGameKind::SHOOTER:
-      return GetText("SELECT_GAME_SHOOTER");
-  }
-  return {};
-}
-
 std::string TextDatabase::GetTextTwitter(int score, std::string_view url) const {
   // One pass over the message, so braces inside the address stay as they are.
   return engine::Format(GetText("TWEET_MSG"), std::to_string(score), url);

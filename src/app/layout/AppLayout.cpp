@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "app/GameTable.h"
 #include "app/layout/ConfigLayout.h"
 #include "app/layout/DialogLayout.h"
 #include "app/layout/GameSlot.h"
@@ -73,17 +74,17 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   game::SceneSelect& select = BuildSelect(screens);
   manager.m_scenes[1] = &select;
   auto slot = std::make_shared<GameSlot>(screens, manager, options);
-  const concent::eGameKind game = GameSlot::KindOf(options.game);
+  const GameEntry& game = GameTable::NamedOrDefault(options.game);
   slot->Fill(game);
   manager.beforeEnter = [slot](eSceneType target) { slot->BeforeEnter(target); };
-  info.PickedGame = game;
-  select.m_game.LastSelectId = static_cast<std::int32_t>(game);
+  info.PickedGame = &game.kind;
+  select.m_game.LastSelectId = static_cast<std::int32_t>(&game - GameTable::All().data());  // the game's tab
   manager.m_scenes[3] = &BuildConfig(screens);
   manager.m_firstScene = eSceneType::TITLE;
 
   BuildScoreManager(world.Root());
   BuildOverlay(world.Root());
-  BuildHowToPlay(world.Root(), GameSlot::HelpKey(game));
+  BuildHowToPlay(world.Root(), std::string(game.kind.helpKey));
   BuildDialog(world.Root());
   BuildFade(world.Root());
   BuildBlocker(world.Root());

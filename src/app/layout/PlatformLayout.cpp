@@ -1,5 +1,6 @@
 #include "app/layout/PlatformLayout.h"
 
+#include "app/GameTable.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -72,10 +73,10 @@ void BuildBannerStrip(GameObject& overlay, const std::string& name, const RectTr
 // A board's title in the player's language: its game, and the difficulty and mode it is kept for.
 std::string BoardTitle(const std::string& id) {
   const auto* text = gamelib::InstanceHolder<concent::TextDatabase>::Instance();
-  const auto board = game::GameSocial::BoardOfGpg(id);
+  const auto board = game::GameSocial::BoardOfGpg(id, GameTable::Kinds());
   if (!text || !board) return id;
   if (!board->game) return text->GetText("LEADERBOARD_SHARED");
-  std::string title = text->GetText(*board->game);
+  std::string title = text->GetText(board->game->labelKey);
   if (board->difficulty) title += "  ·  " + text->GetText(*board->difficulty);
   if (board->mode) title += "  ·  " + text->GetText(*board->mode);
   return title;
@@ -89,7 +90,7 @@ void BuildBoardChoice(GameObject& card, platform::LeaderboardView& view) {
                   style::kButton, style::kBodySize);
   view.nextButton = &MakeButton(card, "LeaderboardNext", "\u25b6", RectTransform::Box({1, 0}, {-100, 240}, {120, 110}),
                                 style::kButton, style::kBodySize);
-  view.boardOrder = game::GameSocial::BoardsGpg();
+  view.boardOrder = game::GameSocial::BoardsGpg(GameTable::Kinds());
   view.titleOf = BoardTitle;
 }
 

@@ -1,5 +1,6 @@
 #include "app/layout/SelectLayout.h"
 
+#include "app/GameTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneSelect.h"
@@ -48,6 +49,16 @@ void BuildGroup(GameObject& root, const std::string& name, const std::string& he
   for (std::size_t i = 0; i < tabKeys.size(); ++i) Localize(LabelOf(*group.m_buttons[i]), tabKeys[i]);
 }
 
+// The card of the game tabs, one per game of the table, in its order.
+void BuildGameRow(GameObject& root, game::SceneSelect& scene) {
+  std::vector<std::string> labelKeys;
+  for (const concent::GameKind* game : GameTable::Kinds()) {
+    scene.m_games.push_back(game);
+    labelKeys.emplace_back(game->labelKey);
+  }
+  BuildGroup(root, "Game", "SELECT_GAME_TITLE", labelKeys, kFirstCard, scene.m_game);
+}
+
 // The line under the tabs saying which choices the picked game uses; the screen sets its text key.
 void BuildGameNote(GameObject& root, game::SceneSelect& scene) {
   engine::Text& note =
@@ -56,7 +67,7 @@ void BuildGameNote(GameObject& root, game::SceneSelect& scene) {
                 style::kSmallSize, style::kText);
   note.style.valign = engine::TextVAlign::Top;
   // The first game's note until the screen begins and shows the picked one.
-  Localize(note, game::SceneSelect::m_gameNoteKeys[0]);
+  Localize(note, std::string(scene.m_games.front()->noteKey));
   scene.m_gameNote = note.gameObject().GetComponent<concent::UILocalizeText>();
 }
 
@@ -66,9 +77,7 @@ void BuildGameNote(GameObject& root, game::SceneSelect& scene) {
 game::SceneSelect& BuildSelect(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneSelect", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<game::SceneSelect>();
-  BuildGroup(root, "Game", "SELECT_GAME_TITLE",
-             {"SELECT_GAME_QUIZ", "SELECT_GAME_CARDS", "SELECT_GAME_PUZZLE", "SELECT_GAME_SHOOTER"}, kFirstCard,
-             scene.m_game);
+  BuildGameRow(root, scene);
   BuildGroup(root, "Difficulty", "SELECT_DIFFICULTY_TITLE", LabelKeys(concent::kDifficultyFacts),
              kFirstCard + kCardStep, scene.m_difficulty);
   BuildGroup(root, "GameMode", "SELECT_MODE_TITLE", LabelKeys(concent::kModeFacts), kFirstCard + 2 * kCardStep,
