@@ -1,8 +1,8 @@
-// Sends arbitrary lines to the automation of one headless program (built once, and again once an input has
-// quit it: later inputs find it as the earlier ones left it) and judges every answer: one line of JSON, an object that
-// starts with "ok", and an error answer stays short whatever it was given. Anything else aborts. Two kinds of line are
-// left out: a screenshot would write wherever the input names, and a step of a thousand frames or more only slows the
-// run without reading anything new.
+// Sends arbitrary lines to the automation of one headless program and judges every answer: one line of
+// JSON, an object that starts with "ok", and an error answer stays short whatever it was given. Anything
+// else aborts. The program is built once (again after an input quit it), so later inputs find it as the
+// earlier ones left it. Two kinds of line are not sent: a screenshot would write wherever the input names,
+// and a step of a thousand frames or more only slows the run without reading anything new.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
