@@ -68,20 +68,33 @@ void BM_HostileStep(benchmark::State& state, const char* body) {
     state.ResumeTiming();
   }
 }
-#define HOSTILE(name, body) BENCHMARK_CAPTURE(BM_HostileStep, name, body)->Unit(benchmark::kMillisecond)->Iterations(5)
-HOSTILE(endless_loop, "while true do end");
-HOSTILE(xpcall_handler_loop, "xpcall(function() while true do end end, function(e) while true do end end)");
-HOSTILE(rep_of_nothing, "for i = 1, 1e9 do string.rep('', math.maxinteger) end");
-HOSTILE(backtracking_find, "string.find(string.rep('a', 1e5), '.-.-.-.-b')");
-HOSTILE(backtracking_gsub, "string.gsub(string.rep('a', 1e5), '.-.-.-.-b', '')");
-HOSTILE(table_move, "table.move({}, 1, math.maxinteger, 1)");
-HOSTILE(collect_over_live_tables,
-        "local t = {} for i = 1, 200000 do t[i] = {} end for i = 1, 1e6 do collectgarbage() end");
-HOSTILE(upper_of_10_mb, "local s = ('x'):rep(10 * 1024 * 1024) for i = 1, 1e6 do s:upper() end");
-HOSTILE(pcall_nil_loop, "while true do pcall(nil) end");
-HOSTILE(recursion_through_pcall, "local function f() pcall(error) f() end f()");
-HOSTILE(concat_of_10_mb, "local s = ('x'):rep(10 * 1024 * 1024) while true do local t = s .. 'x' end");
-HOSTILE(print_of_10_mb, "local s = ('x'):rep(10 * 1024 * 1024) while true do print(s) end");
-HOSTILE(allocate_to_the_cap, "local t = {} while true do t[#t + 1] = {} end");
+struct Hostile {
+  const char* name;
+  const char* body;
+};
+constexpr Hostile kHostile[] = {
+    {"endless_loop", "while true do end"},
+    {"xpcall_handler_loop", "xpcall(function() while true do end end, function(e) while true do end end)"},
+    {"rep_of_nothing", "for i = 1, 1e9 do string.rep('', math.maxinteger) end"},
+    {"backtracking_find", "string.find(string.rep('a', 1e5), '.-.-.-.-b')"},
+    {"backtracking_gsub", "string.gsub(string.rep('a', 1e5), '.-.-.-.-b', '')"},
+    {"table_move", "table.move({}, 1, math.maxinteger, 1)"},
+    {"collect_over_live_tables",
+     "local t = {} for i = 1, 200000 do t[i] = {} end for i = 1, 1e6 do collectgarbage() end"},
+    {"upper_of_10_mb", "local s = ('x'):rep(10 * 1024 * 1024) for i = 1, 1e6 do s:upper() end"},
+    {"pcall_nil_loop", "while true do pcall(nil) end"},
+    {"recursion_through_pcall", "local function f() pcall(error) f() end f()"},
+    {"concat_of_10_mb", "local s = ('x'):rep(10 * 1024 * 1024) while true do local t = s .. 'x' end"},
+    {"print_of_10_mb", "local s = ('x'):rep(10 * 1024 * 1024) while true do print(s) end"},
+    {"allocate_to_the_cap", "local t = {} while true do t[#t + 1] = {} end"},
+};
+// Named as BENCHMARK_CAPTURE names them, so that --benchmark_filter=BM_HostileStep/... still picks one.
+const bool kHostileRegistered = [] {
+  for (const Hostile& hostile : kHostile)
+    benchmark::RegisterBenchmark((std::string("BM_HostileStep/") + hostile.name).c_str(), BM_HostileStep, hostile.body)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+  return true;
+}();
 
 }  // namespace
