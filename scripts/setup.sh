@@ -13,7 +13,7 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do configure+=("$1"); shift; done
 
 # Beyond the build: the fuzzer and sanitizer runtimes for clang (a recommendation, so never installed by
 # itself here) and llvm-symbolizer (llvm), which names the functions in their reports, clang-tidy and git
-# (CI checks the files the last commit changed), python3 for bench/*.py, xvfb-run with the xauth it calls,
+# (CI checks the files the last session changed), python3 for bench/*.py, xvfb-run with the xauth it calls,
 # and xwininfo (x11-utils) for the window tests.
 packages=(build-essential cmake pkg-config clang clang-format libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           liblua5.4-dev libfontconfig-dev fonts-ipafont-gothic libsqlite3-dev libgtest-dev libgmock-dev
