@@ -58,7 +58,7 @@ constexpr ScoredGame kScoredGames[] = {{concent::eGameKind::QUIZ, "quiz", false}
 std::string BoardId(const std::string& base, const ScoredGame& scored, concent::eGameModeSelect mode,
                     concent::eGameDifficulty difficulty) {
   std::string id = base + "." + scored.name;
-  if (scored.byChoice) id += std::string(".") + DifficultyName(difficulty) + "." + ModeName(mode);
+  if (scored.byChoice) id += "." + GameSocial::ChoicesName(mode, difficulty);
   return id;
 }
 
@@ -168,6 +168,10 @@ std::optional<std::string> GameSocial::GetRankingIdGameCenter(concent::eGameMode
   auto& ids = S().gamecenterRankingIds;
   if (!ids) ids = GameCenterIds();
   return Lookup(*ids, std::string(DifficultyName(difficulty)) + ModeName(mode));
+}
+
+std::string GameSocial::ChoicesName(concent::eGameModeSelect mode, concent::eGameDifficulty difficulty) {
+  return std::string(DifficultyName(difficulty)) + "." + ModeName(mode);
 }
 
 eLoginState GameSocial::Login(std::function<void(eLoginState)> callback) {
