@@ -202,9 +202,10 @@ bool HistoryStore::ReadModes(std::vector<ModeStats>& modes) const {
 
 bool HistoryStore::ReadScores(ModeStats& stats) const {
   stats.best = Best(stats.game, stats.mode);
-  Statement last(db_, (std::string("SELECT score FROM rounds WHERE game = ?1 AND mode = ?2 AND abandoned = 0 AND ") +
-                       kWholeScore + " ORDER BY id DESC LIMIT ?3")
-                          .c_str());
+  // The newest first from their own index: the score's range would otherwise pick the index by score and sort.
+  const std::string newest = std::string("SELECT score FROM rounds INDEXED BY rounds_recent WHERE game = ?1 AND ") +
+                             "mode = ?2 AND abandoned = 0 AND " + kWholeScore + " ORDER BY id DESC LIMIT ?3";
+  Statement last(db_, newest.c_str());
   if (!last.s) return false;
   last.Bind(1, stats.game);
   last.Bind(2, stats.mode);
