@@ -161,6 +161,7 @@ TEST_F(GamesServiceTest, ARoundEndingWhileLockedWaitsInMemoryForTheNextStoreOrTh
   EXPECT_EQ(heard[1].previousBest, 5) << "the round that waited went first";
   EXPECT_TRUE(heard[1].newBest);
   EXPECT_EQ(service.PendingRounds(), 0u);
+  EXPECT_FALSE(service.StoreBusy()) << "storing a round reads no scores, so it says nothing of them";
   {
     OtherCopy other(Path());
     service.RecordRound(testing_support::Round("quiz", 6), note);

@@ -145,6 +145,7 @@ void GamesService::Sync(bool read) {
   Worker().Post([this, batch = std::move(batch), rounds = std::move(rounds), read,
                  generation = historyGeneration_](ScoreStore& store) {
     Synced synced;
+    synced.read = read;
     while (synced.stored < batch.size()) {
       const ScoreStore::Entry& next = batch[synced.stored];
       if (!store.Add(next.board, next.score, next.sentAt)) break;
@@ -189,7 +190,8 @@ void GamesService::OnSynced(std::size_t sent, std::size_t roundsSent, const Sync
   if (roundsStored < roundsSent)
     engine::Log::Warning("the games service keeps " + std::to_string(pendingRounds_.size()) +
                          " round(s) of the play history to store later");
-  storeBusy_ = !synced.best;
+  // A store without a read (a round recorded) says nothing of the scores on screen.
+  if (synced.read) storeBusy_ = !synced.best;
   if (synced.best) {
     scores_ = *synced.best;
     ++scoresRead_;

@@ -97,6 +97,7 @@ class GamesService : public engine::Component {
   struct Synced {
     std::size_t stored = 0;
     std::vector<RoundOutcome> rounds;                    // of those stored, in order
+    bool read = false;                                   // the best were asked for
     std::optional<std::vector<ScoreStore::Entry>> best;  // when asked for and read
   };
 
