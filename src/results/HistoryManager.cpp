@@ -63,6 +63,10 @@ void HistoryManager::AddHistory(eHistoryType type, const History& data, RoundDet
   games->RecordRound(RoundOf(type, data, details), std::move(details.done));
 }
 
+void HistoryManager::Record(eHistoryType type, const History& data, RoundDetails details) {
+  if (auto* manager = InstanceHolder<HistoryManager>::Instance()) manager->AddHistory(type, data, std::move(details));
+}
+
 void HistoryManager::ReadStats(std::function<void(const std::optional<std::vector<platform::ModeStats>>&)> done) {
   if (auto* games = InstanceHolder<platform::GamesService>::Instance())
     games->ReadHistory(std::move(done));

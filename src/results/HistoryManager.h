@@ -15,15 +15,15 @@ namespace concent {
 // What a game tells about a round beyond History's fields.
 struct RoundDetails {
   // The game played; none: the one picked on the mode-select screen.
-  std::optional<eGameKind> game;
+  std::optional<eGameKind> game{};
   // How long the round ran; none: History's clearTimeSec.
-  std::optional<double> seconds;
+  std::optional<double> seconds{};
   // Left by YES at the exit question: kept in the history, never a best.
   bool abandoned = false;
-  std::vector<platform::QuizAnswer> answers;
-  std::optional<platform::ShooterOutcome> shooter;
+  std::vector<platform::QuizAnswer> answers{};
+  std::optional<platform::ShooterOutcome> shooter{};
   // Hears once whether the round was stored and whether it was a best (the New best mark).
-  std::function<void(const platform::RoundOutcome&)> done;
+  std::function<void(const platform::RoundOutcome&)> done{};
 };
 
 // Where finished rounds are recorded, per game and mode (the card game's difficulty and mode), in the play
@@ -35,6 +35,8 @@ class HistoryManager : public engine::Component {
   void OnDestroy() override;
 
   void AddHistory(eHistoryType type, const History& data, RoundDetails details = {});
+  // AddHistory on the manager of the run, when there is one (a game screen built alone in a test has none).
+  static void Record(eHistoryType type, const History& data, RoundDetails details);
   // The statistics of every game and mode; none when the history could not be read now.
   void ReadStats(std::function<void(const std::optional<std::vector<platform::ModeStats>>&)> done);
   // Forgets every recorded round; the leaderboard keeps its scores.
