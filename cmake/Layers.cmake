@@ -81,3 +81,30 @@ function(numbrook_library name)
   set_target_properties(${name} PROPERTIES NUMBROOK_EXPORTS "${exports}")
   _numbrook_layer_check(${name} "${files}" "${exports}" "${allowed}")
 endfunction()
+
+# A game's library, declared in the CMakeLists.txt of the game's own folder:
+#
+#   numbrook_game(NAME [PUBLIC lib...] [PRIVATE lib...])
+#
+# is numbrook_library over that folder. numbrook_add_games(VAR) takes every folder of the current source folder
+# whose CMakeLists.txt declares a game and sets VAR to their libraries, which the program and the tests link:
+# a new game's folder needs no line elsewhere in the build.
+function(numbrook_game name)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  numbrook_library(${name} FOLDERS ${folder} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY NUMBROOK_GAMES ${name})
+endfunction()
+
+function(numbrook_add_games out)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      file(STRINGS ${child}/CMakeLists.txt declares REGEX "^numbrook_game\\(")
+      if(declares)
+        add_subdirectory(${child})
+      endif()
+    endif()
+  endforeach()
+  get_property(games GLOBAL PROPERTY NUMBROOK_GAMES)
+  set(${out} ${games} PARENT_SCOPE)
+endfunction()

@@ -6,8 +6,11 @@
 set -euo pipefail
 if [ $# -ne 2 ]; then echo "usage: $0 BINARY OUTDIR" >&2; exit 2; fi
 bin=$1; out=$2; mkdir -p "$out"
+# Every game of the program, as its --help names them ("--game quiz|cards|...").
+games=$("$bin" --help | sed -n 's/^  --game \([^ ]*\).*/\1/p' | tr '|' ' ')
+if [ -z "$games" ]; then echo "$0: $bin --help names no game" >&2; exit 1; fi
 for lang in 10 22; do
-  for game in quiz cards puzzle shooter; do
+  for game in $games; do
     tag=$game-$lang
     tmp=$(mktemp -d)
     s() { echo "screenshot $out/$tag-$1.png"; }

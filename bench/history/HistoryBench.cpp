@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kRounds = 100'000;
 constexpr int kQuestionsPerQuiz = 30;
+const concent::GameKind kQuiz{"quiz", "", "", "", concent::eScoreBoards::ONE};
 
 std::filesystem::path BenchFolder() {
   auto folder = std::filesystem::temp_directory_path() / "numbrook-history-bench";
@@ -39,10 +40,10 @@ std::string FullDatabase() {
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
         std::to_string(kRounds) +
         ") INSERT INTO rounds (game, mode, history_type, score, seconds, played_at, abandoned, erase_count, "
-        "miss_count, max_chain, clear_time_sec, high_score, total_score) SELECT "
+        "miss_count, max_chain, clear_time_sec, high_score, total_score, fewer_is_better) SELECT "
         "CASE i % 4 WHEN 0 THEN 'quiz' WHEN 1 THEN 'cards' WHEN 2 THEN 'puzzle' ELSE 'shooter' END, "
         "IIF(i % 4 = 1, 'EASY.MIN_1', 'NORMAL'), 0, (i * 7919) % 97, 30 + i % 60, 1766000000000 + i * 60000, "
-        "i % 50 = 0, i % 13, i % 5, i % 9, 60, 0, 0 FROM n;"
+        "i % 50 = 0, i % 13, i % 5, i % 9, 60, 0, 0, i % 4 = 2 FROM n;"
         "WITH RECURSIVE q(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM q WHERE k < " +
         std::to_string(kQuestionsPerQuiz - 1) +
         ") INSERT INTO quiz_answers SELECT r.id, q.k, (r.id + q.k) % 50, (r.id * q.k) % 20 + 1, (r.id + q.k) % 70, "
@@ -113,7 +114,7 @@ void BM_RecordARoundOnTheFrameThread(benchmark::State& state) {
   data.clearTimeSec = 60;
   for (auto _ : state) {
     concent::RoundDetails details;
-    details.game = concent::eGameKind::QUIZ;
+    details.game = &kQuiz;
     details.answers.assign(40, platform::QuizAnswer{12, 4, 3, '/', '/', true, 1.5});
     manager.AddHistory(concent::eHistoryType::NORMAL, data, std::move(details));
     state.PauseTiming();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/layout/AppLayout.h"
-#include "app/layout/ShooterField.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -23,6 +22,7 @@
 #include "shooter/MoveStraightWithSinCurve.h"
 #include "shooter/MyShip.h"
 #include "shooter/SceneGameShooter.h"
+#include "shooter/ShooterField.h"
 #include "shooter/Shot.h"
 #include "shooter/ShotManager.h"
 #include "support/BenchEngine.h"
@@ -44,7 +44,7 @@ struct CrowdedField {
   CrowdedField() {
     engine::GameObject& root = eng->world().CreateObject("FieldRoot");
     root.rect = engine::RectTransform::Box({0, 0}, stg01::FieldCamera::kOrigin, {0, 0});
-    engine::GameObject* field = app::layout::ShooterFieldTemplate({})(root);
+    engine::GameObject* field = stg01::ShooterFieldTemplate({})(root);
     field->FindDescendant("PlayerCamera")->Destroy();
     auto* ship = InstanceHolder<stg01::MyShip>::Instance();
     ship->m_playerCamera = nullptr;

@@ -8,6 +8,9 @@
 #include <functional>
 #include <map>
 
+#include "app/GameTable.h"
+#include "engine/core/Format.h"
+
 namespace app {
 
 namespace {
@@ -37,7 +40,7 @@ const std::map<std::string, Setter>& ValueFlags() {
       {"--game",
        [](CommandLine& c, const std::string& v) {
          c.game = v;
-         return v == "quiz" || v == "cards" || v == "puzzle" || v == "shooter";
+         return GameTable::Find(v) != nullptr;
        }},
       {"--seed", [](CommandLine& c, const std::string& v) { return c.seedGiven = ParseNumber(v, c.seed); }},
       {"--dt", [](CommandLine& c, const std::string& v) { return ParseSeconds(v, c.dt); }},
@@ -100,10 +103,23 @@ const std::map<std::string, bool CommandLine::*>& SwitchFlags() {
   return flags;
 }
 
-// A stage script is only played by the shooter, and a file that cannot be read is better refused at once.
+// The names of the games that `keep` keeps, as the usage writes a choice: "quiz|cards".
+std::string Choice(bool (*keep)(const GameEntry&)) {
+  std::string choice;
+  for (const GameEntry& game : GameTable::All())
+    if (keep(game)) choice += (choice.empty() ? "" : "|") + std::string(game.kind.name);
+  return choice;
+}
+
+std::string StageGames() {
+  return Choice([](const GameEntry& game) { return game.playsStageFiles; });
+}
+
+// A stage script is only played by a game that plays stage files, and a file that cannot be read is better
+// refused at once.
 std::string CheckStage(const CommandLine& line) {
   if (line.stage.empty()) return "";
-  if (line.game != "shooter") return "--stage needs --game shooter";
+  if (!GameTable::NamedOrDefault(line.game).playsStageFiles) return "--stage needs --game " + StageGames();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(line.stage, ec) || !std::ifstream(line.stage))
     return "cannot read the stage script " + line.stage;
@@ -152,7 +168,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   return r;
 }
 
-const char* Usage() {
+namespace {
+
+// What --help prints, with {0} for every game's name, {1} for the default game's and {2} for those of the games
+// that play stage files.
+const char* UsagePattern() {
   return "usage: numbrook [OPTION]...\n"
          "       numbrook calc EXPRESSION|-\n"
          "\n"
@@ -160,8 +180,8 @@ const char* Usage() {
          "shooter, in a phone-style frame.\n"
          "\n"
          "Options:\n"
-         "  --game quiz|cards|puzzle|shooter\n"
-         "                     the game behind the start tap (default quiz)\n"
+         "  --game {0}\n"
+         "                     the game behind the start tap (default {1})\n"
          "  --headless         run without a window, each frame --dt seconds long\n"
          "  --automation       read commands on standard input and answer each with one\n"
          "                     line of JSON on standard output\n"
@@ -179,7 +199,7 @@ const char* Usage() {
          "                     14 French, ...); else from LANGUAGE, LC_ALL, LC_MESSAGES\n"
          "                     or LANG\n"
          "  --assets DIR       read every asset (sounds, scripts, configuration) from DIR\n"
-         "  --stage FILE       play the Lua stage script in FILE (with --game shooter)\n"
+         "  --stage FILE       play the Lua stage script in FILE (with --game {2})\n"
          "  --log FILE         append every log line to FILE\n"
          "  --verbose          show every log line on the terminal, not only the warnings\n"
          "                     and errors a player can act on\n"
@@ -221,6 +241,13 @@ const char* Usage() {
          "\n"
          "Exit status: 0 when all went well, 2 for bad arguments (one line on standard\n"
          "error), 1 when something else failed.\n";
+}
+
+}  // namespace
+
+std::string Usage() {
+  return engine::Format(UsagePattern(), Choice([](const GameEntry&) { return true; }),
+                        GameTable::All().front().kind.name, StageGames());
 }
 
 }  // namespace app

@@ -9,7 +9,7 @@ namespace app {
 
 // What the command line asked for.
 struct CommandLine {
-  std::string game = "quiz";
+  std::string game;  // empty: the first of the table of games
   bool headless = false;
   bool automation = false;
   std::uint64_t seed = 0;
@@ -40,6 +40,6 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 // What --help prints: every option, the keys, where files are kept, and calc.
-const char* Usage();
+std::string Usage();
 
 }  // namespace app

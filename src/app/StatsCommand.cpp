@@ -77,25 +77,26 @@ std::string Clock(double seconds) {
   return text;
 }
 
-// What the game's own columns say beyond the common ones.
+// What the game's own columns say beyond the common ones: the quiz's accuracy, the shooter's stages, the
+// best time of a game where fewer is better (the puzzle), the chain and misses of one that counts them (the cards).
 std::string Detail(const platform::ModeStats& stats) {
   char text[160] = "";
-  if (stats.game == "quiz") {
+  if (!stats.operators.empty()) {
     long long asked = 0, correct = 0;
     for (const auto& op : stats.operators) {
       asked += op.asked;
       correct += op.correct;
     }
-    if (asked > 0) std::snprintf(text, sizeof text, "%.0f%% right of %lld", 100.0 * correct / asked, asked);
-  } else if (stats.game == "cards") {
-    std::snprintf(text, sizeof text, "best chain %lld, %.1f misses a round", static_cast<long long>(stats.bestChain),
-                  stats.missesPerRound);
-  } else if (stats.game == "puzzle" && stats.bestSeconds) {
-    std::snprintf(text, sizeof text, "best time %s", Clock(*stats.bestSeconds).c_str());
-  } else if (stats.game == "shooter") {
+    std::snprintf(text, sizeof text, "%.0f%% right of %lld", asked > 0 ? 100.0 * correct / asked : 0.0, asked);
+  } else if (!stats.stages.empty()) {
     long long cleared = 0;
     for (const auto& stage : stats.stages) cleared += stage.cleared > 0;
     std::snprintf(text, sizeof text, "%lld of %zu stage(s) cleared", cleared, stats.stages.size());
+  } else if (stats.fewerIsBetter && stats.bestSeconds) {
+    std::snprintf(text, sizeof text, "best time %s", Clock(*stats.bestSeconds).c_str());
+  } else if (stats.bestChain > 0 || stats.missesPerRound > 0) {
+    std::snprintf(text, sizeof text, "best chain %lld, %.1f misses a round", static_cast<long long>(stats.bestChain),
+                  stats.missesPerRound);
   }
   return text;
 }

@@ -23,7 +23,7 @@ void Card::Init(std::int32_t cardType) {
   char path[32];
   std::snprintf(path, sizeof path, "card/card%02d", static_cast<int>(cardType));
   m_sprites.clear();
-  if (auto picture = engine::Engine::Current().resources().LoadPicture(path)) m_sprites.push_back(picture);
+  if (auto picture = engine().resources().LoadPicture(path)) m_sprites.push_back(picture);
   if (!m_sprites.empty()) ChangeFacial();
 }
 
@@ -69,7 +69,7 @@ void Card::OnBackFlip() {
 }
 
 void Card::Update() {
-  if (correctEffect) correctEffect->Update();
+  if (correctEffect) correctEffect->Update(engine().time());
 }
 
 void Card::SetImageShown(const engine::Ref<engine::Image>& image, bool shown) {

@@ -11,7 +11,6 @@
 #include "library/InstanceHolder.h"
 #include "results/HistoryManager.h"
 #include "results/ScoreManager.h"
-#include "services/GameSocial.h"
 #include "shared/GameSharedInfo.h"
 #include "shared/IStageManager.h"
 #include "sound/GameSound.h"
@@ -66,16 +65,10 @@ engine::Routine SceneGame::Begin() {
   if (auto* score = InstanceHolder<ScoreManager>::Instance()) score->OnGameStart();
   ResetPlayTime();
   InstallExitQuestion(game::eSceneType::SELECT);
-  SetPauseAndBackShown(false);
   SubscribePauseButton();
-  SetShown(m_pauseObj, false);
-  m_timeSkipFrame = 0;
-  SetShown(m_pauseButton.on, true);
-  SetShown(m_pauseButton.off, false);
-  game::GameSound::PlayStart();
   SetShown(m_effectStartObj, true);
   SetPauseAndBackShown(true);
-  m_gameState = eGameState::PLAY;
+  StartPlay();
   if (auto* board = m_board.Get()) {
     board->OnGameFinish = [this] { StartRoutine(FinishInPlay()); };
     board->OnNextGame = [this] { m_nextBoard = StartRoutine(NextBoard()); };
@@ -86,7 +79,7 @@ engine::Routine SceneGame::Begin() {
 
 void SceneGame::LateUpdate() {
   const float limit = TimeLimit();
-  if (GameMode() == eGameMode::TIME_LIMIT && IsPlaying() && m_playTime >= limit) StartRoutine(DoGameFinish());
+  if (GameMode() == eGameMode::TIME_LIMIT && IsPlaying() && PlayTime() >= limit) StartRoutine(DoGameFinish());
   UpdateScore();
   UpdatePlayTime();
 }
@@ -101,24 +94,18 @@ void SceneGame::UpdateScore() {
 void SceneGame::UpdatePlayTime() {
   AddPlayTime();
   if (GameMode() != eGameMode::TIME_LIMIT) {
-    SetText(m_timeCount, FormatClock(m_playTime));
+    SetText(m_timeCount, FormatClock(PlayTime()));
     return;
   }
-  const double remaining = std::max(0.0, static_cast<double>(TimeLimit()) - static_cast<double>(m_playTime));
+  const double remaining = std::max(0.0, static_cast<double>(TimeLimit()) - static_cast<double>(PlayTime()));
   if (CountDown(remaining))
     if (auto* label = m_timeCount.Get()) label->color = kClockWarning;
   SetText(m_timeCount, FormatClock(remaining));
 }
 
 void SceneGame::ResetPlayTime() {
-  m_playTime = 0.0f;
   if (auto* label = m_timeCount.Get()) label->color = engine::Color::White();
   UpdatePlayTime();
-}
-
-void SceneGame::UpdatePlayTimeAndChangeState(eGameState nextState) {
-  UpdatePlayTime();
-  m_gameState = nextState;
 }
 
 void SceneGame::OnPauseChanged(bool paused) {
@@ -136,10 +123,7 @@ void SceneGame::SetPauseAndBackShown(bool shown) {
 }
 
 void SceneGame::SendScore() {
-  auto* info = Info();
-  auto* score = InstanceHolder<ScoreManager>::Instance();
-  if (info && score)
-    game::GameSocial::SendScore(eGameKind::CARDS, info->GameModeSelect, info->Difficulty, score->TotalScore());
+  if (auto* score = InstanceHolder<ScoreManager>::Instance()) ReportScore(score->TotalScore());
 }
 
 void SceneGame::RecordHistory(bool abandoned) {
@@ -147,9 +131,9 @@ void SceneGame::RecordHistory(bool abandoned) {
   auto* score = InstanceHolder<ScoreManager>::Instance();
   if (!info || !score) return;
   History data = score->RoundHistory();
-  data.clearTimeSec = static_cast<std::int32_t>(m_playTime);
+  data.clearTimeSec = static_cast<std::int32_t>(PlayTime());
   HistoryManager::Record(HistoryTypeOf(info->GameModeSelect), data,
-                         {.game = eGameKind::CARDS, .seconds = m_playTime, .abandoned = abandoned});
+                         {.game = m_gameKind, .seconds = PlayTime(), .abandoned = abandoned});
 }
 
 engine::Routine SceneGame::DoGameFinish() {
@@ -165,24 +149,25 @@ engine::Routine SceneGame::DoGameFinish() {
 }
 
 engine::Routine SceneGame::DoNextGame() {
-  UpdatePlayTimeAndChangeState(eGameState::FINISH);
+  UpdatePlayTime();
+  HoldPlay();
   SetPauseAndBackShown(false);
   co_await engine::NextFrame();
   engine().UnloadUnusedAssets();
   SetPauseAndBackShown(true);
-  m_gameState = eGameState::PLAY;
+  StartPlay();
 }
 
 engine::Routine SceneGame::FinishInPlay() {
   co_await WaitWhilePaused();
-  if (m_gameState == eGameState::PLAY) co_await DoGameFinish();
+  if (GameState() == eGameState::PLAY) co_await DoGameFinish();
 }
 
 engine::Routine SceneGame::NextBoard() {
   auto* board = m_board.Get();
   if (!board) co_return;
   co_await WaitWhilePaused();
-  if (m_gameState != eGameState::PLAY) co_return;
+  if (GameState() != eGameState::PLAY) co_return;
   co_await DoNextGame();
   co_await board->End();
   co_await board->Begin();

@@ -50,8 +50,8 @@ class SceneGame : public game::GameScene {
   void SendScore();
   void UpdateScore();
   void UpdatePlayTime();
+  // The clock of the fresh round BeginRound started: white, at its start.
   void ResetPlayTime();
-  void UpdatePlayTimeAndChangeState(eGameState nextState);
 
  protected:
   void OnPauseChanged(bool paused) override;

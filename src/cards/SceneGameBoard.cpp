@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "library/InstanceHolder.h"
 #include "results/ScoreManager.h"
+#include "shared/DifficultyFacts.h"
 #include "shared/GameSharedInfo.h"
 #include "sound/GameSound.h"
 
@@ -30,7 +31,6 @@ using engine::SetShown;
 using engine::SetText;
 
 constexpr std::int32_t kCardTypes = 20;
-constexpr std::array<float, 3> kCellSize{260, 208, 170};
 constexpr double kSettleSeconds = 0.5;
 
 // Sorts on a fresh random 62-bit key per entry.
@@ -48,16 +48,13 @@ void ShuffleByKey(std::vector<std::int32_t>& table, engine::Random& random) {
 
 }  // namespace
 
-const std::map<eGameDifficulty, float> SceneGameBoard::m_correctEffectScale{
-    {eGameDifficulty::EASY, 1.0f}, {eGameDifficulty::NORMAL, 0.6f}, {eGameDifficulty::HARD, 0.4f}};
-
 void SceneGameBoard::Awake() { InstanceHolder<SceneGameBoard>::SetInstance(this); }
 void SceneGameBoard::OnDestroy() { InstanceHolder<SceneGameBoard>::ClearInstance(this); }
 
 engine::Routine SceneGameBoard::Begin() {
   auto* info = InstanceHolder<GameSharedInfo>::Instance();
   eGameDifficulty d = info ? info->Difficulty : eGameDifficulty::EASY;
-  if (d == eGameDifficulty::RANDOM) d = static_cast<eGameDifficulty>(engine::Engine::Current().random().Range(0, 3));
+  if (d == eGameDifficulty::RANDOM) d = static_cast<eGameDifficulty>(engine().random().Range(0, 3));
   if (info) info->CurrentBoardDifficulty = d;
 
   // A game left from its pause (the exit question) left the grid hidden; a new board is always shown.
@@ -65,18 +62,15 @@ engine::Routine SceneGameBoard::Begin() {
   if (auto* anim = m_chainAnim.Get()) anim->gameObject().SetActive(false);
   SetShown(m_chainMissEffectObj.Get(), false);
   SetText(m_chainText, "");
-  const auto scale = m_correctEffectScale.find(d);
-  CopyEffects(m_collectEffectList, m_collectEffectObj, m_collectEffectTemplate,
-              scale == m_correctEffectScale.end() ? 1.0f : scale->second);
+  const DifficultyFacts& facts = DifficultyFacts::Of(d);
+  CopyEffects(m_collectEffectList, m_collectEffectObj, m_collectEffectTemplate, facts.correctEffectScale);
   CopyEffects(m_incollectEffectList, m_incollectEffectObj, m_incollectEffectTemplate, 1.0f);
   for (auto& copy : m_incollectEffectList) SetShown(copy.Get(), false);
 
-  const auto level = static_cast<std::int32_t>(d);
-  m_boardCellH = m_boardCellV = level + 4;
-  m_boardCellMax = 16 + 10 * level;
+  m_boardCellH = m_boardCellV = facts.side;
+  m_boardCellMax = facts.cards;
   if (auto* grid = m_gridLayout.Get()) {
-    const float cell = kCellSize[static_cast<size_t>(level)];
-    grid->cellSize = {cell, cell};
+    grid->cellSize = {facts.cellSize, facts.cellSize};
     grid->columns = m_boardCellH;
   }
   m_cards.assign(static_cast<size_t>(m_boardCellMax), {});
@@ -100,7 +94,7 @@ void SceneGameBoard::CopyEffects(std::array<engine::Ref<engine::GameObject>, 2>&
 }
 
 std::vector<std::int32_t> SceneGameBoard::DealTypes() {
-  engine::Random& random = engine::Engine::Current().random();
+  engine::Random& random = engine().random();
   std::vector<std::int32_t> pool(kCardTypes);
   std::iota(pool.begin(), pool.end(), 0);
   std::vector<std::int32_t> table(static_cast<size_t>(m_boardCellMax));

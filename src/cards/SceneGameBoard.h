@@ -3,14 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "library/ObjectTemplate.h"
-#include "shared/GameEnums.h"
 
 namespace engine {
 class Animator;
@@ -39,8 +37,6 @@ class SceneGameBoard : public engine::Component {
   gamelib::ObjectTemplate m_cardTemplate;
   gamelib::ObjectTemplate m_collectEffectTemplate;
   gamelib::ObjectTemplate m_incollectEffectTemplate;
-
-  static const std::map<eGameDifficulty, float> m_correctEffectScale;
 
   std::function<void()> OnGameFinish;
   std::function<void()> OnNextGame;

@@ -10,6 +10,8 @@
 #include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
 #include "library/InstanceHolder.h"
+#include "services/GameSocial.h"
+#include "shared/GameSharedInfo.h"
 #include "sound/GameSound.h"
 #include "text/TextDatabase.h"
 
@@ -35,8 +37,18 @@ void GameScene::Start() {
 void GameScene::BeginRound() {
   m_gameState = eRoundState::INIT;
   m_timeSkipFrame = 0;
+  m_playTime = 0.0f;
   m_disposer = std::make_unique<engine::SubscriptionCollection>();
+  // Nothing of the last round's pause carries over: one left while paused left its button showing "resume".
+  engine::SetShown(m_pauseObj, false);
+  UpdatePauseButtonView();
+  SetPauseButtonShown(false);
+  GameSound::PlayStart();
 }
+
+void GameScene::StartPlay() { m_gameState = eRoundState::PLAY; }
+
+void GameScene::HoldPlay() { m_gameState = eRoundState::FINISH; }
 
 void GameScene::InstallExitQuestion(eSceneType exitTo) {
   auto* overlay = InstanceHolder<OverlayUI>::Instance();
@@ -65,7 +77,7 @@ void GameScene::SubscribePauseButton() {
   auto* button = m_pauseButton.button.Get();
   if (!button) return;
   button->OnClickAsObservable()
-      .ThrottleFirstFrames(kPauseClickGapFrames)
+      .ThrottleFirstFrames(engine(), kPauseClickGapFrames)
       .Subscribe([this](const engine::Unit&) {
         GameSound::PlayOK();
         SwitchPause();
@@ -151,6 +163,11 @@ std::string GameScene::FormatClock(double seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%02ld:%02ld:%03ld", ms / 60000, ms / 1000 % 60, ms % 1000);
   return text;
+}
+
+void GameScene::ReportScore(std::int32_t score) const {
+  auto* info = InstanceHolder<concent::GameSharedInfo>::Instance();
+  if (info && m_gameKind) GameSocial::SendScore(*m_gameKind, info->GameModeSelect, info->Difficulty, score);
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@
 namespace engine {
 class GameObject;
 }
+namespace concent {
+struct GameKind;
+}
 
 namespace game {
 
@@ -23,14 +26,16 @@ enum class eRoundState : std::int32_t { INIT = 0, PLAY = 1, PAUSE = 2, FINISH = 
 // The round scaffolding every game screen shares: the round's state and play clock, pause by its button and by
 // the app going to the background, and the exit question on the overlay's back button.
 // Use: derive from it and set m_pauseObj and m_pauseButton in the layout; in Begin call BeginRound and
-// InstallExitQuestion, then set m_gameState to PLAY once play runs; add time only with AddPlayTime; end play with
-// FinishRound and the screen (End) with LeaveRound. Override OnPauseChanged for what a pause must hide, and call
-// GameScene::Start from a Start of your own.
+// InstallExitQuestion, then StartPlay once play runs; add time only with AddPlayTime; end play with FinishRound and
+// the screen (End) with LeaveRound. The round's state and clock change only through these. Override OnPauseChanged
+// for what a pause must hide, and call GameScene::Start from a Start of your own.
 class GameScene : public Scene {
  public:
   // Set by the layout.
   engine::Ref<engine::GameObject> m_pauseObj;
   PauseButton m_pauseButton;
+  // The game this screen plays; set by the program's table of games when it builds the screen.
+  const concent::GameKind* m_gameKind = nullptr;
 
   void Start() override;
 
@@ -47,8 +52,13 @@ class GameScene : public Scene {
   float PlayTime() const { return m_playTime; }
 
  protected:
-  // A fresh round: INIT, new subscriptions, the pause overlay and button reset and hidden.
+  // A fresh round: INIT with no play time, new subscriptions, the pause overlay and button reset and hidden, and
+  // the round-start cue.
   void BeginRound();
+  // Play runs: the clock counts and the round may pause.
+  void StartPlay();
+  // Play stands still without the round ending (between two boards): no clock, no pause; StartPlay goes on.
+  void HoldPlay();
   // Closes the footer and makes the back button (hidden for now) ask whether to leave for `exitTo`.
   void InstallExitQuestion(eSceneType exitTo);
   // The pause button passes one click per 20 frames; each plays `decision` and toggles the pause.
@@ -69,6 +79,8 @@ class GameScene : public Scene {
   bool CountDown(double remaining);
   // "mm:ss:fff", rounded to the millisecond.
   static std::string FormatClock(double seconds);
+  // Sends the round's score to this game's board for the mode-select choices in force.
+  void ReportScore(std::int32_t score) const;
 
   // What a pause hides besides the overlay's cover.
   virtual void OnPauseChanged(bool /*paused*/) {}
@@ -76,14 +88,15 @@ class GameScene : public Scene {
   virtual void OnRoundAbandoned() {}
 
   std::unique_ptr<engine::SubscriptionCollection> m_disposer;
+
+ private:
+  void ExitQuestion(eSceneType exitTo);
+
   std::int32_t m_timeSkipFrame = 0;
   eRoundState m_gameState = eRoundState::INIT;
   float m_playTime = 0.0f;
   // Not reset between rounds: the whole second the countdown cue last sounded for.
   std::int32_t m_prevTime = 0;
-
- private:
-  void ExitQuestion(eSceneType exitTo);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "library/BounceAnime.h"
 
+#include "engine/runtime/Engine.h"
 #include "library/Tween.h"
 
 namespace gamelib {
@@ -30,7 +31,7 @@ engine::Routine BounceAnime::ScaleTo(float from, float to, double time) {
   auto apply = [this](engine::Vec3 scale) {
     if (rect) rect->localScale = scale;
   };
-  return Tween::TweenVector({from, from, 1}, {to, to, 1}, time, apply);
+  return Tween::TweenVector(engine().time(), {from, from, 1}, {to, to, 1}, time, apply);
 }
 
 void BounceAnime::HoldAnimator(bool held) {

@@ -1,6 +1,6 @@
 #include "library/ParticlePlayer.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace gamelib {
 
@@ -38,9 +38,8 @@ void ParticlePlayer::Term() {
 
 bool ParticlePlayer::IsAlive() const { return particle && particle->IsAlive(); }
 
-void ParticlePlayer::Update() {
+void ParticlePlayer::Update(const engine::Time& time) {
   if (!particle || !ignoreTimeScale) return;
-  const engine::Time& time = engine::Engine::Current().time();
   if (time.timeScale < kStoppedTimeScale) particle->Simulate(static_cast<float>(time.unscaledDeltaTime));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace gamelib {
@@ -20,8 +21,8 @@ class ParticlePlayer {
   // Destroys the particle system's object.
   void Term();
   bool IsAlive() const;
-  // Called by the owner every frame.
-  void Update();
+  // Called by the owner every frame, with the engine's time.
+  void Update(const engine::Time& time);
 };
 
 }  // namespace gamelib

@@ -1,6 +1,7 @@
 #include "library/ParticlePlayerBehaviour.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 
 namespace gamelib {
 
@@ -27,7 +28,7 @@ void ParticlePlayerBehaviour::Update() {
     gameObject().Destroy();
     state = eState::IDLE;
   }
-  if (impl) impl->Update();
+  if (impl) impl->Update(engine().time());
 }
 
 }  // namespace gamelib

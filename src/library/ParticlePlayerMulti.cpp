@@ -24,8 +24,8 @@ void ParticlePlayerMulti::Term() {
   for (auto& p : players) p.Term();
 }
 
-void ParticlePlayerMulti::Update() {
-  for (auto& p : players) p.Update();
+void ParticlePlayerMulti::Update(const engine::Time& time) {
+  for (auto& p : players) p.Update(time);
 }
 
 }  // namespace gamelib

@@ -24,7 +24,7 @@ class ParticlePlayerMulti {
   void Play(bool ignoreTimeScale);
   void Stop();
   void Term();
-  void Update();
+  void Update(const engine::Time& time);
 };
 
 }  // namespace gamelib

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/runtime/Engine.h"
 #include "library/GameObjectPool.h"
 #include "library/IPoolableObj.h"
 
@@ -26,8 +25,8 @@ class GameObjectPool {
 
   void AddPoolableObj(U* obj) { objCacheDic_[obj->GetTypeID()].push_back({obj, &obj->GetObj()}); }
 
-  // Without a parent the copy goes to the scene's root.
-  U* Create(const T& type, const ObjectTemplate& objTemplate, engine::GameObject* parent, bool findFree) {
+  // A new copy goes under `parent`.
+  U* Create(const T& type, const ObjectTemplate& objTemplate, engine::GameObject& parent, bool findFree) {
     U* obj = findFree ? FindFreeObj(type) : nullptr;
     if (!obj) obj = MakeNew(objTemplate, parent);
     if (obj) obj->OnReset();
@@ -35,7 +34,7 @@ class GameObjectPool {
   }
 
   // Fills the pool ahead of use.
-  void CreatePool(const ObjectTemplate& objTemplate, const T& type, int num, engine::GameObject* parent) {
+  void CreatePool(const ObjectTemplate& objTemplate, const T& type, int num, engine::GameObject& parent) {
     if (!objTemplate) return;
     for (int i = 0; i < num; ++i) Create(type, objTemplate, parent, false);
   }
@@ -51,8 +50,8 @@ class GameObjectPool {
     engine::Ref<engine::GameObject> object;  // tells when obj has gone with its object
   };
 
-  U* MakeNew(const ObjectTemplate& objTemplate, engine::GameObject* parent) {
-    engine::GameObject* copy = MakeCopy(objTemplate, parent ? *parent : engine::Engine::Current().world().Root());
+  U* MakeNew(const ObjectTemplate& objTemplate, engine::GameObject& parent) {
+    engine::GameObject* copy = MakeCopy(objTemplate, parent);
     U* obj = copy ? copy->GetComponent<U>() : nullptr;
     if (obj) AddPoolableObj(obj);
     return obj;

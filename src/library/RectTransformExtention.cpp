@@ -10,14 +10,14 @@ namespace gamelib {
 
 namespace {
 
-engine::Routine MovePosition(engine::Ref<engine::GameObject> object, engine::Vec2 target, double time,
-                             engine::Observer<engine::Unit> observer) {
+engine::Routine MovePosition(const engine::Time& clock, engine::Ref<engine::GameObject> object, engine::Vec2 target,
+                             double time, engine::Observer<engine::Unit> observer) {
   if (object) {
     engine::Vec2 from = object->rect.anchoredPosition;
     auto write = [object](engine::Vec3 v) {
       if (object) object->rect.anchoredPosition = {v.x, v.y};
     };
-    auto tween = Tween::TweenVector({from.x, from.y, 0}, {target.x, target.y, 0}, time, write);
+    auto tween = Tween::TweenVector(clock, {from.x, from.y, 0}, {target.x, target.y, 0}, time, write);
     co_await tween;
   }
   if (object && observer.next) observer.next(engine::Unit{});
@@ -36,19 +36,23 @@ engine::Observable<engine::Unit> RectTransformExtention::AsObserbaleTweenPositio
                                                                                   engine::Vec2 target, double time,
                                                                                   double delay) {
   engine::Ref<engine::GameObject> object(&sorce);
-  return engine::Observable<engine::Unit>([object, target, time, delay](engine::Observer<engine::Unit> observer) {
-    engine::Ref<engine::Scheduler> scheduler(&engine::Engine::Current().scheduler());
-    auto run = std::make_shared<DelayedMove>();
-    std::weak_ptr<DelayedMove> weak = run;
-    run->timer = engine::streams::Timer(delay).Subscribe([weak, scheduler, object, target, time, observer](long) {
-      if (auto r = weak.lock(); r && scheduler)
-        r->move = scheduler->Start(MovePosition(object, target, time, observer), nullptr);
-    });
-    return engine::Subscription([run, scheduler] {
-      run->timer.Dispose();
-      if (scheduler) scheduler->Stop(run->move);
-    });
-  });
+  engine::Engine& engine = sorce.world().engine();
+  return engine::Observable<engine::Unit>(
+      [&engine, object, target, time, delay](engine::Observer<engine::Unit> observer) {
+        engine::Ref<engine::Scheduler> scheduler(&engine.scheduler());
+        auto run = std::make_shared<DelayedMove>();
+        std::weak_ptr<DelayedMove> weak = run;
+        run->timer = engine::streams::Timer(engine, delay)
+                         .Subscribe([&engine, weak, scheduler, object, target, time, observer](long) {
+                           if (auto r = weak.lock(); r && scheduler)
+                             r->move =
+                                 scheduler->Start(MovePosition(engine.time(), object, target, time, observer), nullptr);
+                         });
+        return engine::Subscription([run, scheduler] {
+          run->timer.Dispose();
+          if (scheduler) scheduler->Stop(run->move);
+        });
+      });
 }
 
 }  // namespace gamelib

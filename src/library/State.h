@@ -2,12 +2,12 @@
 
 #include "engine/core/ElapsedTime.h"
 #include "engine/core/Time.h"
-#include "engine/runtime/Engine.h"
 
 namespace gamelib {
 
 // A step value that remembers the one before it and how long, in updates and seconds, it has held.
-// The owner calls Update() once per frame, after acting on the value; without it the timers stand still.
+// The owner calls Update() once per frame with the engine's time, after acting on the value; without it the
+// timers stand still.
 template <class T>
 class State {
  public:
@@ -24,9 +24,9 @@ class State {
   }
   operator T() const { return m_current; }
 
-  void Update() {
+  void Update(const engine::Time& time) {
     m_counter += 1;
-    m_timer.Add(engine::Engine::Current().time().deltaTime);
+    m_timer.Add(time.deltaTime);
     m_fixedTimer.Add(engine::Time::fixedDeltaTime);
   }
   // Back to the zero value without a change of m_prev.

@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "engine/core/ElapsedTime.h"
-#include "engine/streams/FrameSource.h"
 
 namespace gamelib {
 
@@ -16,10 +15,8 @@ T Lerp(T st, T ed, float fraction) {
   return st + (ed - st) * std::clamp(fraction, 0.0f, 1.0f);
 }
 
-double FrameTime() { return engine::FrameSource::Current().DeltaTime(); }
-
 template <class T>
-engine::Routine Interpolate(T st, T ed, double time, std::function<void(T)> Result) {
+engine::Routine Interpolate(const engine::Time& clock, T st, T ed, double time, std::function<void(T)> Result) {
   if (time == 0) {
     Result(ed);
     co_return;
@@ -28,7 +25,7 @@ engine::Routine Interpolate(T st, T ed, double time, std::function<void(T)> Resu
   engine::ElapsedTime elapsed;
   while (true) {
     Result(Lerp(st, ed, static_cast<float>(elapsed.Seconds() / time)));
-    elapsed.Add(FrameTime());
+    elapsed.Add(clock.deltaTime);
     co_await engine::NextFrame();
     if (elapsed.Reached(time)) {
       Result(ed);
@@ -39,16 +36,18 @@ engine::Routine Interpolate(T st, T ed, double time, std::function<void(T)> Resu
 
 }  // namespace
 
-engine::Routine Tween::TweenVector(engine::Vec3 st, engine::Vec3 ed, double time,
+engine::Routine Tween::TweenVector(const engine::Time& clock, engine::Vec3 st, engine::Vec3 ed, double time,
                                    std::function<void(engine::Vec3)> Result) {
-  return Interpolate<engine::Vec3>(st, ed, time, std::move(Result));
+  return Interpolate<engine::Vec3>(clock, st, ed, time, std::move(Result));
 }
 
-engine::Routine Tween::TweenAlpha(float st, float ed, double time, std::function<void(float)> Result) {
-  return Interpolate<float>(st, ed, time, std::move(Result));
+engine::Routine Tween::TweenAlpha(const engine::Time& clock, float st, float ed, double time,
+                                  std::function<void(float)> Result) {
+  return Interpolate<float>(clock, st, ed, time, std::move(Result));
 }
 
-engine::Routine Tween::TweenSin(float min, float max, float speed, double time, std::function<void(float)> Result) {
+engine::Routine Tween::TweenSin(const engine::Time& clock, float min, float max, float speed, double time,
+                                std::function<void(float)> Result) {
   const float amp = max - min;
   float deg = 180;
   engine::ElapsedTime elapsed;
@@ -56,7 +55,7 @@ engine::Routine Tween::TweenSin(float min, float max, float speed, double time, 
   while (true) {
     deg = deg + speed > 180 ? 0 : deg + speed;
     Result(min + amp * std::sin(deg * std::numbers::pi_v<float> / 180));
-    elapsed.Add(FrameTime());
+    elapsed.Add(clock.deltaTime);
     if (time > 0 && elapsed.Reached(time)) co_return;
     co_await engine::NextFrame();
   }

@@ -171,7 +171,8 @@ engine::Routine QuestionViewControllerSlidePazzle::Slide(PazzlePiece& obj, Panel
   auto follow = [piece](engine::Vec3 v) {
     if (auto* p = piece.Get()) p->Trn().rect.anchoredPosition = {v.x, v.y};
   };
-  co_await gamelib::Tween::TweenVector({from.x, from.y, 0}, {next.pos.x, next.pos.y, 0}, kSlideSeconds, follow);
+  co_await gamelib::Tween::TweenVector(engine().time(), {from.x, from.y, 0}, {next.pos.x, next.pos.y, 0}, kSlideSeconds,
+                                       follow);
   m_sliding = false;
   if (!piece) co_return;
   Place(obj, current, next);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/SceneManager.h"
@@ -28,14 +29,13 @@ engine::Routine SceneGamePuzzle::Begin() {
   SetBackButtonShown(true);
   if (auto* retry = m_retryButton.Get())
     retry->OnClickAsObservable()
-        .ThrottleFirstFrames(20)
+        .ThrottleFirstFrames(engine(), 20)
         .Subscribe([](const engine::Unit&) {
           game::GameSound::PlayOK();
           if (auto* manager = InstanceHolder<game::SceneManager>::Required())
             manager->ChangeScene(game::eSceneType::GAME);
         })
         .AddTo(*m_disposer);
-  game::GameSound::PlayStart();
   // The board builds itself the first time it starts; every later entry sets up a fresh one.
   if (auto* puzzle = m_puzzle.Get(); puzzle && m_boardUsed) co_await puzzle->SetUpBoard();
   m_boardUsed = true;
@@ -56,8 +56,8 @@ void SceneGamePuzzle::Update() {
 }
 
 void SceneGamePuzzle::FollowBoard(const QuestionViewControllerSlidePazzle& puzzle) {
-  if (m_gameState == game::eRoundState::INIT && puzzle.IsEnableTouch) m_gameState = game::eRoundState::PLAY;
-  if (puzzle.IsCleared && m_gameState != game::eRoundState::FINISH) OnCleared();
+  if (GameState() == game::eRoundState::INIT && puzzle.IsEnableTouch) StartPlay();
+  if (puzzle.IsCleared && GameState() != game::eRoundState::FINISH) OnCleared();
 }
 
 void SceneGamePuzzle::ShowMoves(int moves) {
@@ -79,9 +79,9 @@ void SceneGamePuzzle::OnCleared() {
 void SceneGamePuzzle::RecordHistory(bool abandoned) {
   concent::History data;
   data.score = m_puzzle ? m_puzzle->MoveCount() : 0;
-  data.clearTimeSec = static_cast<std::int32_t>(m_playTime);
+  data.clearTimeSec = static_cast<std::int32_t>(PlayTime());
   concent::HistoryManager::Record(concent::eHistoryType::NORMAL, data,
-                                  {.game = concent::eGameKind::PUZZLE, .seconds = m_playTime, .abandoned = abandoned});
+                                  {.game = m_gameKind, .seconds = PlayTime(), .abandoned = abandoned});
 }
 
 }  // namespace slide

@@ -14,8 +14,6 @@
 #include "results/HistoryManager.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
-#include "services/GameSocial.h"
-#include "shared/GameSharedInfo.h"
 #include "sound/GameSound.h"
 
 namespace numbrook {
@@ -67,14 +65,7 @@ engine::Routine SceneGameNumbrook::Begin() {
   m_calcValueL = m_calcValueR = m_calcValueAnswer = 0;
   ResetPlayTime();
   OnRoundBegins();
-  SetPauseButtonShown(false);
-  SetShown(m_pauseObj, false);
-  m_timeSkipFrame = 0;
-  SetShown(m_pauseButton.on, true);
-  SetShown(m_pauseButton.off, false);
   SubscribeOperatorButtons();
-  game::GameSound::PlayStart();
-  SetPauseButtonShown(false);
   SetShown(m_startObj, false);
   Replay(m_effectStartObj);
   OnBackButtonShown();
@@ -104,7 +95,7 @@ void SceneGameNumbrook::CheckAnswer(int opIndex) {
 }
 
 engine::Routine SceneGameNumbrook::DoGameMainLogic() {
-  m_gameState = EGameState::PLAY;
+  StartPlay();
   m_questionCount = 0;
   while (!IsTimeup()) {
     const int generator = MakeQuestion();
@@ -135,7 +126,7 @@ int SceneGameNumbrook::MakeQuestion() {
   SetText(m_numberDrawerR, std::to_string(m_calcValueR));
   SetText(m_numberDrawerA, std::to_string(m_calcValueAnswer));
   SetShown(m_questionRootObj, true);
-  m_questionShownAt = m_playTime;
+  m_questionShownAt = PlayTime();
   m_questionCount += 1;
   UpdateScore();
   m_mainLogicState = EMainLogicState::Question;
@@ -157,7 +148,7 @@ bool SceneGameNumbrook::JudgeAnswer(int generator) {
   // 2 ? 2 = 4 is as true with x as with +: a player who knows the arithmetic is never marked wrong.
   const bool correct = tapped == generator || ResultWith(tapped) == m_calcValueAnswer;
   m_answers.push_back({m_calcValueL, m_calcValueR, m_calcValueAnswer, m_operatorSign[generator][0],
-                       m_operatorSign[tapped][0], correct, m_playTime - m_questionShownAt});
+                       m_operatorSign[tapped][0], correct, PlayTime() - m_questionShownAt});
   if (!correct) op->SetOperatorByIndex(generator);  // the feedback second teaches the right operator
   return correct;
 }
@@ -181,14 +172,13 @@ void SceneGameNumbrook::LateUpdate() {
 }
 
 void SceneGameNumbrook::ResetPlayTime() {
-  m_playTime = 0.0f;
   SetClockColor(false);
   UpdatePlayTime();
 }
 
 void SceneGameNumbrook::UpdatePlayTime() {
   AddPlayTime();
-  const double remaining = std::max(0.0, static_cast<double>(TIME_LIMIT) - static_cast<double>(m_playTime));
+  const double remaining = std::max(0.0, static_cast<double>(TIME_LIMIT) - static_cast<double>(PlayTime()));
   if (CountDown(remaining)) SetClockColor(true);
   SetText(m_timeCount, FormatClock(remaining));
 }
@@ -249,21 +239,17 @@ engine::Routine SceneGameNumbrook::OnLeaving() {
   OnFooterBack();
 }
 
-void SceneGameNumbrook::SendScore() {
-  auto* info = InstanceHolder<concent::GameSharedInfo>::Required();
-  if (!info) return;
-  game::GameSocial::SendScore(concent::eGameKind::QUIZ, info->GameModeSelect, info->Difficulty, m_correctCount);
-}
+void SceneGameNumbrook::SendScore() { ReportScore(m_correctCount); }
 
 void SceneGameNumbrook::RecordHistory(bool abandoned) {
   concent::History data;
   data.eraseCount = m_correctCount;
   data.missCount = static_cast<std::int32_t>(m_answers.size()) - m_correctCount;
-  data.clearTimeSec = static_cast<std::int32_t>(m_playTime);
+  data.clearTimeSec = static_cast<std::int32_t>(PlayTime());
   data.score = m_correctCount;
   concent::HistoryManager::Record(
       concent::eHistoryType::NORMAL, data,
-      {.game = concent::eGameKind::QUIZ, .seconds = m_playTime, .abandoned = abandoned, .answers = m_answers});
+      {.game = m_gameKind, .seconds = PlayTime(), .abandoned = abandoned, .answers = m_answers});
 }
 
 }  // namespace numbrook

@@ -62,9 +62,10 @@ class SceneGameNumbrook : public game::GameScene {
   engine::Routine End() override;
 
   static bool IsPlaying();
-  bool IsTimeup() const { return m_playTime >= TIME_LIMIT; }
+  bool IsTimeup() const { return PlayTime() >= TIME_LIMIT; }
   void CheckAnswer(int opIndex);
   void UpdateScore();
+  // The clock of the fresh round BeginRound started: white, at the full minute.
   void ResetPlayTime();
   void UpdatePlayTime();
   void SendScore();

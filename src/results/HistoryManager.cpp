@@ -12,34 +12,17 @@ namespace concent {
 
 using gamelib::InstanceHolder;
 
-namespace {
-
-const char* GameName(eGameKind game) {
-  switch (game) {
-    case eGameKind::QUIZ:
-      return "quiz";
-    case eGameKind::CARDS:
-      return "cards";
-    case eGameKind::PUZZLE:
-      return "puzzle";
-    case eGameKind::SHOOTER:
-      return "shooter";
-  }
-  return "quiz";
-}
-
-}  // namespace
-
 void HistoryManager::Awake() { InstanceHolder<HistoryManager>::SetInstance(this); }
 void HistoryManager::OnDestroy() { InstanceHolder<HistoryManager>::ClearInstance(this); }
 
 platform::PlayRound HistoryManager::RoundOf(eHistoryType type, const History& data, const RoundDetails& details) {
   auto* info = InstanceHolder<GameSharedInfo>::Instance();
-  const eGameKind game = details.game.value_or(info ? info->PickedGame : eGameKind::QUIZ);
+  const GameKind* game = details.game ? details.game : info ? info->PickedGame : nullptr;
   platform::PlayRound round;
-  round.game = GameName(game);
-  round.mode = game == eGameKind::CARDS && info ? game::GameSocial::ChoicesName(info->GameModeSelect, info->Difficulty)
-                                                : "NORMAL";
+  round.game = game ? std::string(game->name) : "";
+  round.fewerIsBetter = game && game->fewerIsBetter;
+  const bool perChoice = game && game->boards == eScoreBoards::PER_CHOICE && info;
+  round.mode = perChoice ? game::GameSocial::ChoicesName(info->GameModeSelect, info->Difficulty) : "NORMAL";
   round.historyType = static_cast<std::int32_t>(type);
   round.score = data.score;
   round.seconds = details.seconds.value_or(data.clearTimeSec);
@@ -55,12 +38,14 @@ platform::PlayRound HistoryManager::RoundOf(eHistoryType type, const History& da
 
 void HistoryManager::AddHistory(eHistoryType type, const History& data, RoundDetails details) {
   auto* games = InstanceHolder<platform::GamesService>::Instance();
-  if (!games) {
-    engine::Log::DeveloperWarning("a round finished without the games service; the play history does not keep it");
+  platform::PlayRound round = RoundOf(type, data, details);
+  if (!games || round.game.empty()) {
+    engine::Log::DeveloperWarning(
+        "a round finished without the games service or a game; the play history does not keep it");
     if (details.done) details.done(platform::RoundOutcome{});
     return;
   }
-  games->RecordRound(RoundOf(type, data, details), std::move(details.done));
+  games->RecordRound(std::move(round), std::move(details.done));
 }
 
 void HistoryManager::Record(eHistoryType type, const History& data, RoundDetails details) {

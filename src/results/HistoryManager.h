@@ -8,14 +8,14 @@
 #include "platform/games/ModeStats.h"
 #include "platform/games/PlayRound.h"
 #include "results/History.h"
-#include "shared/GameEnums.h"
+#include "shared/GameKind.h"
 
 namespace concent {
 
 // What a game tells about a round beyond History's fields.
 struct RoundDetails {
   // The game played; none: the one picked on the mode-select screen.
-  std::optional<eGameKind> game{};
+  const GameKind* game = nullptr;
   // How long the round ran; none: History's clearTimeSec.
   std::optional<double> seconds{};
   // Left by YES at the exit question: kept in the history, never a best.
@@ -42,8 +42,8 @@ class HistoryManager : public engine::Component {
   // Forgets every recorded round; the leaderboard keeps its scores.
   void ResetHistory(std::function<void(bool)> done = nullptr);
 
-  // The record AddHistory makes: "quiz", "cards", "puzzle", "shooter"; the mode is NORMAL but for the
-  // cards, whose difficulty and mode name it ("EASY.MIN_1").
+  // The record AddHistory makes, under the game's name; the mode is NORMAL but for a game with boards per
+  // difficulty and mode, whose names it takes as the boards do ("EASY.MIN_1").
   static platform::PlayRound RoundOf(eHistoryType type, const History& data, const RoundDetails& details);
 };
 

@@ -65,7 +65,7 @@ void SceneResult::Start() {
 void SceneResult::SubscribeButton(const engine::Ref<engine::Button>& button, void (SceneResult::*action)()) {
   if (auto* b = button.Get())
     b->OnClickAsObservable()
-        .ThrottleFirstFrames(kButtonThrottleFrames)
+        .ThrottleFirstFrames(engine(), kButtonThrottleFrames)
         .Subscribe([this, action](const engine::Unit&) {
           game::GameSound::PlayOK();
           (this->*action)();
@@ -77,19 +77,25 @@ void SceneResult::Retry() {
   if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::GAME);
 }
 
-void SceneResult::OpenReview() { gamelib::GameLibUtil::OpenReviewPage(StoreLang()); }
+void SceneResult::OpenReview() { gamelib::GameLibUtil::OpenReviewPage(engine().services(), StoreLang()); }
 
-void SceneResult::ShareTwitter() { gamelib::SnsUtil::ShareTwitter(MakeShareMsg(eSupportSnsType::Twitter), ""); }
+void SceneResult::ShareTwitter() {
+  gamelib::SnsUtil::ShareTwitter(engine().services(), MakeShareMsg(eSupportSnsType::Twitter), "");
+}
 
 // Facebook and LINE carry the same result message as Twitter: the round's count and the store address.
-void SceneResult::ShareFacebook() { gamelib::SnsUtil::ShareFacebook(MakeShareMsg(eSupportSnsType::Twitter), ""); }
+void SceneResult::ShareFacebook() {
+  gamelib::SnsUtil::ShareFacebook(engine().services(), MakeShareMsg(eSupportSnsType::Twitter), "");
+}
 
 // The desktop has no Instagram app to hand a picture to: say so rather than do nothing.
 void SceneResult::TellNoInstagram() {
   if (auto* notice = InstanceHolder<game::Notice>::Instance()) notice->Show("NOTICE_NO_INSTAGRAM");
 }
 
-void SceneResult::ShareLine() { gamelib::SnsUtil::ShareLine(MakeShareMsg(eSupportSnsType::Twitter), ""); }
+void SceneResult::ShareLine() {
+  gamelib::SnsUtil::ShareLine(engine().services(), MakeShareMsg(eSupportSnsType::Twitter), "");
+}
 
 std::string SceneResult::MakeShareMsg(eSupportSnsType type) const {
   auto* score = InstanceHolder<ScoreManager>::Instance();

@@ -7,9 +7,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/streams/Observable.h"
 #include "engine/ui/Text.h"
 #include "library/InstanceHolder.h"
+#include "shared/DifficultyFacts.h"
 #include "shared/GameSharedInfo.h"
 
 namespace concent {
@@ -63,16 +65,7 @@ History ScoreManager::RoundHistory() const {
 
 std::int32_t ScoreManager::PanelClearBonus() const {
   auto* info = InstanceHolder<GameSharedInfo>::Instance();
-  switch (info ? info->CurrentBoardDifficulty : eGameDifficulty::RANDOM) {
-    case eGameDifficulty::EASY:
-      return PANEL_BONUS_SCORE_EASY;
-    case eGameDifficulty::NORMAL:
-      return PANEL_BONUS_SCORE_NORMAL;
-    case eGameDifficulty::HARD:
-      return PANEL_BONUS_SCORE_HARD;
-    default:
-      return 0;
-  }
+  return DifficultyFacts::Of(info ? info->CurrentBoardDifficulty : eGameDifficulty::RANDOM).panelClearBonus;
 }
 
 void ScoreManager::PanelClear() {
@@ -93,7 +86,7 @@ void ScoreManager::StartScoreCount() {
   m_anim_target_score = m_total_score;
   // The step is fixed on the first frame of each count-up, from the distance left at that moment.
   auto step = std::make_shared<double>(0);
-  m_score_anim_disposer = engine::streams::EveryUpdate().Subscribe([this, step](const engine::Unit&) {
+  m_score_anim_disposer = engine::streams::EveryUpdate(engine()).Subscribe([this, step](const engine::Unit&) {
     if (*step == 0) *step = std::max(1.0, (m_anim_target_score - m_disp_score) / 5.0);
     if (!StepScoreCount(*step)) m_score_anim_disposer.Dispose();
   });

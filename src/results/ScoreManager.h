@@ -22,9 +22,6 @@ class ScoreManager : public engine::Component {
  public:
   const std::int32_t BASIC_ERASE_SCORE = 100;
   const std::int32_t CHAIN_BONUS_SCORE = 500;
-  const std::int32_t PANEL_BONUS_SCORE_EASY = 1000;
-  const std::int32_t PANEL_BONUS_SCORE_NORMAL = 3000;
-  const std::int32_t PANEL_BONUS_SCORE_HARD = 5000;
 
   // The points popup, set by the layout. Its animator must have a "Play" clip.
   engine::Ref<engine::Text> m_scoreText;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "script/LuaEngine.h"
 
@@ -24,7 +25,10 @@ void LuaPlayer::WhileRunning(Body&& body) {
 }
 
 LuaPlayer::LuaPlayer(LuaEngine& engine)
-    : m_commandregister(engine.CommandRegister), m_loader(engine.ScriptLoader()), m_limits(engine.Limits) {
+    : m_commandregister(engine.CommandRegister),
+      m_loader(engine.ScriptLoader()),
+      m_limits(engine.Limits),
+      m_clock(engine.gameObject().world().engine().time()) {
   Create();
 }
 
@@ -40,7 +44,7 @@ void LuaPlayer::CustomSettings() {
   m_player->SetModuleLoader(m_loader);
   m_player->SetPrintHandler([](const std::string& text) { engine::Log::Info(text); });
   // Output is counted per second of the game's own time, so that a headless run repeats.
-  m_player->SetClock([] { return engine::Engine::Current().time().realtimeSinceStartup; });
+  m_player->SetClock([&clock = m_clock] { return clock.realtimeSinceStartup; });
 }
 
 bool LuaPlayer::BindCustomCommand() {

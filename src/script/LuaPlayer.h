@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "script/ILuaCommandRegister.h"
 #include "script/IScriptPlayer.h"
 #include "script/LuaContext.h"
@@ -62,6 +63,7 @@ class LuaPlayer : public IScriptPlayer, public std::enable_shared_from_this<LuaP
   std::shared_ptr<ILuaCommandRegister> m_commandregister;
   std::shared_ptr<ScriptAssetLoader> m_loader;
   ScriptLimits m_limits;
+  const engine::Time& m_clock;  // the engine's, of the Lua engine's world
   std::string m_scriptName = "script";
   bool m_running = false;
   std::vector<std::function<void()>> m_deferred;

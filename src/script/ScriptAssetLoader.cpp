@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 
 namespace SYS::ScriptSystem {
@@ -12,13 +14,12 @@ engine::Routine ScriptAssetLoader::Load(engine::Ref<engine::Component> executer,
   if (!executer) co_return;
   m_Loading = true;
   std::string path = assetsPath.value_or(DEFAULT_PATH);
-  ReadFolder(path);
+  ReadFolder(executer->gameObject().world().engine().resources(), path);
   m_Loading = false;
   m_ResoucePath = path;
 }
 
-void ScriptAssetLoader::ReadFolder(const std::string& folder) {
-  auto& resources = engine::Engine::Current().resources();
+void ScriptAssetLoader::ReadFolder(engine::Resources& resources, const std::string& folder) {
   for (const auto& path : resources.ListTexts(folder))
     if (auto text = resources.LoadText(path)) m_Resources[GetFileName(path)] = std::move(*text);
 }

@@ -8,6 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/routines/Routine.h"
 
+namespace engine {
+class Resources;
+}
+
 namespace SYS::ScriptSystem {
 
 // The module loader of a Lua engine's script contexts: script texts by bare file name, read from one resource
@@ -16,7 +20,8 @@ class ScriptAssetLoader {
  public:
   static constexpr const char* DEFAULT_PATH = "event/efl_common";
 
-  // Reads every script of the folder (DEFAULT_PATH when none is given) into the table; ends in its first step.
+  // Reads every script of the folder (DEFAULT_PATH when none is given) from the resources of the executer's
+  // engine into the table; ends in its first step.
   engine::Routine Load(engine::Ref<engine::Component> executer, std::optional<std::string> assetsPath);
   bool IsLoadEnd() const { return !m_Loading; }
   void Unload() { m_Resources.clear(); }
@@ -33,7 +38,7 @@ class ScriptAssetLoader {
   std::vector<std::string> ModulePaths;
 
  private:
-  void ReadFolder(const std::string& folder);
+  void ReadFolder(engine::Resources& resources, const std::string& folder);
 
   std::map<std::string, std::string> m_Resources;
   std::string m_ResoucePath;

@@ -1,6 +1,6 @@
 #include "services/GameLibUtil.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/services/AppServices.h"
 #include "services/DeploymentConfig.h"
 
 namespace gamelib {
@@ -9,12 +9,12 @@ std::string GameLibUtil::GetStoreURL(const std::string&) {
   return "https://" + DeploymentConfig::Current().storeHost + "/store/apps/details?id=" + kApplicationId;
 }
 
-void GameLibUtil::OpenReviewPage(const std::string& storeLang) {
-  engine::Engine::Current().services().OpenUrl(GetStoreURL(storeLang));
+void GameLibUtil::OpenReviewPage(engine::AppServices& services, const std::string& storeLang) {
+  services.OpenUrl(GetStoreURL(storeLang));
 }
 
-void GameLibUtil::OpenPrivacyPolicyPage(int) {
-  engine::Engine::Current().services().OpenUrl(DeploymentConfig::Current().privacyPolicyUrl);
+void GameLibUtil::OpenPrivacyPolicyPage(engine::AppServices& services, int) {
+  services.OpenUrl(DeploymentConfig::Current().privacyPolicyUrl);
 }
 
 }  // namespace gamelib

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class AppServices;
+}
+
 namespace gamelib {
 
 // This application's store page, its review page and the privacy-policy page.
@@ -11,8 +15,8 @@ class GameLibUtil {
 
   // The store language is accepted and not used: the store picks the language itself.
   static std::string GetStoreURL(const std::string& storeLang);
-  static void OpenReviewPage(const std::string& storeLang);
-  static void OpenPrivacyPolicyPage(int lang);
+  static void OpenReviewPage(engine::AppServices& services, const std::string& storeLang);
+  static void OpenPrivacyPolicyPage(engine::AppServices& services, int lang);
 };
 
 }  // namespace gamelib

@@ -3,7 +3,9 @@
 #include "library/InstanceHolder.h"
 #include "services/DeploymentConfig.h"
 #include "services/SocialManager.h"
+#include "shared/DifficultyFacts.h"
 #include "shared/GameSharedInfo.h"
+#include "shared/ModeFacts.h"
 
 namespace game {
 
@@ -12,80 +14,34 @@ using gamelib::eSocialType;
 
 namespace {
 
-const char* DifficultyName(concent::eGameDifficulty d) {
-  switch (d) {
-    case concent::eGameDifficulty::EASY:
-      return "EASY";
-    case concent::eGameDifficulty::NORMAL:
-      return "NORMAL";
-    case concent::eGameDifficulty::HARD:
-      return "HARD";
-    case concent::eGameDifficulty::RANDOM:
-      return "RANDOM";
-  }
-  return "";
-}
-
-const char* ModeName(concent::eGameModeSelect m) {
-  switch (m) {
-    case concent::eGameModeSelect::NORMAL:
-      return "NORMAL";
-    case concent::eGameModeSelect::MIN_1:
-      return "MIN_1";
-    case concent::eGameModeSelect::MIN_3:
-      return "MIN_3";
-    case concent::eGameModeSelect::MIN_5:
-      return "MIN_5";
-  }
-  return "";
-}
-
-constexpr concent::eGameDifficulty kDifficulties[] = {concent::eGameDifficulty::EASY, concent::eGameDifficulty::NORMAL,
-                                                      concent::eGameDifficulty::HARD, concent::eGameDifficulty::RANDOM};
-constexpr concent::eGameModeSelect kModes[] = {concent::eGameModeSelect::NORMAL, concent::eGameModeSelect::MIN_1,
-                                               concent::eGameModeSelect::MIN_3, concent::eGameModeSelect::MIN_5};
-
-// The games that report scores, the name in their boards' ids, and whether they have a board per difficulty
-// and mode (a game that ignores those choices has one board).
-struct ScoredGame {
-  concent::eGameKind game;
-  const char* name;
-  bool byChoice;
-};
-constexpr ScoredGame kScoredGames[] = {{concent::eGameKind::QUIZ, "quiz", false},
-                                       {concent::eGameKind::CARDS, "cards", true}};
-
-std::string BoardId(const std::string& base, const ScoredGame& scored, concent::eGameModeSelect mode,
+std::string BoardId(const std::string& base, const concent::GameKind& game, concent::eGameModeSelect mode,
                     concent::eGameDifficulty difficulty) {
-  std::string id = base + "." + scored.name;
-  if (scored.byChoice) id += "." + GameSocial::ChoicesName(mode, difficulty);
+  std::string id = base + "." + std::string(game.name);
+  if (game.boards == concent::eScoreBoards::PER_CHOICE) id += "." + GameSocial::ChoicesName(mode, difficulty);
   return id;
 }
 
-// Every board of the games below `base`, in order, with what each holds.
-std::vector<std::pair<std::string, GameSocial::Board>> AllBoards(const std::string& base) {
+// Every board of `games` below `base`, in order, with what each holds.
+std::vector<std::pair<std::string, GameSocial::Board>> AllBoards(const std::string& base, concent::GameKinds games) {
   std::vector<std::pair<std::string, GameSocial::Board>> boards;
-  for (const ScoredGame& scored : kScoredGames) {
-    if (!scored.byChoice) {
-      boards.push_back({BoardId(base, scored, {}, {}), {scored.game, std::nullopt, std::nullopt}});
-      continue;
-    }
-    for (auto difficulty : kDifficulties)
-      for (auto mode : kModes)
-        boards.push_back({BoardId(base, scored, mode, difficulty), {scored.game, mode, difficulty}});
+  for (const concent::GameKind* game : games) {
+    if (game->boards == concent::eScoreBoards::ONE)
+      boards.push_back({BoardId(base, *game, {}, {}), {game, std::nullopt, std::nullopt}});
+    if (game->boards != concent::eScoreBoards::PER_CHOICE) continue;
+    for (const auto& difficulty : concent::kDifficultyFacts)
+      for (const auto& mode : concent::kModeFacts)
+        boards.push_back(
+            {BoardId(base, *game, mode.mode, difficulty.difficulty), {game, mode.mode, difficulty.difficulty}});
   }
   return boards;
 }
 
 std::map<std::string, std::string> GameCenterIds() {
-  const std::pair<const char*, const char*> boards[] = {
-      {"EASY", "16p"}, {"NORMAL", "26p"}, {"HARD", "36p"}, {"RANDOM", "random"}};
-  const std::pair<const char*, const char*> times[] = {
-      {"NORMAL", "onetime"}, {"MIN_1", "1min"}, {"MIN_3", "3min"}, {"MIN_5", "5min"}};
   std::map<std::string, std::string> ids;
-  for (auto& [difficulty, board] : boards)
-    for (auto& [mode, time] : times)
-      ids[std::string(difficulty) + mode] = std::string("concentration_") + board + "_" + time;
+  for (const auto& difficulty : concent::kDifficultyFacts)
+    for (const auto& mode : concent::kModeFacts)
+      ids[std::string(difficulty.idName) + mode.idName] =
+          std::string("concentration_") + difficulty.gameCenterName + "_" + mode.gameCenterName;
   return ids;
 }
 
@@ -116,12 +72,12 @@ GameSocial::State& GameSocial::S() {
 eSocialType GameSocial::CurrentSocial() { return S().currentSocial; }
 void GameSocial::SetCurrentSocial(eSocialType type) { S().currentSocial = type; }
 
-std::optional<std::string> GameSocial::GetRankingId(eSocialType type, concent::eGameKind game,
+std::optional<std::string> GameSocial::GetRankingId(eSocialType type, const concent::GameKind& game,
                                                     concent::eGameModeSelect mode,
                                                     concent::eGameDifficulty difficulty) {
   switch (type) {
     case eSocialType::GAMECENTER:
-      return game == concent::eGameKind::CARDS ? GetRankingIdGameCenter(mode, difficulty) : std::nullopt;
+      return game.boards == concent::eScoreBoards::PER_CHOICE ? GetRankingIdGameCenter(mode, difficulty) : std::nullopt;
     case eSocialType::GOOGLEPLAYGAMES:
       return GetRankingIdGpg(game, mode, difficulty);
     default:
@@ -138,27 +94,25 @@ std::optional<std::string> GpgBase(std::optional<std::map<std::string, std::stri
 
 }  // namespace
 
-std::optional<std::string> GameSocial::GetRankingIdGpg(concent::eGameKind game, concent::eGameModeSelect mode,
+std::optional<std::string> GameSocial::GetRankingIdGpg(const concent::GameKind& game, concent::eGameModeSelect mode,
                                                        concent::eGameDifficulty difficulty) {
   auto base = GpgBase(S().gpgRankingIds);
-  if (!base) return std::nullopt;
-  for (const ScoredGame& scored : kScoredGames)
-    if (scored.game == game) return BoardId(*base, scored, mode, difficulty);
-  return std::nullopt;
+  if (!base || game.boards == concent::eScoreBoards::NONE) return std::nullopt;
+  return BoardId(*base, game, mode, difficulty);
 }
 
-std::vector<std::string> GameSocial::BoardsGpg() {
+std::vector<std::string> GameSocial::BoardsGpg(concent::GameKinds games) {
   std::vector<std::string> ids;
   if (auto base = GpgBase(S().gpgRankingIds))
-    for (auto& [id, board] : AllBoards(*base)) ids.push_back(id);
+    for (auto& [id, board] : AllBoards(*base, games)) ids.push_back(id);
   return ids;
 }
 
-std::optional<GameSocial::Board> GameSocial::BoardOfGpg(const std::string& rankingId) {
+std::optional<GameSocial::Board> GameSocial::BoardOfGpg(const std::string& rankingId, concent::GameKinds games) {
   auto base = GpgBase(S().gpgRankingIds);
   if (!base) return std::nullopt;
   if (rankingId == *base) return Board{};
-  for (auto& [id, board] : AllBoards(*base))
+  for (auto& [id, board] : AllBoards(*base, games))
     if (id == rankingId) return board;
   return std::nullopt;
 }
@@ -167,11 +121,12 @@ std::optional<std::string> GameSocial::GetRankingIdGameCenter(concent::eGameMode
                                                               concent::eGameDifficulty difficulty) {
   auto& ids = S().gamecenterRankingIds;
   if (!ids) ids = GameCenterIds();
-  return Lookup(*ids, std::string(DifficultyName(difficulty)) + ModeName(mode));
+  return Lookup(*ids,
+                std::string(concent::DifficultyFacts::Of(difficulty).idName) + concent::ModeFacts::Of(mode).idName);
 }
 
 std::string GameSocial::ChoicesName(concent::eGameModeSelect mode, concent::eGameDifficulty difficulty) {
-  return std::string(DifficultyName(difficulty)) + "." + ModeName(mode);
+  return std::string(concent::DifficultyFacts::Of(difficulty).idName) + "." + concent::ModeFacts::Of(mode).idName;
 }
 
 eLoginState GameSocial::Login(std::function<void(eLoginState)> callback) {
@@ -184,8 +139,9 @@ void GameSocial::ShowLB() {
   if (!manager) return;
   eSocialType type = CurrentSocial();
   std::string board = S().lastBoard;
-  if (auto* info = gamelib::InstanceHolder<concent::GameSharedInfo>::Instance(); board.empty() && info)
-    board = GetRankingId(type, info->PickedGame, info->GameModeSelect, info->Difficulty).value_or("");
+  if (auto* info = gamelib::InstanceHolder<concent::GameSharedInfo>::Instance();
+      board.empty() && info && info->PickedGame)
+    board = GetRankingId(type, *info->PickedGame, info->GameModeSelect, info->Difficulty).value_or("");
   if (manager->LoginState(type) == eLoginState::LOGIN) {
     manager->ShowLB(type, board);
     return;
@@ -196,8 +152,8 @@ void GameSocial::ShowLB() {
   });
 }
 
-void GameSocial::SendScore(concent::eGameKind game, concent::eGameModeSelect mode, concent::eGameDifficulty difficulty,
-                           std::int32_t score) {
+void GameSocial::SendScore(const concent::GameKind& game, concent::eGameModeSelect mode,
+                           concent::eGameDifficulty difficulty, std::int32_t score) {
   auto* manager = Manager();
   if (!manager) return;
   eSocialType type = CurrentSocial();

@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
+#include "engine/services/AppServices.h"
 #include "services/DeploymentConfig.h"
 #include "services/UrlEscape.h"
 
 namespace gamelib {
-
-namespace {
-
-void Open(const std::string& url) { engine::Engine::Current().services().OpenUrl(url); }
-
-}  // namespace
 
 std::string SnsUtil::TwitterLink(const std::string& message, const std::string& url,
                                  const std::optional<std::vector<std::string>>& tags) {
@@ -35,24 +29,28 @@ std::string SnsUtil::FacebookLink(const std::string& appId, const std::string& h
 
 std::string SnsUtil::LineLink(const std::string& msg) { return "line://msg/text/" + EscapeURL(msg); }
 
-void SnsUtil::ShareTwitter(const std::string& msg, const std::string&) { ShareTwitterWebTo(msg, "", std::nullopt); }
+void SnsUtil::ShareTwitter(engine::AppServices& services, const std::string& msg, const std::string&) {
+  ShareTwitterWebTo(services, msg, "", std::nullopt);
+}
 
-void SnsUtil::ShareTwitterWebTo(const std::string& message, const std::string& url,
+void SnsUtil::ShareTwitterWebTo(engine::AppServices& services, const std::string& message, const std::string& url,
                                 const std::optional<std::vector<std::string>>& tags) {
-  Open(TwitterLink(message, url, tags));
+  services.OpenUrl(TwitterLink(message, url, tags));
 }
 
-void SnsUtil::ShareFacebook(const std::string& msg, const std::string&) { ShareFacebookWebTo("", "", msg, ""); }
-
-void SnsUtil::ShareFacebookWebTo(const std::string& appId, const std::string& hashTag, const std::string& msg,
-                                 const std::optional<std::string>& linkURL) {
-  Open(FacebookLink(appId, hashTag, msg, linkURL));
+void SnsUtil::ShareFacebook(engine::AppServices& services, const std::string& msg, const std::string&) {
+  ShareFacebookWebTo(services, "", "", msg, "");
 }
 
-void SnsUtil::ShareLine(const std::string& msg, const std::string&) {
-  if (!msg.empty()) Open(LineLink(msg));
+void SnsUtil::ShareFacebookWebTo(engine::AppServices& services, const std::string& appId, const std::string& hashTag,
+                                 const std::string& msg, const std::optional<std::string>& linkURL) {
+  services.OpenUrl(FacebookLink(appId, hashTag, msg, linkURL));
 }
 
-void SnsUtil::ShareInstagram(const std::string&, const std::string&) {}
+void SnsUtil::ShareLine(engine::AppServices& services, const std::string& msg, const std::string&) {
+  if (!msg.empty()) services.OpenUrl(LineLink(msg));
+}
+
+void SnsUtil::ShareInstagram(engine::AppServices&, const std::string&, const std::string&) {}
 
 }  // namespace gamelib

@@ -8,8 +8,9 @@ enum class eGameDifficulty : std::int32_t { EASY = 0, NORMAL = 1, HARD = 2, RAND
 enum class eGameModeSelect : std::int32_t { NORMAL = 0, MIN_1 = 1, MIN_3 = 2, MIN_5 = 3 };
 enum class eGameMode : std::int32_t { NONE = 0, ONE_MATCH = 1, TIME_LIMIT = 2 };
 enum class eGameTime : std::int32_t { NONE = 0, MIN_1 = 1, MIN_3 = 2, MIN_5 = 3 };
-// The four games the GAME slot can hold, in the order of the mode-select screen's game tabs.
-enum class eGameKind : std::int32_t { QUIZ = 0, CARDS = 1, PUZZLE = 2, SHOOTER = 3 };
+// The leaderboards a game sends its scores to: none, one (a game that ignores the mode-select choices), or one
+// per difficulty and mode.
+enum class eScoreBoards : std::int32_t { NONE = 0, ONE = 1, PER_CHOICE = 2 };
 enum class eLangType : std::int32_t { EN = 0, JP = 1, MAX = 2 };
 
 // The platform's language numbers that the game itself uses.

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "library/InstanceHolder.h"
+#include "shared/ModeFacts.h"
 #include "shared/PrefKeys.h"
 
 namespace concent {
@@ -23,17 +24,7 @@ void GameSharedInfo::SetLang(int language) {
 }
 
 float GameSharedInfo::GameTimeLimitSec() const {
-  if (GameMode != eGameMode::TIME_LIMIT) return 0.0f;
-  switch (GameTime) {
-    case eGameTime::MIN_1:
-      return 60.0f;
-    case eGameTime::MIN_3:
-      return 180.0f;
-    case eGameTime::MIN_5:
-      return 300.0f;
-    default:
-      return 0.0f;
-  }
+  return GameMode == eGameMode::TIME_LIMIT ? ModeFacts::LimitSeconds(GameTime) : 0.0f;
 }
 
 }  // namespace concent

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/streams/Subject.h"
 #include "shared/GameEnums.h"
+#include "shared/GameKind.h"
 
 namespace concent {
 
@@ -15,7 +16,7 @@ class GameSharedInfo : public engine::Component {
   eGameModeSelect GameModeSelect = eGameModeSelect::NORMAL;
   eGameDifficulty CurrentBoardDifficulty = eGameDifficulty::EASY;
   // The game the mode-select screen starts; the app sets it to the command line's game at start-up.
-  eGameKind PickedGame = eGameKind::QUIZ;
+  const GameKind* PickedGame = nullptr;
 
   void Awake() override;
 

@@ -2,7 +2,8 @@
 
 namespace engine {
 class GameObject;
-}
+struct Time;
+}  // namespace engine
 
 namespace stg01 {
 
@@ -19,8 +20,10 @@ class CharacterMove {
 
  protected:
   engine::GameObject& Transform() const { return *m_tranform; }
+  // The engine's time, of the world the moved object is in.
+  const engine::Time& Clock() const;
   // The scaled frame time, in seconds.
-  static float DeltaTime();
+  float DeltaTime() const;
 
  private:
   engine::GameObject* m_tranform;

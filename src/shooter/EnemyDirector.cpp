@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ElapsedTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "library/Tween.h"
 #include "shooter/EnemyGenerator.h"
@@ -14,21 +16,22 @@ constexpr double kDriftSeconds = 1;
 constexpr float kMinHold = 5, kMaxHold = 10;
 }  // namespace
 
-void EnemyDirector::Init(engine::Component& host) { host.StartRoutine(Drift()); }
+void EnemyDirector::Init(engine::Component& host) { host.StartRoutine(Drift(host.gameObject().world().engine())); }
 
-void EnemyDirector::OnUpdate() {
-  interval_ -= engine::Engine::Current().time().deltaTime;
+void EnemyDirector::OnUpdate(double deltaTime) {
+  interval_ -= deltaTime;
   if (interval_ > engine::kTimeSlack) return;
   if (Generator) Generator->Generate();
   interval_ = nextInterval_;
 }
 
-engine::Routine EnemyDirector::Drift() {
+engine::Routine EnemyDirector::Drift(engine::Engine& engine) {
   co_await engine::NextFrame();
-  engine::Random& random = engine::Engine::Current().random();
+  engine::Random& random = engine.random();
   for (;;) {
     const float target = random.Range(kMinInterval, kMaxInterval);
-    co_await gamelib::Tween::TweenAlpha(nextInterval_, target, kDriftSeconds, [this](float v) { nextInterval_ = v; });
+    co_await gamelib::Tween::TweenAlpha(engine.time(), nextInterval_, target, kDriftSeconds,
+                                        [this](float v) { nextInterval_ = v; });
     co_await engine::Seconds(random.Range(kMinHold, kMaxHold));
   }
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Component;
-}
+class Engine;
+}  // namespace engine
 
 namespace stg01 {
 
@@ -18,15 +19,16 @@ class EnemyDirector {
 
   EnemyGenerator* Generator = nullptr;
 
-  // Starts the drift on `host`, which runs it as long as it is active.
+  // Starts the drift on `host`, which runs it as long as it is active, on the engine of the host's world.
   void Init(engine::Component& host);
-  void OnUpdate();
+  // Called by the owner every frame, with the frame's scaled time.
+  void OnUpdate(double deltaTime);
 
   double Interval() const { return interval_; }
   float NextInterval() const { return nextInterval_; }
 
  private:
-  engine::Routine Drift();
+  engine::Routine Drift(engine::Engine& engine);
 
   double interval_ = kFirstInterval;  // summed in doubles, like the engine's own waits
   float nextInterval_ = kFirstInterval;

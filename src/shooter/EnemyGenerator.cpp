@@ -1,6 +1,7 @@
 #include "shooter/EnemyGenerator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "library/InstanceHolder.h"
 #include "shooter/Enemy.h"
@@ -40,8 +41,8 @@ void EnemyGenerator::Generate() {
 }
 
 void EnemyGenerator::Place(Enemy& enemy, engine::Vec3 origin) {
-  const Entry entry = DrawEntry(engine::Engine::Current().random());
   engine::GameObject& o = enemy.gameObject();
+  const Entry entry = DrawEntry(o.world().engine().random());
   o.localPosition = origin + entry.offset;
   o.localRotation = engine::Quaternion::Euler(0, entry.yaw, 0);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "library/GameObjectPool.h"
 #include "library/InstanceHolder.h"
 #include "shooter/Enemy.h"
@@ -27,7 +28,7 @@ void EnemyManager::Init() {
 }
 
 void EnemyManager::Update() {
-  director_.OnUpdate();
+  director_.OnUpdate(engine().time().deltaTime);
   for (size_t i = 0; i < enemyList_.size(); ++i)
     if (Enemy* enemy = enemyList_[i].Get()) enemy->OnUpdate();
   RemoveLeavers();

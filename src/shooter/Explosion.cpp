@@ -84,7 +84,7 @@ void Explosion::Update() {
     OnFinish();
   }
   UpdateSize();
-  m_state.Update();
+  m_state.Update(engine().time());
 }
 
 void Explosion::UpdateSize() {

@@ -11,7 +11,7 @@ void ExplosionManager::Awake() { gamelib::InstanceHolder<ExplosionManager>::SetI
 
 void ExplosionManager::Create(engine::Vec3 pos) {
   if (!_prefab) return;
-  gamelib::OneShotParticle* particle = _objPool.Create(0, _prefab, &gameObject(), true);
+  gamelib::OneShotParticle* particle = _objPool.Create(0, _prefab, gameObject(), true);
   if (!particle) return;
   engine::GameObject& o = particle->GetObj();
   o.SetPosition(pos);

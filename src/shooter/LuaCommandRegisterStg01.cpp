@@ -6,7 +6,7 @@ namespace stg01 {
 
 void LuaCommandRegisterStg01::Register(SYS::ScriptSystem::LuaContext& context,
                                        SYS::ScriptSystem::IScriptPlayer& player) {
-  LuaCommandSTG::RegisterCommand(context, player);
+  LuaCommandSTG::RegisterCommand(context, player, m_clock);
 }
 
 }  // namespace stg01

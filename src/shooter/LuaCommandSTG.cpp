@@ -1,7 +1,7 @@
 #include "shooter/LuaCommandSTG.h"
 
 #include "engine/core/ElapsedTime.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Time.h"
 #include "library/InstanceHolder.h"
 #include "shooter/ObjectManager.h"
 
@@ -9,13 +9,14 @@ namespace stg01 {
 
 using SYS::ScriptSystem::LuaEngineHelper;
 
-LuaCommandSTG::LuaCommandSTG(SYS::ScriptSystem::IScriptPlayer& player)
-    : helper(LuaEngineHelper::Build(LuaEngineHelper::eType::EVENT)) {
+LuaCommandSTG::LuaCommandSTG(SYS::ScriptSystem::IScriptPlayer& player, const engine::Time& clock)
+    : helper(LuaEngineHelper::Build(LuaEngineHelper::eType::EVENT)), m_clock(clock) {
   helper.SetPlayerInstance(&player);
 }
 
-void LuaCommandSTG::RegisterCommand(SYS::ScriptSystem::LuaContext& l, SYS::ScriptSystem::IScriptPlayer& player) {
-  l.StoreObject("STG", std::make_shared<LuaCommandSTG>(player));
+void LuaCommandSTG::RegisterCommand(SYS::ScriptSystem::LuaContext& l, SYS::ScriptSystem::IScriptPlayer& player,
+                                    const engine::Time& clock) {
+  l.StoreObject("STG", std::make_shared<LuaCommandSTG>(player, clock));
 }
 
 std::vector<SYS::ScriptSystem::ScriptMethod> LuaCommandSTG::Methods() {
@@ -34,7 +35,7 @@ LuaCommandSTG::ScriptResult LuaCommandSTG::Wait(const ScriptArgs& args) {
     m_waitTime = time_ms / 1000.0;
     // The predicate may outlive the context (a reset keeps it), so it keeps the command set.
     return helper.Yield(0, [self = shared_from_this()] {
-      self->m_waitTime -= engine::Engine::Current().time().deltaTime;
+      self->m_waitTime -= self->m_clock.deltaTime;
       return self->m_waitTime <= engine::kTimeSlack;
     });
   });

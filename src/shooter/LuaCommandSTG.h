@@ -9,6 +9,10 @@
 #include "script/LuaEngineHelper.h"
 #include "script/ScriptObject.h"
 
+namespace engine {
+struct Time;
+}
+
 namespace stg01 {
 
 // The shooter's script commands, the global STG of a stage script: STG.Wait(ms), STG.Fade(act, ms),
@@ -16,10 +20,12 @@ namespace stg01 {
 // argument is the script's error.
 class LuaCommandSTG : public SYS::ScriptSystem::ScriptObject, public std::enable_shared_from_this<LuaCommandSTG> {
  public:
-  explicit LuaCommandSTG(SYS::ScriptSystem::IScriptPlayer& player);
+  // Waits count down the frame time of `clock`, the engine's time.
+  LuaCommandSTG(SYS::ScriptSystem::IScriptPlayer& player, const engine::Time& clock);
 
   // A command set of its own for the context, so each player has its own wait.
-  static void RegisterCommand(SYS::ScriptSystem::LuaContext& l, SYS::ScriptSystem::IScriptPlayer& player);
+  static void RegisterCommand(SYS::ScriptSystem::LuaContext& l, SYS::ScriptSystem::IScriptPlayer& player,
+                              const engine::Time& clock);
   std::vector<SYS::ScriptSystem::ScriptMethod> Methods() override;
 
  private:
@@ -32,6 +38,7 @@ class LuaCommandSTG : public SYS::ScriptSystem::ScriptObject, public std::enable
   ScriptResult Guarded(const std::function<ScriptResult()>& body);
 
   SYS::ScriptSystem::LuaEngineHelper helper;
+  const engine::Time& m_clock;
   double m_waitTime = 0;  // seconds left of the current Wait
 };
 

@@ -26,7 +26,7 @@ void MoveStraightOftenReturn::Update() {
       StepForward();
       break;
   }
-  step.Update();
+  step.Update(Clock());
 }
 
 }  // namespace stg01

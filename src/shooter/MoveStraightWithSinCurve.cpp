@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 
 namespace stg01 {
@@ -17,7 +18,7 @@ MoveStraightWithSinCurve::MoveStraightWithSinCurve(engine::GameObject& transform
     : CharacterMove(transform),
       speed(moveSpeed),
       sinWidth(sinWidth),
-      sinSpeed(engine::Engine::Current().random().Range(kMinSinSpeed, kMaxSinSpeed)),
+      sinSpeed(transform.world().engine().random().Range(kMinSinSpeed, kMaxSinSpeed)),
       pos(transform.localPosition),
       velocity(transform.Forward() * moveSpeed) {}
 

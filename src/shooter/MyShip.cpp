@@ -74,7 +74,7 @@ void MyShip::MoveInput() {
       m_inputState = EInputState::Drag;
     }
   }
-  m_inputState.Update();
+  m_inputState.Update(engine().time());
 }
 
 void MyShip::Drag() {

@@ -1,10 +1,10 @@
 #include "shooter/ObjectCreator.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/World.h"
 
 namespace stg01 {
 
-void ObjectCreator::Init() { m_shipTemplate = engine::Engine::Current().world().Find("airplane"); }
+void ObjectCreator::Init(const engine::World& world) { m_shipTemplate = world.Find("airplane"); }
 
 void ObjectCreator::SetEnemyBuilder(int enemyId, EnemyBuilder builder) {
   m_enemyBuilders[enemyId] = std::move(builder);

@@ -16,8 +16,8 @@ class ObjectCreator {
   // Makes one enemy object on the field and hands it over; null when it cannot.
   using EnemyBuilder = std::function<engine::GameObject*()>;
 
-  // Finds the ship template, the scene object named "airplane" (none if there is no such object).
-  void Init();
+  // Finds the ship template, the world's object named "airplane" (none if there is no such object).
+  void Init(const engine::World& world);
   void SetEnemyBuilder(int enemyId, EnemyBuilder builder);
   engine::GameObject* CreateEnemy(int enemyId) const;
   engine::GameObject* ShipTemplate() const { return m_shipTemplate.Get(); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "library/InstanceHolder.h"
 #include "shooter/Enemy.h"
@@ -18,7 +19,7 @@ void ObjectManager::OnDestroy() {
   if (InstanceHolder<ObjectManager>::Instance() == this) InstanceHolder<ObjectManager>::SetInstance(nullptr);
 }
 
-void ObjectManager::InitForStage() { m_objectCreator.Init(); }
+void ObjectManager::InitForStage() { m_objectCreator.Init(gameObject().world()); }
 
 void ObjectManager::CreateEnemy(int enemyid, float pos_x, float pos_y) {
   engine::GameObject* enemy = m_objectCreator.CreateEnemy(enemyid);

@@ -35,7 +35,6 @@ void SceneGameShooter::OnDestroy() { InstanceHolder<SceneGameShooter>::ClearInst
 
 engine::Routine SceneGameShooter::Begin() {
   BeginRound();
-  m_playTime = 0;
   m_castleFallen = false;
   Freeze(false);
   engine::SetShown(m_resultObj, false);
@@ -44,11 +43,9 @@ engine::Routine SceneGameShooter::Begin() {
   StartStage();
   SubscribePauseButton();
   SubscribeControls();
-  UpdatePauseButtonView();
   SetPauseButtonShown(true);
   SetBackButtonShown(true);
-  game::GameSound::PlayStart();
-  m_gameState = eGameState::PLAY;
+  StartPlay();
   co_return;
 }
 
@@ -84,7 +81,7 @@ void SceneGameShooter::StartStage() {
 void SceneGameShooter::SubscribeControls() {
   auto clicks = [this](const engine::Ref<engine::Button>& button, auto action) {
     if (auto* b = button.Get())
-      b->OnClickAsObservable().ThrottleFirstFrames(kClickGapFrames).Subscribe(action).AddTo(*m_disposer);
+      b->OnClickAsObservable().ThrottleFirstFrames(engine(), kClickGapFrames).Subscribe(action).AddTo(*m_disposer);
   };
   clicks(m_switchButton, [this](const engine::Unit&) { UICommandSwitch(); });
   clicks(m_retryButton, [](const engine::Unit&) {
@@ -96,12 +93,12 @@ void SceneGameShooter::SubscribeControls() {
 }
 
 void SceneGameShooter::OnKey(engine::Key key) {
-  if (key == engine::Key::X && m_gameState == eGameState::PLAY) UICommandSwitch();
+  if (key == engine::Key::X && GameState() == eGameState::PLAY) UICommandSwitch();
   if (key == engine::Key::P) SwitchPause();
 }
 
 void SceneGameShooter::Update() {
-  if (m_gameState != eGameState::PLAY) return;
+  if (GameState() != eGameState::PLAY) return;
   AddPlayTime();
   auto* ship = InstanceHolder<MyShip>::Instance();
   if (m_castleFallen)
@@ -137,7 +134,7 @@ void SceneGameShooter::ShowResult(bool cleared) {
   const char* key = cleared ? "SHOOTER_CLEAR" : "SHOOTER_LOST";
   engine::SetText(m_resultTitle, texts ? texts->GetText(key) : key);
   engine::SetText(m_resultDestroyed, std::to_string(enemies ? enemies->DestroyedCount() : 0));
-  engine::SetText(m_resultTime, FormatClock(m_playTime));
+  engine::SetText(m_resultTime, FormatClock(PlayTime()));
   engine::SetShown(m_resultObj, true);
 }
 
@@ -147,12 +144,12 @@ void SceneGameShooter::RecordHistory(bool cleared, bool abandoned) {
   const std::int32_t destroyed = enemies ? enemies->DestroyedCount() : 0;
   concent::History data;
   data.eraseCount = destroyed;
-  data.clearTimeSec = static_cast<std::int32_t>(m_playTime);
+  data.clearTimeSec = static_cast<std::int32_t>(PlayTime());
   data.score = destroyed;
   concent::HistoryManager::Record(
       concent::eHistoryType::NORMAL, data,
-      {.game = concent::eGameKind::SHOOTER,
-       .seconds = m_playTime,
+      {.game = m_gameKind,
+       .seconds = PlayTime(),
        .abandoned = abandoned,
        .shooter = platform::ShooterOutcome{std::to_string(kStageNo) + "-" + std::to_string(kStagePhase), cleared,
                                            castle ? std::max(castle->HP, 0) : 0, destroyed}});

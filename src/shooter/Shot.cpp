@@ -30,7 +30,7 @@ void Shot::OnUpdate() {
   if (IsDestroy) return;
   if (move) move->Update();
   if (lifeTime < 0) return;
-  lifeTime -= static_cast<float>(engine::Engine::Current().time().deltaTime);
+  lifeTime -= static_cast<float>(engine().time().deltaTime);
   if (lifeTime < 0) OnVanish();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/backend/AssetLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
+#include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 #include "shooter/LuaCommandRegisterStg01.h"
 
 namespace stg01 {
@@ -19,7 +21,7 @@ StageScript::StageScript(engine::GameObject& parent) {
   ScriptEngine* scriptEngine = ScriptEngine::Builder::BuildEngine(&parent, eEngineType::LUA);
   if (!scriptEngine) throw std::logic_error("the stage has no script engine");
   m_scriptEngine = scriptEngine;
-  scriptEngine->CommandRegister = std::make_shared<LuaCommandRegisterStg01>();
+  scriptEngine->CommandRegister = std::make_shared<LuaCommandRegisterStg01>(parent.world().engine().time());
   m_stageScriptPlayer = scriptEngine->CreatePlayer("StageScript");
 }
 

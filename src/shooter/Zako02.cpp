@@ -11,7 +11,7 @@ namespace stg01 {
 void Zako02::OnInit() {
   Enemy::OnInit();
   HP = 20;
-  const float returnTime = engine::Engine::Current().random().Range(2.0f, 10.0f);
+  const float returnTime = engine().random().Range(2.0f, 10.0f);
   Move = std::make_unique<MoveStraightOftenReturn>(gameObject(), 10.0f, returnTime);
 }
 

@@ -14,14 +14,13 @@ namespace game {
 
 void GameSound::Play(gamelib::SE se) { SoundUtil::PlaySe(se, 0); }
 
-void GameSound::Init() {
+void GameSound::Init(engine::Engine& engine) {
   static bool tracked = (gamelib::InstanceRegistry::Track([] {
                            s_pause = false;
                            s_pauseSubscription.Dispose();
                          }),
                          true);
   (void)tracked;
-  engine::Engine& engine = engine::Engine::Current();
   s_pauseSubscription = engine.services().BackgroundChanged().Subscribe([](const bool& paused) { s_pause = paused; });
   SoundUtil::InitSound();
   if (gamelib::Sound* sound = gamelib::Sound::GetInstance()) {
@@ -34,11 +33,10 @@ void GameSound::Init() {
   }
 }
 
-engine::Routine GameSound::UpdateBgm() {
+engine::Routine GameSound::UpdateBgm(engine::Random& random) {
   const std::vector<SoundSetting> playlist{SoundSetting(gamelib::BGM::bgm_00, 1)};
   for (;;) {
-    const SoundSetting& pick =
-        playlist[static_cast<size_t>(engine::Engine::Current().random().Range(0, static_cast<int>(playlist.size())))];
+    const SoundSetting& pick = playlist[static_cast<size_t>(random.Range(0, static_cast<int>(playlist.size())))];
     for (int i = 0; i < pick.loopCount; ++i) {
       engine::Ref<gamelib::SoundPlayer> player = SoundUtil::PlayBgm(pick.id, false);
       // Plain loops: GCC 12 destroys a capturing lambda written inside a co_await expression twice.

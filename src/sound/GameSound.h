@@ -4,6 +4,11 @@
 #include "engine/streams/Subscription.h"
 #include "sound/SoundTypes.h"
 
+namespace engine {
+class Engine;
+class Random;
+}  // namespace engine
+
 namespace game {
 
 // The game's sound cues, one per event, and the sound set-up at start.
@@ -20,9 +25,9 @@ class GameSound {
   static inline bool s_pause = false;
 
   // Once, before the first screen: pause tracking, the sound table, the stored switches, the dialog's sounds.
-  static void Init();
+  static void Init(engine::Engine& engine);
   // Plays the playlist for ever, track by track, holding while the app is paused.
-  static engine::Routine UpdateBgm();
+  static engine::Routine UpdateBgm(engine::Random& random);
 
   static void PlaySelect() { Play(gamelib::SE::select); }
   static void PlayToggle() { Play(gamelib::SE::card); }

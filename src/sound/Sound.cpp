@@ -1,6 +1,7 @@
 #include "sound/Sound.h"
 
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 #include "library/InstanceHolder.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SoundPlayerBgm.h"
@@ -70,7 +71,7 @@ int Sound::FindSoundKeyByName(const std::string& fileName) const {
 }
 
 void Sound::LoadResouce(int key, const std::string& path, float volume, eSoundType) {
-  loadResouces.insert_or_assign(key, SoundData(path, volume));
+  loadResouces.insert_or_assign(key, SoundData(engine().resources(), path, volume));
 }
 
 bool Sound::UnloadResouce(int key) {

@@ -1,6 +1,6 @@
 #include "sound/SoundData.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/resources/Resources.h"
 
 namespace gamelib {
 
@@ -9,8 +9,7 @@ constexpr const char* kFolder = "Sound/";
 constexpr const char* kFallback = "Sound/buffer";
 }  // namespace
 
-SoundData::SoundData(const std::string& path, float volume) : volume_(volume) {
-  engine::Resources& resources = engine::Engine::Current().resources();
+SoundData::SoundData(engine::Resources& resources, const std::string& path, float volume) : volume_(volume) {
   std::string resource = kFolder + path;
   data_ = resources.LoadClip(resource);
   if (!data_ && resources.HasClip(resource)) data_ = resources.LoadClip(kFallback);

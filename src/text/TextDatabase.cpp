@@ -2,7 +2,9 @@
 
 #include "engine/core/Format.h"
 #include "library/InstanceHolder.h"
+#include "shared/DifficultyFacts.h"
 #include "shared/GameSharedInfo.h"
+#include "shared/ModeFacts.h"
 
 namespace concent {
 
@@ -185,46 +187,10 @@ std::string TextDatabase::GetText(std::string_view key) const {
   return it->second[static_cast<size_t>(column)];
 }
 
-std::string TextDatabase::GetText(eGameModeSelect mode) const {
-  switch (mode) {
-    case eGameModeSelect::NORMAL:
-      return GetText("SELECT_MODE_NORMAL");
-    case eGameModeSelect::MIN_1:
-      return GetText("SELECT_MODE_1MIN");
-    case eGameModeSelect::MIN_3:
-      return GetText("SELECT_MODE_3MIN");
-    case eGameModeSelect::MIN_5:
-      return GetText("SELECT_MODE_5MIN");
-  }
-  return {};
-}
+std::string TextDatabase::GetText(eGameModeSelect mode) const { return GetText(ModeFacts::Of(mode).labelKey); }
 
 std::string TextDatabase::GetText(eGameDifficulty difficulty) const {
-  switch (difficulty) {
-    case eGameDifficulty::EASY:
-      return GetText("SELECT_DIFFICULTY_p16");
-    case eGameDifficulty::NORMAL:
-      return GetText("SELECT_DIFFICULTY_p26");
-    case eGameDifficulty::HARD:
-      return GetText("SELECT_DIFFICULTY_p36");
-    case eGameDifficulty::RANDOM:
-      return GetText("SELECT_DIFFICULTY_RANDOM");
-  }
-  return {};
-}
-
-std::string TextDatabase::GetText(eGameKind game) const {
-  switch (game) {
-    case eGameKind::QUIZ:
-      return GetText("SELECT_GAME_QUIZ");
-    case eGameKind::CARDS:
-      return GetText("SELECT_GAME_CARDS");
-    case eGameKind::PUZZLE:
-      return GetText("SELECT_GAME_PUZZLE");
-    case eGameKind::SHOOTER:
-      return GetText("SELECT_GAME_SHOOTER");
-  }
-  return {};
+  return GetText(DifficultyFacts::Of(difficulty).labelKey);
 }
 
 std::string TextDatabase::GetTextTwitter(int score, std::string_view url) const {

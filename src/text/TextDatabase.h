@@ -24,8 +24,6 @@ class TextDatabase : public engine::Component {
   std::string GetText(std::string_view key) const;
   std::string GetText(eGameModeSelect mode) const;
   std::string GetText(eGameDifficulty difficulty) const;
-  // The game's name, as its tab on the mode-select screen shows it.
-  std::string GetText(eGameKind game) const;
   // The share message with the number of correct answers and the store address filled in.
   std::string GetTextTwitter(int score, std::string_view url) const;
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,7 +11,9 @@
 #include "engine/media/SdlAssetLoader.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlMixer.h"
+#include "engine/sdl/SystemOpener.h"
 #include "engine/sdl/WindowSize.h"
+#include "support/ScratchDir.h"
 
 namespace engine {
 namespace {
@@ -163,6 +167,26 @@ TEST(SdlMixer, DeviceThreadPlaysAVoiceToItsEnd) {
   for (int waited = 0; mixer.IsPlaying(voice) && waited < 5000; waited += 10) SDL_Delay(10);
   EXPECT_FALSE(mixer.IsPlaying(voice));
   EXPECT_TRUE(mixer.IsPlaying(looped));
+}
+
+// The opener comes from PATH and gets the link as its one argument, with no shell between them to read it.
+TEST(SystemOpener, StartsTheOpenerOnThePathWithTheLinkAsItsOnlyArgument) {
+  testing_support::ScratchDir bin("opener");
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const std::string link = "https://example.org/?a=1&b=$(id);c";
+  ::setenv("PATH", bin.path().c_str(), 1);
+  const bool openedWithout = SystemOpener::Open(link);
+  std::ofstream(bin.path() / "xdg-open") << "#!/bin/sh\nprintf '%s %s' \"$#\" \"$1\" > \"$0.seen\"\n";
+  std::filesystem::permissions(bin.path() / "xdg-open", std::filesystem::perms::owner_all);
+  const bool opened = SystemOpener::Open(link);
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(openedWithout) << "no xdg-open on the path";
+  ASSERT_TRUE(opened);
+  int status = 0;
+  ASSERT_GT(::wait(&status), 0);
+  std::string seen;
+  std::getline(std::ifstream(bin.path() / "xdg-open.seen"), seen);
+  EXPECT_EQ(seen, "1 " + link);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/layout/Style.h"
 #include "cards/CardsFixture.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "frame/ui/Style.h"
 
 namespace {
 
@@ -251,8 +251,8 @@ TEST_F(SceneGameBoardTest, NothingCoversACardOnAnyBoardAndThePointsPopUpOverTheH
       // The chain label is measured as it pops in, at its largest.
       for (const char* other : {"PauseButton", "BackButton", "Hud", "ChainAnim"})
         EXPECT_FALSE(r.Overlaps(Find(other).WorldRect())) << card.Get()->gameObject().Name() << " under " << other;
-      EXPECT_GE(r.y, app::style::kBannerBand) << "clear of the top banner";
-      EXPECT_LE(r.y + r.h, 1920 - app::style::kBannerBand) << "clear of the bottom banner";
+      EXPECT_GE(r.y, game::style::kBannerBand) << "clear of the top banner";
+      EXPECT_LE(r.y + r.h, 1920 - game::style::kBannerBand) << "clear of the bottom banner";
     }
     const size_t mate = Partner(0, true);
     TurnPair(0, mate);

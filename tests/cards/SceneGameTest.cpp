@@ -8,7 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "services/GameSocial.h"
-#include "shooter/StageManager.h"
+#include "shared/IStageManager.h"
 #include "support/StoredScores.h"
 
 namespace {
@@ -119,7 +119,7 @@ TEST_F(SceneGameTest, PauseButtonClicksCloserThanTwentyFramesAreDropped) {
 
 TEST_F(SceneGameTest, GoingToTheBackgroundPausesOnlyARunningGame) {
   StartGame(eGameMode::ONE_MATCH);
-  auto& services = engine::Engine::Current().services();
+  auto& services = eng->services();
   services.SetBackground(true);
   Step();
   EXPECT_EQ(scene->GameState(), State::PAUSE);
@@ -174,11 +174,33 @@ TEST_F(SceneGameTest, BackButtonPausesAndAsksNoResumesYesLeavesForModeSelect) {
   EXPECT_TRUE(Shown("SceneGame/Cards15"));
 }
 
-TEST_F(SceneGameTest, TheScreenHoldsTheStageManagerItsEndWaitsFor) {
-  auto* stage = gamelib::InstanceHolder<stg01::StageManager>::Instance();
-  ASSERT_NE(stage, nullptr);
-  EXPECT_EQ(stage->gameObject().Parent(), &Find("SceneGame"));
-  EXPECT_EQ(gamelib::InstanceHolder<concent::IStageManager>::Instance(), stage);
+// Stands for a stage manager that another screen registers: its wind-up takes a while.
+class SlowStageManager : public concent::IStageManager {
+ public:
+  engine::Routine Final() override {
+    co_await engine::Frames(30);
+    finished = true;
+  }
+  bool finished = false;
+};
+
+TEST_F(SceneGameTest, TheEndWaitsForARegisteredStageManagerToWindUp) {
+  EXPECT_EQ(gamelib::InstanceHolder<concent::IStageManager>::Instance(), nullptr)
+      << "the card screen holds no stage manager of its own";
+  SlowStageManager stage;
+  gamelib::InstanceHolder<concent::IStageManager>::SetInstance(&stage);
+  StartGame(eGameMode::ONE_MATCH);
+  AskToExit();
+  Tap(Find("Dialog/ButtonYES"));
+  bool footerEarly = false;
+  for (int i = 0; i < 300 && !stage.finished; ++i) {
+    Step();
+    footerEarly = footerEarly || (!stage.finished && Shown("UIFotter"));
+  }
+  ASSERT_TRUE(stage.finished);
+  EXPECT_FALSE(footerEarly) << "the footer opens only once the stage manager has wound up";
+  ASSERT_TRUE(StepUntil([&] { return Shown("UIFotter"); }, 60));
+  gamelib::InstanceHolder<concent::IStageManager>::SetInstance(nullptr);
 }
 
 TEST_F(SceneGameTest, TheScoreShowsEightZeroPaddedDigits) {

@@ -1,7 +1,3 @@
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/AppServices.h"
+#include "engine/streams/Observable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
@@ -25,6 +22,31 @@ class ChildDestroyer : public engine::Component {
  public:
   void OnDestroy() override { gameObject().Children().front()->Destroy(); }
 };
+
+// Reaches its engine as every component does.
+class EngineProbe : public engine::Component {
+ public:
+  engine::Engine& Owner() const { return engine(); }
+};
+
+// Two engines side by side: each object answers to the engine of its own world, and a stream counts the
+// frames of the engine it was given, whichever engine was made last.
+TEST_F(ObjectTest, TwoEnginesSideBySideEachServeTheirOwnObjectsAndStreams) {
+  engine::EngineOptions options;
+  options.assetRoot = NUMBROOK_TEST_ASSETS;
+  options.settingsPath = (dir / "second-settings").string();
+  engine::Engine second(std::make_unique<engine::HeadlessBackend>(), std::make_unique<engine::SdlAssetLoader>(),
+                        options);
+  auto& mine = world().CreateObject("Mine").AddComponent<EngineProbe>();
+  auto& theirs = second.world().CreateObject("Theirs").AddComponent<EngineProbe>();
+  EXPECT_EQ(&mine.Owner(), eng.get());
+  EXPECT_EQ(&theirs.Owner(), &second);
+  int counted = 0;
+  auto subscription = engine::streams::EveryUpdate(second).Subscribe([&](const engine::Unit&) { ++counted; });
+  Step(3);
+  second.Step();
+  EXPECT_EQ(counted, 1);
+}
 
 TEST_F(ObjectTest, DestroyingAnObjectBelowOneThatIsBeingDestroyedIsHarmless) {
   engine::GameObject& parent = world().CreateObject("Parent");
@@ -172,20 +194,24 @@ TEST(AppServicesTest, OnlyExpectedSchemesAreOpened) {
   EXPECT_FALSE(engine::AppServices::AllowedUrl("--help"));
 }
 
-TEST(AppServicesTest, WithNoOpenerTheAddressIsLoggedAndReported) {
-  const auto empty = std::filesystem::temp_directory_path() / ("numbrook-no-opener-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(empty);
-  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-  ::setenv("PATH", empty.c_str(), 1);
+TEST(AppServicesTest, CheckedLinksGoToTheOpenerAndOneItCannotOpenIsLoggedAndReported) {
   std::vector<std::string> lines;
   auto id = engine::Log::AddListener([&](engine::LogLevel, const std::string& text) { lines.push_back(text); });
-  engine::AppServices desktop(false);
+  std::vector<std::string> handed;
+  bool opens = true;
+  engine::AppServices services([&](const std::string& url) {
+    handed.push_back(url);
+    return opens;
+  });
   std::vector<std::string> failed;
-  auto subscription = desktop.OpenFailed().Subscribe([&](const std::string& url) { failed.push_back(url); });
-  desktop.OpenUrl("https://example.org/privacy");
-  ::setenv("PATH", path.c_str(), 1);
+  auto subscription = services.OpenFailed().Subscribe([&](const std::string& url) { failed.push_back(url); });
+  services.OpenUrl("https://example.org/review");
+  services.OpenUrl("file:///etc/passwd");
+  opens = false;
+  services.OpenUrl("https://example.org/privacy");
   engine::Log::RemoveListener(id);
-  std::filesystem::remove_all(empty);
+  EXPECT_EQ(handed, (std::vector<std::string>{"https://example.org/review", "https://example.org/privacy"}));
+  EXPECT_EQ(services.TakeOpenedUrls(), handed) << "both are recorded, opened or not";
   EXPECT_EQ(failed, (std::vector<std::string>{"https://example.org/privacy"}));
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.back().find("https://example.org/privacy"), std::string::npos) << lines.back();

@@ -58,7 +58,7 @@ TEST_F(StreamTest, TakeEndsAfterNAndThrottleDropsEventsWithinTheWindow) {
   bool completed = false;
   auto a = Observable<int>::FromSubject(source).Take(2).Subscribe([&](const int& v) { taken.push_back(v); },
                                                                   [&] { completed = true; });
-  auto b = Observable<int>::FromSubject(source).ThrottleFirstFrames(10).Subscribe(
+  auto b = Observable<int>::FromSubject(source).ThrottleFirstFrames(*eng, 10).Subscribe(
       [&](const int& v) { throttled.push_back(v); });
   for (int frame = 0; frame < 25; ++frame) {
     source.OnNext(frame);
@@ -72,11 +72,11 @@ TEST_F(StreamTest, TakeEndsAfterNAndThrottleDropsEventsWithinTheWindow) {
 TEST_F(StreamTest, FrameCountedSourcesAndDelays) {
   std::vector<long> intervals;
   std::vector<std::int64_t> timerFrames, delayedFrames;
-  auto interval = engine::streams::IntervalFrames(16).Subscribe([&](const long& n) { intervals.push_back(n); });
+  auto interval = engine::streams::IntervalFrames(*eng, 16).Subscribe([&](const long& n) { intervals.push_back(n); });
   auto timer =
-      engine::streams::Timer(0.5).Subscribe([&](const long&) { timerFrames.push_back(eng->time().frameCount); });
+      engine::streams::Timer(*eng, 0.5).Subscribe([&](const long&) { timerFrames.push_back(eng->time().frameCount); });
   Subject<Unit> click;
-  auto delayed = Observable<Unit>::FromSubject(click).DelayFrames(20).Subscribe(
+  auto delayed = Observable<Unit>::FromSubject(click).DelayFrames(*eng, 20).Subscribe(
       [&](const Unit&) { delayedFrames.push_back(eng->time().frameCount); });
   Step(1);
   click.OnNext({});

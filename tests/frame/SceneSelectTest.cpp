@@ -1,13 +1,17 @@
+#include "app/GameTable.h"
 #include "engine/core/PointerTarget.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/AppFixture.h"
+#include "frame/GameScene.h"
 #include "frame/scenes/SceneSelect.h"
 #include "frame/ui/HowToPlay.h"
+#include "text/TextDatabase.h"
 
 namespace {
 
+using app::GameTable;
 using concent::eGameDifficulty;
 using concent::eGameMode;
 using concent::eGameModeSelect;
@@ -27,7 +31,7 @@ class SceneSelectTest : public testing_support::AppFixture {
   // Which tabs of a group show the selected tint.
   std::vector<bool> Selected(const std::string& group) {
     std::vector<bool> on;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; world().Find("SceneSelect/" + group + "/Buttons" + std::to_string(i)); ++i) {
       engine::Color c = TabColor(group + "/Buttons" + std::to_string(i));
       EXPECT_TRUE(c == game::SceneSelect::SELECT_COLOR || c == engine::Color::White());
       on.push_back(c == game::SceneSelect::SELECT_COLOR);
@@ -133,36 +137,29 @@ class GameRowTest : public SceneSelectTest {
   std::string Note() { return Obj("SceneSelect/GameNote").GetComponent<engine::Text>()->text; }
 };
 
+// Every game of the table, from the second on and the first last, so that each pick replaces another game.
 TEST_F(GameRowTest, EachGameTabStartsItsGameAndTheNextPickReplacesIt) {
-  struct Case {
-    int tab;
-    std::string root;
-    concent::eGameKind game;
-    std::string note;
-    std::string help;
-  };
-  const Case cases[] = {
-      {1, "SceneGame", concent::eGameKind::CARDS, "The card game uses both difficulty and mode.", "HELP_CARDS"},
-      {2, "SceneGamePuzzle", concent::eGameKind::PUZZLE, "The puzzle ignores difficulty and mode.", "HELP_PUZZLE"},
-      {3, "SceneGameShooter", concent::eGameKind::SHOOTER, "The shooter ignores difficulty and mode.", "HELP_SHOOTER"},
-      {0, "SceneGameNumbrook", concent::eGameKind::QUIZ, "The quiz ignores these choices: a round is 60 seconds.",
-       "HELP_QUIZ"},
-  };
-  std::string previous = "SceneGameNumbrook";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.root);
-    TapAndStep("SceneSelect/Game/Buttons" + std::to_string(c.tab), 1);
-    EXPECT_EQ(Note(), c.note);
+  const auto games = GameTable::All();
+  const auto& texts = *gamelib::InstanceHolder<concent::TextDatabase>::Instance();
+  std::string previous = Manager().GetScene(eSceneType::GAME)->gameObject().Name();
+  for (std::size_t n = 1; n <= games.size(); ++n) {
+    const std::size_t tab = n % games.size();
+    const concent::GameKind& kind = games[tab].kind;
+    SCOPED_TRACE(std::string(kind.name));
+    TapAndStep("SceneSelect/Game/Buttons" + std::to_string(tab), 1);
+    EXPECT_EQ(Note(), texts.GetText(kind.noteKey));
     TapAndStep("SceneSelect/GameStartButton");
-    EXPECT_EQ(Info().PickedGame, c.game);
+    EXPECT_EQ(Info().PickedGame, &kind);
     EXPECT_EQ(Manager().CurrentScene, eSceneType::GAME);
-    EXPECT_TRUE(Shown(c.root));
+    auto* screen = dynamic_cast<game::GameScene*>(Manager().GetScene(eSceneType::GAME));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->m_gameKind, &kind);
+    EXPECT_TRUE(screen->gameObject().ActiveInHierarchy());
     EXPECT_EQ(world().Find(previous), nullptr);
-    EXPECT_EQ(&Manager().GetScene(eSceneType::GAME)->gameObject(), world().Find(c.root));
-    EXPECT_EQ(gamelib::InstanceHolder<game::HowToPlay>::Instance()->textKey, c.help);
-    previous = c.root;
+    EXPECT_EQ(gamelib::InstanceHolder<game::HowToPlay>::Instance()->textKey, kind.helpKey);
+    previous = screen->gameObject().Name();
     GoTo(eSceneType::SELECT);
-    EXPECT_TRUE(Selected("Game")[c.tab]);
+    EXPECT_TRUE(Selected("Game")[tab]);
   }
 }
 
@@ -187,7 +184,9 @@ TEST_F(GameRowTest, TheCommandLinesGameIsTheFirstPickAndStartingItKeepsItsScreen
   options.game = "puzzle";
   Build(options);
   GoTo(eSceneType::SELECT);
-  EXPECT_EQ(Selected("Game"), (std::vector<bool>{false, false, true, false}));
+  std::vector<bool> puzzleOnly(GameTable::All().size());
+  puzzleOnly.at(GameTable::Find("puzzle") - GameTable::All().data()) = true;
+  EXPECT_EQ(Selected("Game"), puzzleOnly);
   EXPECT_EQ(Note(), "The puzzle ignores difficulty and mode.");
   game::Scene* built = Manager().GetScene(eSceneType::GAME);
   TapAndStep("SceneSelect/GameStartButton");

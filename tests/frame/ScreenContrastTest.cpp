@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/GameTable.h"
 #include "engine/core/Graphic.h"
 #include "engine/ui/Text.h"
 #include "frame/AppFixture.h"
@@ -21,7 +22,7 @@ double Contrast(engine::Color a, engine::Color b) {
 }
 
 // Every label of every screen, with each game in the game slot, against the nearest opaque shape it is drawn on.
-class ScreenContrastTest : public testing_support::AppFixture, public testing::WithParamInterface<const char*> {
+class ScreenContrastTest : public testing_support::AppFixture, public testing::WithParamInterface<std::string> {
  protected:
   ScreenContrastTest() { startGame = GetParam(); }
   static const engine::Graphic* Backdrop(const engine::GameObject& label) {
@@ -46,6 +47,7 @@ class ScreenContrastTest : public testing_support::AppFixture, public testing::W
 
 TEST_P(ScreenContrastTest, EveryLabelStandsOutFromWhatItIsDrawnOn) { Walk(world().Root(), ""); }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, ScreenContrastTest, testing::Values("quiz", "cards", "puzzle", "shooter"));
+INSTANTIATE_TEST_SUITE_P(EveryGame, ScreenContrastTest, testing::ValuesIn(app::GameTable::Names()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

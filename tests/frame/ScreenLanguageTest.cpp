@@ -2,7 +2,9 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 
+#include "app/GameTable.h"
 #include "engine/ui/Text.h"
 #include "frame/AppFixture.h"
 #include "frame/Scene.h"
@@ -23,7 +25,7 @@ bool HasLatinWord(const std::string& text) {
 
 // Every screen of the program built in Japanese, with each game in the game slot: no caption, banner or button a
 // player reads stays English.
-class ScreenLanguageTest : public testing_support::AppFixture, public testing::WithParamInterface<const char*> {
+class ScreenLanguageTest : public testing_support::AppFixture, public testing::WithParamInterface<std::string> {
  protected:
   ScreenLanguageTest() {
     startGame = GetParam();
@@ -95,6 +97,19 @@ TEST_P(ScreenLanguageTest, TheFirstFrameOfEachScreenIsDrawnInJapanese) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, ScreenLanguageTest, testing::Values("quiz", "cards", "puzzle", "shooter"));
+// What the table names for the game but no screen binds before the game is picked: its note and its help.
+TEST_P(ScreenLanguageTest, TheGamesOwnTextsHaveTheirOwnJapanese) {
+  const app::GameEntry* game = app::GameTable::Find(GetParam());
+  ASSERT_NE(game, nullptr);
+  for (std::string_view key : {game->kind.labelKey, game->kind.noteKey, game->kind.helpKey}) {
+    SCOPED_TRACE(std::string(key));
+    const std::string japanese = Table().GetText(key);
+    EXPECT_FALSE(japanese.empty());
+    EXPECT_NE(japanese, English(std::string(key)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, ScreenLanguageTest, testing::ValuesIn(app::GameTable::Names()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(ParticleEffectTest, IgnoringTimeScaleAdvancesByUnscaledTimeOnlyWhileGameT
     auto stepPlayer = [&](int frames) {
       for (int i = 0; i < frames; ++i) {
         Step(1);
-        player.Update();
+        player.Update(eng->time());
       }
     };
     if (c.framesToDie == 0) {

@@ -18,9 +18,9 @@ TEST_F(StateTest, StartsAtZeroValueWithStillTimers) {
 TEST_F(StateTest, UpdateSumsFrameTimeAndFixedStep) {
   gamelib::State<int> step;
   Step();
-  step.Update();
+  step.Update(eng->time());
   Step();
-  step.Update();
+  step.Update(eng->time());
   EXPECT_EQ(step.counter(), 2);
   EXPECT_FLOAT_EQ(step.time(), 2.0f / 60);
   EXPECT_FLOAT_EQ(step.fixedTime(), 0.04f);
@@ -30,8 +30,8 @@ TEST_F(StateTest, ChangeZeroesTimersButSameValueKeepsThem) {
   gamelib::State<EStep> step;
   step = EStep::First;
   Step();
-  step.Update();
-  step.Update();
+  step.Update(eng->time());
+  step.Update(eng->time());
   step = EStep::First;
   EXPECT_EQ(step.counter(), 2);
   EXPECT_GT(step.time(), 0.0f);
@@ -48,7 +48,7 @@ TEST_F(StateTest, ResetKeepsPrevious) {
   gamelib::State<int> step;
   step = 1;
   step = 2;
-  step.Update();
+  step.Update(eng->time());
   step.Reset();
   EXPECT_EQ(static_cast<int>(step), 0);
   EXPECT_EQ(step.prev(), 1);
@@ -75,7 +75,7 @@ TEST_F(StateTest, TimedStepLeavesInTheFrameItsTimeIsUp) {
       step = EStep::Second;
       leftInFrame = frame;
     }
-    step.Update();
+    step.Update(eng->time());
   }
   EXPECT_EQ(leftInFrame, 5);
   EXPECT_EQ(step.time(), 0.25f);

@@ -39,7 +39,7 @@ void ExpectValues(const std::vector<float>& actual, const std::vector<float>& ex
 }
 
 TEST_F(TweenTest, ZeroTimeReportsTheEndOnceAndEndsWithoutWaiting) {
-  auto handle = host().StartRoutine(gamelib::Tween::TweenAlpha(0, 1, 0, Record()));
+  auto handle = host().StartRoutine(gamelib::Tween::TweenAlpha(eng->time(), 0, 1, 0, Record()));
   ExpectValues(seen, {1});
   EXPECT_FALSE(eng->scheduler().IsRunning(handle));
 }
@@ -47,7 +47,7 @@ TEST_F(TweenTest, ZeroTimeReportsTheEndOnceAndEndsWithoutWaiting) {
 TEST_F(TweenTest, FloatTweenReportsTheStartTwiceThenEachFrameAndEndsExactlyOnTheEnd) {
   eng->SetTimeScale(24);  // 0.4 s a frame, from the next frame on
   Step();
-  auto handle = host().StartRoutine(gamelib::Tween::TweenAlpha(0, 1, 1, Record()));
+  auto handle = host().StartRoutine(gamelib::Tween::TweenAlpha(eng->time(), 0, 1, 1, Record()));
   ExpectValues(std::exchange(seen, {}), {0, 0});
   ExpectValues(StepAndTake(), {0.4f});
   ExpectValues(StepAndTake(), {0.8f});
@@ -58,7 +58,7 @@ TEST_F(TweenTest, FloatTweenReportsTheStartTwiceThenEachFrameAndEndsExactlyOnThe
 }
 
 TEST_F(TweenTest, TimesThatFrameTimesAddUpToEndOnTheFrameTheyAreReached) {
-  auto handle = host().StartRoutine(gamelib::Tween::TweenAlpha(0, 1, 0.1, Record()));
+  auto handle = host().StartRoutine(gamelib::Tween::TweenAlpha(eng->time(), 0, 1, 0.1, Record()));
   Step(5);
   EXPECT_TRUE(eng->scheduler().IsRunning(handle));
   Step();  // six frames of 1/60 s make 0.1 s, though their sum in doubles falls just short of it
@@ -69,7 +69,7 @@ TEST_F(TweenTest, TimesThatFrameTimesAddUpToEndOnTheFrameTheyAreReached) {
 TEST_F(TweenTest, VectorTweenInterpolatesEveryComponentAndEndsOnTheTarget) {
   std::vector<engine::Vec3> got;
   auto record = [&got](engine::Vec3 v) { got.push_back(v); };
-  host().StartRoutine(gamelib::Tween::TweenVector({0, 10, -2}, {6, 4, 2}, 0.5, record));
+  host().StartRoutine(gamelib::Tween::TweenVector(eng->time(), {0, 10, -2}, {6, 4, 2}, 0.5, record));
   Step(15);  // 0.25 s: the last report of the 15th frame is halfway
   EXPECT_NEAR(got.back().x, 3, 1e-4);
   EXPECT_NEAR(got.back().y, 7, 1e-4);
@@ -81,7 +81,7 @@ TEST_F(TweenTest, VectorTweenInterpolatesEveryComponentAndEndsOnTheTarget) {
 TEST_F(TweenTest, AwaitingATweenResumesTheCallerWhenItEnds) {
   bool after = false;
   auto run = [&]() -> engine::Routine {
-    co_await gamelib::Tween::TweenAlpha(2, 4, 1.0 / 60, Record());
+    co_await gamelib::Tween::TweenAlpha(eng->time(), 2, 4, 1.0 / 60, Record());
     after = true;
   };
   host().StartRoutine(run());
@@ -92,7 +92,7 @@ TEST_F(TweenTest, AwaitingATweenResumesTheCallerWhenItEnds) {
 }
 
 TEST_F(TweenTest, SineHumpStartsAtMinReachesMaxAndStartsOverAfterHalfATurn) {
-  host().StartRoutine(gamelib::Tween::TweenSin(1, 3, 30, 0, Record()));
+  host().StartRoutine(gamelib::Tween::TweenSin(eng->time(), 1, 3, 30, 0, Record()));
   EXPECT_TRUE(seen.empty()) << "the first report comes a frame later";
   Step(8);
   // 0, 30, ..., 180 degrees, then past 180 it starts again from 0.
@@ -100,8 +100,8 @@ TEST_F(TweenTest, SineHumpStartsAtMinReachesMaxAndStartsOverAfterHalfATurn) {
 }
 
 TEST_F(TweenTest, SineEndsOnceItsTimeHasPassedAndRunsOnWithoutOne) {
-  auto timed = host().StartRoutine(gamelib::Tween::TweenSin(0, 1, 10, 0.04, Record()));
-  auto endless = host().StartRoutine(gamelib::Tween::TweenSin(0, 1, 10, -1, [](float) {}));
+  auto timed = host().StartRoutine(gamelib::Tween::TweenSin(eng->time(), 0, 1, 10, 0.04, Record()));
+  auto endless = host().StartRoutine(gamelib::Tween::TweenSin(eng->time(), 0, 1, 10, -1, [](float) {}));
   Step(3);  // the third report is the first at or past 0.04 s
   EXPECT_EQ(seen.size(), 3u);
   EXPECT_FALSE(eng->scheduler().IsRunning(timed));

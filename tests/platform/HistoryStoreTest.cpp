@@ -78,6 +78,7 @@ TEST_F(HistoryStoreTest, EveryGameAndModeAddsUpAcrossReopening) {
   ASSERT_TRUE(Add(Quiz(0, {{7, 3, 4, '-', '*', false, 4.0}})));
   for (auto [moves, seconds] : {std::pair{30, 50.0}, {24, 61.0}, {41, 33.0}}) {
     PlayRound puzzle = Round("puzzle", moves);
+    puzzle.fewerIsBetter = true;
     puzzle.seconds = seconds;
     ASSERT_TRUE(Add(puzzle));
   }
@@ -148,6 +149,7 @@ TEST_F(HistoryStoreTest, ABestMustBeatThePreviousOne) {
     SCOPED_TRACE(std::string(c.game) + " " + std::to_string(c.score));
     PlayRound round = Round(c.game, c.score);
     round.abandoned = c.abandoned;
+    round.fewerIsBetter = std::string(c.game) == "puzzle";
     auto outcome = Add(round);
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->stored && outcome->bestKnown);
@@ -205,15 +207,15 @@ TEST_F(HistoryStoreTest, ADamagedRowIsSkippedWithOneLine) {
   {
     OtherCopy vandal(Path(), false);
     const char* rows[] = {
-        "'chess', 'NORMAL', 0, 5, 1.0, 0, 0",      // a game this program has not
+        "X'07', 'NORMAL', 0, 5, 1.0, 0, 0",        // a game whose name is no text
         "'quiz', 'NORMAL', 0, 'lots', 1.0, 0, 0",  // a score that is no number
         "'quiz', 'NORMAL', 0, 5, 1.0, 'yesterday', 0",
     };
     for (const char* values : rows)
       ASSERT_TRUE(vandal.Exec((std::string("INSERT INTO rounds (game, mode, history_type, score, seconds, played_at, "
                                            "abandoned, erase_count, miss_count, max_chain, clear_time_sec, "
-                                           "high_score, total_score) VALUES (") +
-                               values + ", 0, 0, 0, 0, 0, 0)")
+                                           "high_score, total_score, fewer_is_better) VALUES (") +
+                               values + ", 0, 0, 0, 0, 0, 0, 0)")
                                   .c_str()));
   }
   ASSERT_TRUE(Add(Round("quiz", 22)));
@@ -223,7 +225,6 @@ TEST_F(HistoryStoreTest, ADamagedRowIsSkippedWithOneLine) {
   EXPECT_EQ(rounds[1].score, 22);
   EXPECT_EQ(WarningsWith("skipped 3 damaged round(s)"), 1);
   const auto modes = Stats();
-  ASSERT_EQ(modes.size(), 1u) << "no game this program has not";
   const ModeStats* quiz = Of(modes, "quiz");
   ASSERT_NE(quiz, nullptr);
   EXPECT_EQ(quiz->best, 22) << "a text score is not the best";

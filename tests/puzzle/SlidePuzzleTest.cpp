@@ -135,7 +135,7 @@ TEST_F(SlidePuzzleTest, SlidesOnlyEverGoToAGridNeighbourNeverAcrossARowEnd) {
     int gapBefore = EmptyCell();
     gapsSeen.insert(gapBefore);
     auto& cells = puzzle->Panels();
-    auto* piece = cells[static_cast<size_t>(engine::Engine::Current().random().Range(0, 9))].piece.Get();
+    auto* piece = cells[static_cast<size_t>(eng->random().Range(0, 9))].piece.Get();
     if (!piece) continue;
     int from = puzzle->FindPanel(*piece)->Index;
     bool moved = puzzle->MovePiece(*piece, false, {});

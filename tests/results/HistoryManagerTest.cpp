@@ -16,6 +16,10 @@ using concent::HistoryManager;
 using concent::RoundDetails;
 using platform::ModeStats;
 
+// Two rows as the program's table of games has them.
+const concent::GameKind kCards{"cards", "", "", "", concent::eScoreBoards::PER_CHOICE};
+const concent::GameKind kPuzzle{"puzzle", "", "", "", concent::eScoreBoards::NONE, true};
+
 class HistoryManagerTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
@@ -38,7 +42,7 @@ class HistoryManagerTest : public testing_support::EngineFixture {
 };
 
 TEST_F(HistoryManagerTest, RecordsEachGameUnderItsModeAndAnswersOnALaterFrame) {
-  info->PickedGame = concent::eGameKind::CARDS;
+  info->PickedGame = &kCards;
   info->Difficulty = concent::eGameDifficulty::HARD;
   info->GameModeSelect = concent::eGameModeSelect::MIN_3;
   History cards;
@@ -55,7 +59,7 @@ TEST_F(HistoryManagerTest, RecordsEachGameUnderItsModeAndAnswersOnALaterFrame) {
   EXPECT_TRUE(heard[0].newBest);
 
   RoundDetails puzzle;
-  puzzle.game = concent::eGameKind::PUZZLE;
+  puzzle.game = &kPuzzle;
   puzzle.seconds = 41.5;
   History moves;
   moves.score = 33;
@@ -69,6 +73,7 @@ TEST_F(HistoryManagerTest, RecordsEachGameUnderItsModeAndAnswersOnALaterFrame) {
   EXPECT_EQ(stats[1].game, "puzzle");
   EXPECT_EQ(stats[1].mode, "NORMAL");
   EXPECT_DOUBLE_EQ(*stats[1].bestSeconds, 41.5);
+  EXPECT_TRUE(stats[1].fewerIsBetter);
 
   std::optional<bool> reset;
   history->ResetHistory([&](bool done) { reset = done; });

@@ -43,7 +43,7 @@ TEST_F(LinksTest, TwitterTweetsTheMessageTagsAndUrlOnSeparateLines) {
   EXPECT_EQ(Decode(Query(link, "text")), "a\n#x #y\nu");
   EXPECT_EQ(SnsUtil::TwitterLink("a", "u", std::vector<std::string>{}), SnsUtil::TwitterLink("a", "u", std::nullopt));
   EXPECT_EQ(Decode(Query(SnsUtil::TwitterLink("a", "u", std::nullopt), "text")), "a\n\nu");
-  SnsUtil::ShareTwitter("正解 12 問", "ignored.png");
+  SnsUtil::ShareTwitter(eng->services(), "正解 12 問", "ignored.png");
   auto opened = Opened();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(Decode(Query(opened[0], "text")), "正解 12 問\n\n");
@@ -51,7 +51,7 @@ TEST_F(LinksTest, TwitterTweetsTheMessageTagsAndUrlOnSeparateLines) {
 }
 
 TEST_F(LinksTest, FacebookOpensTheShareDialogWithItsKeysInOrder) {
-  SnsUtil::ShareFacebook("I got 12 right!", "ignored.png");
+  SnsUtil::ShareFacebook(eng->services(), "I got 12 right!", "ignored.png");
   auto opened = Opened();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0],
@@ -69,10 +69,10 @@ TEST_F(LinksTest, FacebookDropsSpacesButKeepsEscapedOnes) {
 }
 
 TEST_F(LinksTest, LineSharesOnlyAMessage) {
-  SnsUtil::ShareLine("", "ignored.png");
-  SnsUtil::ShareInstagram("hello", "ignored.png");
+  SnsUtil::ShareLine(eng->services(), "", "ignored.png");
+  SnsUtil::ShareInstagram(eng->services(), "hello", "ignored.png");
   EXPECT_TRUE(Opened().empty());
-  SnsUtil::ShareLine("12 問 正解", "");
+  SnsUtil::ShareLine(eng->services(), "12 問 正解", "");
   auto opened = Opened();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].rfind("line://msg/text/", 0), 0u);
@@ -82,8 +82,8 @@ TEST_F(LinksTest, LineSharesOnlyAMessage) {
 TEST_F(LinksTest, StoreReviewAndPrivacyPages) {
   EXPECT_EQ(GameLibUtil::GetStoreURL("ja"), "https://play.google.com/store/apps/details?id=com.ostrane.numbrook");
   EXPECT_EQ(GameLibUtil::GetStoreURL("en"), GameLibUtil::GetStoreURL(""));
-  GameLibUtil::OpenReviewPage("ja");
-  GameLibUtil::OpenPrivacyPolicyPage(22);
+  GameLibUtil::OpenReviewPage(eng->services(), "ja");
+  GameLibUtil::OpenPrivacyPolicyPage(eng->services(), 22);
   EXPECT_EQ(Opened(),
             (std::vector<std::string>{GameLibUtil::GetStoreURL(""), "https://numbrook.example.org/privacy.html"}));
 }
@@ -97,7 +97,7 @@ TEST_F(LinksTest, HostsAndThePrivacyAddressComeFromTheDeployment) {
   EXPECT_EQ(SnsUtil::TwitterLink("a", "", std::nullopt).rfind("http://x.com/intent/tweet?text=", 0), 0u);
   EXPECT_EQ(Decode(Query(SnsUtil::FacebookLink("", "", "", ""), "redirect_uri")), "https://m.facebook.com/");
   EXPECT_EQ(GameLibUtil::GetStoreURL(""), "https://store.example.org/store/apps/details?id=com.ostrane.numbrook");
-  GameLibUtil::OpenPrivacyPolicyPage(10);
+  GameLibUtil::OpenPrivacyPolicyPage(eng->services(), 10);
   EXPECT_EQ(Opened(), std::vector<std::string>{"https://maker.example.org/policy"});
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GameTable.h"
 #include "app/layout/AppLayout.h"
 #include "engine/ui/Text.h"
 #include "library/InstanceHolder.h"
@@ -80,10 +81,11 @@ TEST_F(PlatformLayoutTest, TheLeaderboardShowsOneTitledBoardAtATimeAndMovesBetwe
   game::GameSocial::SetCurrentSocial(gamelib::eSocialType::GOOGLEPLAYGAMES);
   game::GameSocial::Login({});
   Step(60);
-  using concent::eGameKind;
-  game::GameSocial::SendScore(eGameKind::QUIZ, concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 17);
-  game::GameSocial::SendScore(eGameKind::QUIZ, concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 23);
-  game::GameSocial::SendScore(eGameKind::CARDS, concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 49900);
+  const concent::GameKind& quiz = app::GameTable::Find("quiz")->kind;
+  const concent::GameKind& cards = app::GameTable::Find("cards")->kind;
+  game::GameSocial::SendScore(quiz, concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 17);
+  game::GameSocial::SendScore(quiz, concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 23);
+  game::GameSocial::SendScore(cards, concent::eGameModeSelect::MIN_1, concent::eGameDifficulty::EASY, 49900);
   game::GameSocial::ShowLB();
   Step();
   ASSERT_TRUE(Shown("Leaderboard"));

@@ -13,11 +13,17 @@
 namespace {
 
 using concent::eGameDifficulty;
-using concent::eGameKind;
 using concent::eGameModeSelect;
+using concent::eScoreBoards;
 using game::GameSocial;
 using gamelib::eLoginState;
 using gamelib::eSocialType;
+
+// A game of each kind of boards, named as the program's games are, so the ids are the stored ones.
+constexpr concent::GameKind kQuiz{"quiz", "", "", "", eScoreBoards::ONE};
+constexpr concent::GameKind kCards{"cards", "", "", "", eScoreBoards::PER_CHOICE};
+constexpr concent::GameKind kPuzzle{"puzzle", "", "", "", eScoreBoards::NONE};
+constexpr const concent::GameKind* kGames[] = {&kQuiz, &kCards, &kPuzzle};
 
 class SocialTest : public testing_support::EngineFixture {
  protected:
@@ -42,7 +48,7 @@ class SocialTest : public testing_support::EngineFixture {
 
 TEST_F(SocialTest, NothingHappensBeforeAServiceIsCurrent) {
   GameSocial::ShowLB();
-  GameSocial::SendScore(eGameKind::QUIZ, eGameModeSelect::NORMAL, eGameDifficulty::EASY, 5);
+  GameSocial::SendScore(kQuiz, eGameModeSelect::NORMAL, eGameDifficulty::EASY, 5);
   Step(60);
   EXPECT_FALSE(service->LeaderboardShown());
   EXPECT_FALSE(service->Authenticated());
@@ -85,50 +91,47 @@ TEST_F(SocialTest, SignInFailsWhileTheNetworkIsDown) {
 }
 
 TEST_F(SocialTest, RankingIds) {
-  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GAMECENTER, eGameKind::CARDS, eGameModeSelect::MIN_3,
-                                     eGameDifficulty::RANDOM),
+  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GAMECENTER, kCards, eGameModeSelect::MIN_3, eGameDifficulty::RANDOM),
             "concentration_random_3min");
-  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GAMECENTER, eGameKind::CARDS, eGameModeSelect::NORMAL,
-                                     eGameDifficulty::EASY),
+  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GAMECENTER, kCards, eGameModeSelect::NORMAL, eGameDifficulty::EASY),
             "concentration_16p_onetime");
-  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GAMECENTER, eGameKind::QUIZ, eGameModeSelect::NORMAL,
-                                     eGameDifficulty::EASY),
+  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GAMECENTER, kQuiz, eGameModeSelect::NORMAL, eGameDifficulty::EASY),
             std::nullopt)
       << "Game Center boards are the card game's";
   // The quiz ignores the choices: one board; the cards have one per difficulty and mode.
   for (auto mode : {eGameModeSelect::NORMAL, eGameModeSelect::MIN_1, eGameModeSelect::MIN_5})
     for (auto difficulty : {eGameDifficulty::EASY, eGameDifficulty::RANDOM})
-      EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GOOGLEPLAYGAMES, eGameKind::QUIZ, mode, difficulty),
+      EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GOOGLEPLAYGAMES, kQuiz, mode, difficulty),
                 "numbrook_ranking.quiz");
-  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GOOGLEPLAYGAMES, eGameKind::CARDS, eGameModeSelect::MIN_1,
-                                     eGameDifficulty::HARD),
-            "numbrook_ranking.cards.HARD.MIN_1");
-  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::GOOGLEPLAYGAMES, eGameKind::PUZZLE, eGameModeSelect::MIN_1,
-                                     eGameDifficulty::EASY),
-            std::nullopt)
+  EXPECT_EQ(
+      GameSocial::GetRankingId(eSocialType::GOOGLEPLAYGAMES, kCards, eGameModeSelect::MIN_1, eGameDifficulty::HARD),
+      "numbrook_ranking.cards.HARD.MIN_1");
+  EXPECT_EQ(
+      GameSocial::GetRankingId(eSocialType::GOOGLEPLAYGAMES, kPuzzle, eGameModeSelect::MIN_1, eGameDifficulty::EASY),
+      std::nullopt)
       << "a game that sends no score has no board";
-  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::NONE, eGameKind::QUIZ, eGameModeSelect::MIN_1, eGameDifficulty::EASY),
+  EXPECT_EQ(GameSocial::GetRankingId(eSocialType::NONE, kQuiz, eGameModeSelect::MIN_1, eGameDifficulty::EASY),
             std::nullopt);
 }
 
 TEST_F(SocialTest, EveryBoardIdSaysWhatItHolds) {
-  const auto boards = GameSocial::BoardsGpg();
+  const auto boards = GameSocial::BoardsGpg(kGames);
   ASSERT_EQ(boards.size(), 17u) << "the quiz's, and the cards' sixteen";
   EXPECT_EQ(boards.front(), "numbrook_ranking.quiz");
   std::set<std::string> seen;
   for (const std::string& id : boards) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(seen.insert(id).second);
-    auto board = GameSocial::BoardOfGpg(id);
+    auto board = GameSocial::BoardOfGpg(id, kGames);
     ASSERT_TRUE(board && board->game);
     EXPECT_EQ(GameSocial::GetRankingIdGpg(*board->game, board->mode.value_or(eGameModeSelect::NORMAL),
                                           board->difficulty.value_or(eGameDifficulty::EASY)),
               id);
   }
-  auto shared = GameSocial::BoardOfGpg("numbrook_ranking");
+  auto shared = GameSocial::BoardOfGpg("numbrook_ranking", kGames);
   ASSERT_TRUE(shared);
   EXPECT_FALSE(shared->game) << "the board every game shared before";
-  EXPECT_FALSE(GameSocial::BoardOfGpg("numbrook_ranking.chess"));
+  EXPECT_FALSE(GameSocial::BoardOfGpg("numbrook_ranking.chess", kGames));
 }
 
 TEST_F(SocialTest, AKindWithNoSystemDoesNothing) {
@@ -144,11 +147,11 @@ TEST_F(SocialTest, AKindWithNoSystemDoesNothing) {
 TEST_F(SocialTest, AScoreSentSignedOutSignsInFirstAndIsKept) {
   GameSocial::SetCurrentSocial(eSocialType::GOOGLEPLAYGAMES);
   service->failSignIn = true;
-  GameSocial::SendScore(eGameKind::CARDS, eGameModeSelect::MIN_1, eGameDifficulty::HARD, 7);
+  GameSocial::SendScore(kCards, eGameModeSelect::MIN_1, eGameDifficulty::HARD, 7);
   Step(60);
   EXPECT_TRUE(Stored().empty()) << "no sign-in, no score";
   service->failSignIn = false;
-  GameSocial::SendScore(eGameKind::CARDS, eGameModeSelect::MIN_1, eGameDifficulty::HARD, 9);
+  GameSocial::SendScore(kCards, eGameModeSelect::MIN_1, eGameDifficulty::HARD, 9);
   Step();
   EXPECT_TRUE(Stored().empty()) << "signing in takes a moment";
   Step(60);
@@ -159,8 +162,8 @@ TEST_F(SocialTest, AScoreSentSignedOutSignsInFirstAndIsKept) {
 TEST_F(SocialTest, SignedInScoresReachTheirBoardsWithinTheStep) {
   GameSocial::SetCurrentSocial(eSocialType::GOOGLEPLAYGAMES);
   SignInAndWait();
-  GameSocial::SendScore(eGameKind::CARDS, eGameModeSelect::MIN_1, eGameDifficulty::HARD, 12);
-  GameSocial::SendScore(eGameKind::QUIZ, eGameModeSelect::NORMAL, eGameDifficulty::EASY, 30);
+  GameSocial::SendScore(kCards, eGameModeSelect::MIN_1, eGameDifficulty::HARD, 12);
+  GameSocial::SendScore(kQuiz, eGameModeSelect::NORMAL, eGameDifficulty::EASY, 30);
   Step();
   for (const auto& best : {Stored(), service->Scores()}) {
     ASSERT_EQ(best.size(), 2u);
@@ -176,15 +179,15 @@ TEST_F(SocialTest, TheBoardShownIsTheLastScoresElseThePickedGames) {
   GameSocial::SetCurrentSocial(eSocialType::GOOGLEPLAYGAMES);
   SignInAndWait();
   auto& info = world().CreateObject("Info").AddComponent<concent::GameSharedInfo>();
-  info.PickedGame = eGameKind::PUZZLE;
+  info.PickedGame = &kPuzzle;
   GameSocial::ShowLB();
   EXPECT_EQ(service->ShownBoard(), "") << "a game without a board: the screen picks one with scores";
-  info.PickedGame = eGameKind::CARDS;
+  info.PickedGame = &kCards;
   info.Difficulty = eGameDifficulty::NORMAL;
   info.GameModeSelect = eGameModeSelect::MIN_3;
   GameSocial::ShowLB();
   EXPECT_EQ(service->ShownBoard(), "numbrook_ranking.cards.NORMAL.MIN_3");
-  GameSocial::SendScore(eGameKind::QUIZ, eGameModeSelect::MIN_3, eGameDifficulty::NORMAL, 4);
+  GameSocial::SendScore(kQuiz, eGameModeSelect::MIN_3, eGameDifficulty::NORMAL, 4);
   GameSocial::ShowLB();
   EXPECT_EQ(service->ShownBoard(), "numbrook_ranking.quiz");
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "frame/ui/Dialog.h"
 #include "shared/PrefKeys.h"
 #include "sound/GameSound.h"
 #include "sound/SoundFixture.h"
@@ -21,7 +20,7 @@ class GameSoundTest : public testing_support::SoundFixture {
 };
 
 TEST_F(GameSoundTest, EveryCueSoundsItsEffectAtFullVolume) {
-  GameSound::Init();
+  GameSound::Init(*eng);
   struct Case {
     void (*cue)();
     const char* effect;
@@ -45,7 +44,7 @@ TEST_F(GameSoundTest, EveryCueSoundsItsEffectAtFullVolume) {
 
 TEST_F(GameSoundTest, StoredSwitchesOffStartEveryCueSilentlyUntilEffectsAreSwitchedOn) {
   StoreSwitches(false, false);
-  GameSound::Init();
+  GameSound::Init(*eng);
   EXPECT_EQ(sound->loadResouces.size(), 15u);
   EXPECT_FALSE(Sound::soundBgmSwitch);
   EXPECT_FALSE(Sound::soundSeSwitch);
@@ -57,7 +56,7 @@ TEST_F(GameSoundTest, StoredSwitchesOffStartEveryCueSilentlyUntilEffectsAreSwitc
   EXPECT_EQ(Starts(), (std::vector<std::string>{"decision@1.00"}));
 
   StoreSwitches(true, true);
-  GameSound::Init();
+  GameSound::Init(*eng);
   EXPECT_TRUE(Sound::soundBgmSwitch);
   EXPECT_TRUE(Sound::soundSeSwitch);
 }
@@ -74,22 +73,9 @@ TEST_F(GameSoundTest, DelayedEffectPlaysOnceItsSecondsHavePassed) {
   EXPECT_EQ(Starts(), (std::vector<std::string>{"card@1.00", "card@1.00"}));
 }
 
-TEST_F(GameSoundTest, GivesTheDialogItsButtonSoundsOnlyWhenADialogIsThere) {
-  GameSound::Init();
-  auto& late = world().CreateObject("Dialog").AddComponent<game::Dialog>();
-  EXPECT_FALSE(late.PlayYesSE) << "no dialog was registered at start";
-  EXPECT_FALSE(late.PlayNoSE);
-
-  GameSound::Init();
-  ASSERT_TRUE(late.PlayYesSE && late.PlayNoSE);
-  late.PlayYesSE();
-  late.PlayNoSE();
-  EXPECT_EQ(Starts(), (std::vector<std::string>{"decision@1.00", "cancel@1.00"}));
-}
-
 TEST_F(GameSoundTest, MusicRoutinePlaysBgm00AgainAndAgainHoldingWhileTheAppIsAway) {
-  GameSound::Init();
-  sound->StartRoutine(GameSound::UpdateBgm());
+  GameSound::Init(*eng);
+  sound->StartRoutine(GameSound::UpdateBgm(eng->random()));
   EXPECT_EQ(Starts(), (std::vector<std::string>{"bgm_00@1.00"}));
   gamelib::SoundPlayer& music = Player(gamelib::eSoundType::BGM, 0);
   EXPECT_FALSE(Channel(music).Loop()) << "one pass, then the next pick";

@@ -179,12 +179,12 @@ TEST(SoundDataTest, FallsBackToTheBufferClipOnlyWhenTheFileCannotBeRead) {
   {
     engine::Engine eng(std::make_unique<engine::HeadlessBackend>(), std::make_unique<engine::SdlAssetLoader>(),
                        options);
-    gamelib::SoundData broken("broken", 0.5f);
+    gamelib::SoundData broken(eng.resources(), "broken", 0.5f);
     ASSERT_NE(broken.data_, nullptr);
     EXPECT_EQ(broken.data_->name, "buffer");
     EXPECT_FLOAT_EQ(broken.volume_, 0.5f);
-    EXPECT_EQ(gamelib::SoundData("missing").data_, nullptr);
-    EXPECT_EQ(gamelib::SoundData("buffer").data_->name, "buffer");
+    EXPECT_EQ(gamelib::SoundData(eng.resources(), "missing").data_, nullptr);
+    EXPECT_EQ(gamelib::SoundData(eng.resources(), "buffer").data_->name, "buffer");
   }
   std::filesystem::remove_all(root);
   engine::Log::Reset();

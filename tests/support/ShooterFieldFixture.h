@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/layout/ShooterField.h"
 #include "engine/core/GameObject.h"
 #include "library/InstanceHolder.h"
 #include "shooter/Catsle.h"
@@ -9,6 +8,7 @@
 #include "shooter/ExplosionManager.h"
 #include "shooter/FieldCamera.h"
 #include "shooter/MyShip.h"
+#include "shooter/ShooterField.h"
 #include "shooter/ShotManager.h"
 #include "support/EngineFixture.h"
 
@@ -20,7 +20,7 @@ class FieldFixture : public testing_support::EngineFixture {
   void BuildField() {
     engine::GameObject& root = world().CreateObject("FieldRoot");
     root.rect = engine::RectTransform::Box({0, 0}, stg01::FieldCamera::kOrigin, {0, 0});
-    field = app::layout::ShooterFieldTemplate({})(root);
+    field = stg01::ShooterFieldTemplate({})(root);
     ship = gamelib::InstanceHolder<stg01::MyShip>::Instance();
     castle = gamelib::InstanceHolder<stg01::Catsle>::Instance();
     shots = gamelib::InstanceHolder<stg01::ShotManager>::Instance();

@@ -3,17 +3,14 @@
 #include <array>
 #include <memory>
 
+#include "app/GameTable.h"
 #include "app/layout/ConfigLayout.h"
 #include "app/layout/DialogLayout.h"
 #include "app/layout/GameSlot.h"
-#include "app/layout/HelpLayout.h"
 #include "app/layout/OverlayLayout.h"
 #include "app/layout/PlatformLayout.h"
-#include "app/layout/ResultLayout.h"
 #include "app/layout/SelectLayout.h"
-#include "app/layout/Style.h"
 #include "app/layout/TitleLayout.h"
-#include "app/layout/Widgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
@@ -24,13 +21,20 @@
 #include "frame/scenes/SceneConfig.h"
 #include "frame/scenes/SceneSelect.h"
 #include "frame/scenes/SceneTitle.h"
+#include "frame/ui/HelpLayout.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 #include "results/HistoryManager.h"
+#include "results/ResultLayout.h"
 #include "shared/GameSharedInfo.h"
 #include "sound/GameSound.h"
 #include "sound/Sound.h"
 #include "text/TextDatabase.h"
 
 namespace app::layout {
+
+using concent::BuildScoreManager;
+using game::BuildHowToPlay;
 
 namespace {
 
@@ -63,24 +67,24 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   services.AddComponent<concent::TextDatabase>();
   world.CreateObject("Sound").AddComponent<gamelib::Sound>();
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
-  manager.soundSetup = [] { game::GameSound::Init(); };
+  manager.soundSetup = [&engine = world.engine()] { game::GameSound::Init(engine); };
 
   GameObject& screens = world.CreateObject("Screens");
   manager.m_scenes[0] = &BuildTitle(screens);
   game::SceneSelect& select = BuildSelect(screens);
   manager.m_scenes[1] = &select;
   auto slot = std::make_shared<GameSlot>(screens, manager, options);
-  const concent::eGameKind game = GameSlot::KindOf(options.game);
+  const GameEntry& game = GameTable::NamedOrDefault(options.game);
   slot->Fill(game);
   manager.beforeEnter = [slot](eSceneType target) { slot->BeforeEnter(target); };
-  info.PickedGame = game;
-  select.m_game.LastSelectId = static_cast<std::int32_t>(game);
+  info.PickedGame = &game.kind;
+  select.m_game.LastSelectId = static_cast<std::int32_t>(&game - GameTable::All().data());  // the game's tab
   manager.m_scenes[3] = &BuildConfig(screens);
   manager.m_firstScene = eSceneType::TITLE;
 
   BuildScoreManager(world.Root());
   BuildOverlay(world.Root());
-  BuildHowToPlay(world.Root(), GameSlot::HelpKey(game));
+  BuildHowToPlay(world.Root(), std::string(game.kind.helpKey));
   BuildDialog(world.Root());
   BuildFade(world.Root());
   BuildBlocker(world.Root());

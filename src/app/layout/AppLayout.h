@@ -9,7 +9,7 @@ class World;
 namespace app::layout {
 
 struct AppOptions {
-  std::string game = "quiz";
+  std::string game;     // the --game name; empty: the first of the table of games
   std::string config;   // the deployment configuration; empty: the one among the assets
   std::string stage{};  // a stage script file the shooter plays instead of each stage's own; empty: none
 };

@@ -1,15 +1,23 @@
 #include "app/layout/ConfigLayout.h"
 
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
 #include "engine/core/RectMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frame/scenes/SceneConfig.h"
 #include "frame/ui/DragScroll.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 
 namespace app::layout {
+
+using game::Localize;
+using game::MakeCard;
+using game::MakeLabel;
+using game::MakePanel;
+using game::MakeSwitch;
+using game::MakeTabRow;
+namespace style = game::style;
 
 namespace {
 

@@ -1,14 +1,21 @@
 #include "app/layout/DialogLayout.h"
 
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/Dialog.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 
 namespace app::layout {
+
+using game::LabelOf;
+using game::Localize;
+using game::MakeButton;
+using game::MakeLabel;
+using game::MakePanel;
+namespace style = game::style;
 
 namespace {
 
@@ -24,7 +31,7 @@ game::Dialog::Btn MakeDialogButton(engine::GameObject& window, const char* name,
                                    engine::Color labelColor) {
   engine::Button& button =
       MakeButton(window, name, "", RectTransform::Box({0.5f, 1}, {x, kButtonY}, kButtonSize, {0.5f, 1}),
-                 engine::Color::White(), app::style::kHeadingSize);
+                 engine::Color::White(), game::style::kHeadingSize);
   Localize(LabelOf(button), key).color = labelColor;
   return {&button, button.gameObject().GetComponent<engine::Image>()};
 }

@@ -13,8 +13,8 @@ namespace game {
 class SceneManager;
 enum class eSceneType : std::int32_t;
 }  // namespace game
-namespace concent {
-enum class eGameKind : std::int32_t;
+namespace app {
+struct GameEntry;
 }
 
 namespace app::layout {
@@ -27,23 +27,18 @@ class GameSlot {
   GameSlot(engine::GameObject& screens, game::SceneManager& manager, const AppOptions& options);
 
   // Builds the screen of `game` into the slot, dropping the one there.
-  void Fill(concent::eGameKind game);
+  void Fill(const GameEntry& game);
   // The scene manager's hook before a screen is entered.
   void BeforeEnter(game::eSceneType target);
 
-  // The game a `--game` name stands for (the quiz for any other name).
-  static concent::eGameKind KindOf(const std::string& name);
-  // The how-to-play text of a game.
-  static std::string HelpKey(concent::eGameKind game);
-
  private:
-  concent::eGameKind Wanted() const;
+  const GameEntry* Wanted() const;
 
   engine::Ref<engine::GameObject> screens_;
   engine::Ref<game::SceneManager> manager_;
   std::string stage_;
-  concent::eGameKind titleGame_;
-  concent::eGameKind built_{};  // set by the first Fill
+  const GameEntry* titleGame_;
+  const GameEntry* built_ = nullptr;  // set by the first Fill
 };
 
 }  // namespace app::layout

@@ -4,16 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/Notice.h"
 #include "frame/ui/OverlayUI.h"
+#include "frame/ui/Style.h"
 #include "frame/ui/UIFotter.h"
+#include "frame/ui/Widgets.h"
 
 namespace app::layout {
+
+using game::Localize;
+using game::MakeButton;
+using game::MakeLabel;
+using game::MakePanel;
+namespace style = game::style;
 
 namespace {
 

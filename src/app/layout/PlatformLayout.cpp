@@ -1,10 +1,11 @@
 #include "app/layout/PlatformLayout.h"
 
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
+#include "app/GameTable.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 #include "library/InstanceHolder.h"
 #include "platform/ads/AdDisplay.h"
 #include "platform/ads/MobileAds.h"
@@ -20,6 +21,14 @@
 
 namespace app::layout {
 
+using game::LabelOf;
+using game::Localize;
+using game::MakeBoldLabel;
+using game::MakeButton;
+using game::MakeLabel;
+using game::MakePanel;
+namespace style = game::style;
+
 namespace {
 
 using engine::Color;
@@ -32,7 +41,7 @@ constexpr Color kShade = Color::Rgb(0, 0, 0, 0.82f);
 
 gamelib::DeploymentConfig& BuildConfig(GameObject& services, const std::string& configPath) {
   auto& config = services.AddChild("DeploymentConfig").AddComponent<gamelib::DeploymentConfig>();
-  auto& engine = engine::Engine::Current();
+  auto& engine = services.world().engine();
   config.Load(configPath.empty() ? engine.resources().Root() + "/config/numbrook.conf" : configPath);
   return config;
 }
@@ -40,7 +49,7 @@ gamelib::DeploymentConfig& BuildConfig(GameObject& services, const std::string& 
 void BuildServices(GameObject& root, const gamelib::DeploymentConfig& config) {
   auto& ads = root.AddChild("MobileAds").AddComponent<platform::MobileAds>();
   ads.failLoads = config.adsFailLoads;
-  ads.deliverEachFrame = engine::Engine::Current().backend().IsHeadless();
+  ads.deliverEachFrame = root.world().engine().backend().IsHeadless();
   auto& manager = root.AddChild("AdMobManager").AddComponent<AdMobManager>();
   manager.AdsTestMode = config.adsTestMode;
   manager.Android_Banners = config.bannerIds;
@@ -49,7 +58,7 @@ void BuildServices(GameObject& root, const gamelib::DeploymentConfig& config) {
   root.AddChild("AdsController").AddComponent<concent::AdsController>();
   auto& games = root.AddChild("GamesService").AddComponent<platform::GamesService>();
   games.failSignIn = config.gamesFailLogin;
-  games.settleEachFrame = engine::Engine::Current().backend().IsHeadless();
+  games.settleEachFrame = root.world().engine().backend().IsHeadless();
   root.AddChild("SocialManager").AddComponent<gamelib::SocialManager>();
 }
 
@@ -64,10 +73,10 @@ void BuildBannerStrip(GameObject& overlay, const std::string& name, const RectTr
 // A board's title in the player's language: its game, and the difficulty and mode it is kept for.
 std::string BoardTitle(const std::string& id) {
   const auto* text = gamelib::InstanceHolder<concent::TextDatabase>::Instance();
-  const auto board = game::GameSocial::BoardOfGpg(id);
+  const auto board = game::GameSocial::BoardOfGpg(id, GameTable::Kinds());
   if (!text || !board) return id;
   if (!board->game) return text->GetText("LEADERBOARD_SHARED");
-  std::string title = text->GetText(*board->game);
+  std::string title = text->GetText(board->game->labelKey);
   if (board->difficulty) title += "  ·  " + text->GetText(*board->difficulty);
   if (board->mode) title += "  ·  " + text->GetText(*board->mode);
   return title;
@@ -81,7 +90,7 @@ void BuildBoardChoice(GameObject& card, platform::LeaderboardView& view) {
                   style::kButton, style::kBodySize);
   view.nextButton = &MakeButton(card, "LeaderboardNext", "\u25b6", RectTransform::Box({1, 0}, {-100, 240}, {120, 110}),
                                 style::kButton, style::kBodySize);
-  view.boardOrder = game::GameSocial::BoardsGpg();
+  view.boardOrder = game::GameSocial::BoardsGpg(GameTable::Kinds());
   view.titleOf = BoardTitle;
 }
 

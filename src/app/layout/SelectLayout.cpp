@@ -1,14 +1,26 @@
 #include "app/layout/SelectLayout.h"
 
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
+#include "app/GameTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneSelect.h"
+#include "frame/ui/Style.h"
 #include "frame/ui/ToggleButton.h"
+#include "frame/ui/Widgets.h"
+#include "shared/DifficultyFacts.h"
+#include "shared/ModeFacts.h"
 #include "text/UILocalizeText.h"
 
 namespace app::layout {
+
+using game::LabelOf;
+using game::Localize;
+using game::MakeButton;
+using game::MakeCard;
+using game::MakeLabel;
+using game::MakePanel;
+using game::MakeTabRow;
+namespace style = game::style;
 
 namespace {
 
@@ -18,6 +30,14 @@ using engine::RectTransform;
 constexpr float kCardHeight = 280;
 constexpr float kCardStep = kCardHeight + 20;
 constexpr float kFirstCard = 390;
+
+// The tab labels of a choice, one per row of its table.
+template <typename Facts, std::size_t N>
+std::vector<std::string> LabelKeys(const std::array<Facts, N>& table) {
+  std::vector<std::string> keys;
+  for (const Facts& row : table) keys.emplace_back(row.labelKey);
+  return keys;
+}
 
 // A card with a heading above a row of tabs, all labels bound to text keys; `top` is the card's top edge.
 void BuildGroup(GameObject& root, const std::string& name, const std::string& headingKey,
@@ -29,6 +49,16 @@ void BuildGroup(GameObject& root, const std::string& name, const std::string& he
   for (std::size_t i = 0; i < tabKeys.size(); ++i) Localize(LabelOf(*group.m_buttons[i]), tabKeys[i]);
 }
 
+// The card of the game tabs, one per game of the table, in its order.
+void BuildGameRow(GameObject& root, game::SceneSelect& scene) {
+  std::vector<std::string> labelKeys;
+  for (const concent::GameKind* game : GameTable::Kinds()) {
+    scene.m_games.push_back(game);
+    labelKeys.emplace_back(game->labelKey);
+  }
+  BuildGroup(root, "Game", "SELECT_GAME_TITLE", labelKeys, kFirstCard, scene.m_game);
+}
+
 // The line under the tabs saying which choices the picked game uses; the screen sets its text key.
 void BuildGameNote(GameObject& root, game::SceneSelect& scene) {
   engine::Text& note =
@@ -37,7 +67,7 @@ void BuildGameNote(GameObject& root, game::SceneSelect& scene) {
                 style::kSmallSize, style::kText);
   note.style.valign = engine::TextVAlign::Top;
   // The first game's note until the screen begins and shows the picked one.
-  Localize(note, game::SceneSelect::m_gameNoteKeys[0]);
+  Localize(note, std::string(scene.m_games.front()->noteKey));
   scene.m_gameNote = note.gameObject().GetComponent<concent::UILocalizeText>();
 }
 
@@ -47,15 +77,11 @@ void BuildGameNote(GameObject& root, game::SceneSelect& scene) {
 game::SceneSelect& BuildSelect(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneSelect", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<game::SceneSelect>();
-  BuildGroup(root, "Game", "SELECT_GAME_TITLE",
-             {"SELECT_GAME_QUIZ", "SELECT_GAME_CARDS", "SELECT_GAME_PUZZLE", "SELECT_GAME_SHOOTER"}, kFirstCard,
-             scene.m_game);
-  BuildGroup(root, "Difficulty", "SELECT_DIFFICULTY_TITLE",
-             {"SELECT_DIFFICULTY_p16", "SELECT_DIFFICULTY_p26", "SELECT_DIFFICULTY_p36", "SELECT_DIFFICULTY_RANDOM"},
+  BuildGameRow(root, scene);
+  BuildGroup(root, "Difficulty", "SELECT_DIFFICULTY_TITLE", LabelKeys(concent::kDifficultyFacts),
              kFirstCard + kCardStep, scene.m_difficulty);
-  BuildGroup(root, "GameMode", "SELECT_MODE_TITLE",
-             {"SELECT_MODE_NORMAL", "SELECT_MODE_1MIN", "SELECT_MODE_3MIN", "SELECT_MODE_5MIN"},
-             kFirstCard + 2 * kCardStep, scene.m_gameMode);
+  BuildGroup(root, "GameMode", "SELECT_MODE_TITLE", LabelKeys(concent::kModeFacts), kFirstCard + 2 * kCardStep,
+             scene.m_gameMode);
   BuildGameNote(root, scene);
   scene.m_gameStartButton =
       &MakeButton(root, "GameStartButton", "", RectTransform::Box({0.5f, 0}, {0, 1400}, {720, 150}, {0.5f, 0}),

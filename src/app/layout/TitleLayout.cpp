@@ -2,14 +2,21 @@
 
 #include <array>
 
-#include "app/layout/Style.h"
-#include "app/layout/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneTitle.h"
+#include "frame/ui/Style.h"
+#include "frame/ui/Widgets.h"
 
 namespace app::layout {
+
+using game::LabelOf;
+using game::Localize;
+using game::MakeButton;
+using game::MakeLabel;
+using game::MakePanel;
+namespace style = game::style;
 
 namespace {
 

@@ -25,6 +25,8 @@ class Backend {
   // Draws one frame off-screen and writes it as PNG; false with the reason when the file was not written whole.
   virtual WriteResult Screenshot(const std::string& path, const DrawFunction& draw) = 0;
   virtual Mixer& GetMixer() = 0;
+  // Opens a checked link in the machine's browser; false when nothing could be started to open it.
+  virtual bool OpenUrl(const std::string& url) = 0;
   virtual bool IsHeadless() const = 0;
 };
 

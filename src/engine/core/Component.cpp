@@ -8,6 +8,8 @@ namespace engine {
 
 Component::~Component() = default;
 
+Engine& Component::engine() const { return owner_->world().engine(); }
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -54,6 +54,7 @@ class Component {
 
  protected:
   Component() = default;
+  // The engine of this object's world.
   Engine& engine() const;
 
  private:

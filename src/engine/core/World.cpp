@@ -10,7 +10,9 @@
 
 namespace engine {
 
-World::World(Scheduler& scheduler) : scheduler_(scheduler) { root_ = std::make_unique<GameObject>(*this, "", nullptr); }
+World::World(Engine& engine, Scheduler& scheduler) : engine_(engine), scheduler_(scheduler) {
+  root_ = std::make_unique<GameObject>(*this, "", nullptr);
+}
 
 World::~World() {
   root_->NotifyDestroy();

@@ -11,16 +11,18 @@
 
 namespace engine {
 
+class Engine;
 class Renderer;
 class Scheduler;
 
-// The one scene of the program: a tree under an invisible root the size of the canvas.
+// The one scene of the program: a tree under an invisible root the size of the canvas. It belongs to one
+// engine, which its components reach through it.
 class World {
  public:
   static constexpr float kCanvasWidth = 1080;
   static constexpr float kCanvasHeight = 1920;
 
-  explicit World(Scheduler& scheduler);
+  World(Engine& engine, Scheduler& scheduler);
   ~World();
 
   GameObject& Root() { return *root_; }
@@ -28,6 +30,7 @@ class World {
   // "A/B/C": each name is the first object of that name, depth first, below the previous match.
   GameObject* Find(const std::string& query) const;
   static RectF Canvas() { return {0, 0, kCanvasWidth, kCanvasHeight}; }
+  Engine& engine() const { return engine_; }
   Scheduler& scheduler() { return scheduler_; }
   CameraPass& Cameras() { return cameras_; }
   const CameraPass& Cameras() const { return cameras_; }
@@ -63,6 +66,7 @@ class World {
   void QueueDestroy(GameObject* o) { doomed_.push_back(o); }
   void QueueDestroy(Component* c) { doomedComponents_.push_back(c); }
 
+  Engine& engine_;
   Scheduler& scheduler_;
   CameraPass cameras_;  // before the root: cameras leave it while the tree is torn down
   std::unique_ptr<GameObject> root_;

@@ -23,6 +23,8 @@ class HeadlessBackend final : public Backend {
   void Present(const DrawFunction&) override {}
   WriteResult Screenshot(const std::string& path, const DrawFunction& draw) override;
   Mixer& GetMixer() override { return mixer_; }
+  // No browser here: the link stays in the services' record, where tests and the automation read it.
+  bool OpenUrl(const std::string&) override { return true; }
   bool IsHeadless() const override { return true; }
 
  private:

@@ -1,14 +1,6 @@
 #include "engine/runtime/Engine.h"
 
-#include <stdexcept>
-
-#include "engine/core/Log.h"
-
 namespace engine {
-
-namespace {
-Engine* g_engine = nullptr;
-}
 
 Engine::Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> loader, EngineOptions options)
     : backend_(std::move(backend)),
@@ -16,36 +8,20 @@ Engine::Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> lo
       scheduler_(time_),
       resources_(loader_.get(), options.assetRoot),
       settings_(options.settingsPath.empty() ? SettingsStore::DefaultPath(options.appName) : options.settingsPath),
-      services_(backend_->IsHeadless()),
+      services_([this](const std::string& url) { return backend_->OpenUrl(url); }),
       random_(options.seed),
       seed_(options.seed),
-      world_(scheduler_) {
+      world_(*this, scheduler_) {
   services_.SetSystemLanguage(options.deviceLanguage >= 0 ? options.deviceLanguage
                                                           : AppServices::LanguageFromEnvironment());
-  g_engine = this;
-  FrameSource::SetCurrent(this);
 }
 
-Engine::~Engine() {
-  Close();
-  if (g_engine == this) {
-    g_engine = nullptr;
-    FrameSource::SetCurrent(nullptr);
-  }
-}
+Engine::~Engine() { Close(); }
 
 void Engine::Close() {
   world_.Root().Destroy();
   world_.FlushDestroyed();
 }
-
-Engine& Engine::Current() {
-  if (!g_engine) throw std::logic_error("no engine is running");
-  return *g_engine;
-}
-
-// Components live below the engine and only name it; the running engine answers for them here.
-Engine& Component::engine() const { return Engine::Current(); }
 
 void Engine::HandleEvents(BackendEvents& events) {
   backend_->Poll(events);
@@ -76,10 +52,6 @@ void Engine::Step() {
   scheduler_.ResumeEndOfFrame();
   endOfFrame_.OnNext(Unit{});
   world_.FlushDestroyed();
-}
-
-void Engine::Run() {
-  while (!QuitRequested()) Step();
 }
 
 // Every backend begins a frame on black, so the canvas needs no clearing of its own here.

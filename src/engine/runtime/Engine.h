@@ -35,8 +35,6 @@ class Engine : public FrameSource {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Current();
-
   World& world() { return world_; }
   const Time& time() const { return time_; }
   void SetTimeScale(double scale) { time_.timeScale = scale; }
@@ -56,8 +54,6 @@ class Engine : public FrameSource {
   // Ends the run: every object goes, its components' OnDestroy running while the engine still answers them
   // (what they report there, such as services().FailExit(), can still be read). The destructor does it too.
   void Close();
-  // Desktop loop: steps frames until quit is asked for.
-  void Run();
   bool QuitRequested() const { return services_.QuitRequested(); }
   // Delivered in the next frame's input step.
   void QueuePointer(PointerEvent e) { queued_.pointers.push_back(e); }

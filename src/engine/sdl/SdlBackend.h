@@ -10,6 +10,7 @@
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlEventTranslator.h"
 #include "engine/sdl/SdlMixer.h"
+#include "engine/sdl/SystemOpener.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ class SdlBackend final : public Backend {
   void Present(const DrawFunction& draw) override;
   WriteResult Screenshot(const std::string& path, const DrawFunction& draw) override;
   Mixer& GetMixer() override { return mixer_; }
+  bool OpenUrl(const std::string& url) override { return SystemOpener::Open(url); }
   bool IsHeadless() const override { return false; }
 
  private:

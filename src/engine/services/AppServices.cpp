@@ -1,16 +1,10 @@
 #include "engine/services/AppServices.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 
 #include "engine/core/Log.h"
-#include "engine/services/QuitSignals.h"
-
-extern char** environ;
 
 namespace engine {
 
@@ -62,26 +56,10 @@ void AppServices::OpenUrl(const std::string& url) {
   }
   opened_.push_back(url);
   Log::Info("open url: " + url);
-  if (headless_) return;
-  int status = 0;
-  while (waitpid(-1, &status, WNOHANG) > 0) {
-  }  // reap openers started earlier
-  pid_t pid = 0;
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-  // An ignored signal stays ignored across exec; the opener gets the defaults a program expects.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults = QuitSignals::Ignored();
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-  const int spawned = posix_spawnp(&pid, "xdg-open", nullptr, &attributes, const_cast<char* const*>(argv), environ);
-  posix_spawnattr_destroy(&attributes);
-  if (spawned != 0) {
-    // The address goes to the log, so the player can still copy it from there.
-    Log::Warning("no web browser found (xdg-open could not start) to open " + url);
-    openFailed_.OnNext(url);
-    return;
-  }
+  if (opener_(url)) return;
+  // The address goes to the log, so the player can still copy it from there.
+  Log::Warning("no web browser found (xdg-open could not start) to open " + url);
+  openFailed_.OnNext(url);
 }
 
 std::vector<std::string> AppServices::TakeOpenedUrls() { return std::exchange(opened_, {}); }

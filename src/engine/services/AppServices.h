@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@ class AppServices {
  public:
   static constexpr int kLanguageUnknown = 42;
 
-  explicit AppServices(bool headless) : headless_(headless) {}
+  // Hands a checked link to the machine (the backend); false when nothing could be started to open it.
+  using UrlOpener = std::function<bool(const std::string& url)>;
+
+  explicit AppServices(UrlOpener opener) : opener_(std::move(opener)) {}
 
   int SystemLanguage() const { return systemLanguage_; }
   void SetSystemLanguage(int language) { systemLanguage_ = language; }
@@ -30,8 +34,8 @@ class AppServices {
   bool NetworkReachable() const { return reachable_; }
   void SetNetworkReachable(bool reachable) { reachable_ = reachable; }
 
-  // Opens a link in the browser or its app. Only http, https and the share apps' schemes are opened; the
-  // desktop starts the system opener directly (no shell). Headless, the link is only recorded.
+  // Opens a link in the browser or its app through the opener. Only http, https and the share apps' schemes
+  // are let through, and each one let through is recorded, whether it opened or not.
   void OpenUrl(const std::string& url);
   std::vector<std::string> TakeOpenedUrls();
   // Raised with the address when no program could be started to open it (no browser on this desktop).
@@ -46,7 +50,7 @@ class AppServices {
   bool ExitFailed() const { return exitFailed_; }
 
  private:
-  bool headless_;
+  UrlOpener opener_;
   int systemLanguage_ = kLanguageUnknown;
   bool background_ = false;
   bool reachable_ = true;

@@ -4,10 +4,10 @@ namespace engine {
 
 namespace detail {
 
-Subscription RunEachFrame(std::function<bool()> on_frame) {
+Subscription RunEachFrame(FrameSource& source, std::function<bool()> on_frame) {
   auto sub = std::make_shared<Subscription>();
   auto done = std::make_shared<bool>(false);
-  *sub = FrameSource::Current().UpdateSignal().Subscribe([sub, done, on_frame](const Unit&) {
+  *sub = source.UpdateSignal().Subscribe([sub, done, on_frame](const Unit&) {
     if (*done) return;
     if (!on_frame()) {
       *done = true;
@@ -24,16 +24,15 @@ Subscription RunEachFrame(std::function<bool()> on_frame) {
 
 namespace streams {
 
-Observable<Unit> EveryUpdate() {
-  return Observable<Unit>(
-      [](Observer<Unit> o) { return FrameSource::Current().UpdateSignal().Subscribe(std::move(o)); });
+Observable<Unit> EveryUpdate(FrameSource& source) {
+  return Observable<Unit>([&source](Observer<Unit> o) { return source.UpdateSignal().Subscribe(std::move(o)); });
 }
 
-Observable<long> IntervalFrames(int frames) {
-  return Observable<long>([frames](Observer<long> o) {
+Observable<long> IntervalFrames(FrameSource& source, int frames) {
+  return Observable<long>([&source, frames](Observer<long> o) {
     auto counter = std::make_shared<long>(0);
     auto emitted = std::make_shared<long>(0);
-    return detail::RunEachFrame([o, counter, emitted, frames] {
+    return detail::RunEachFrame(source, [o, counter, emitted, frames] {
       if (++*counter >= frames) {
         *counter = 0;
         if (o.next) o.next((*emitted)++);
@@ -44,10 +43,10 @@ Observable<long> IntervalFrames(int frames) {
 }
 
 namespace {
-Observable<long> OnceAfter(double wait, std::function<double()> step) {
-  return Observable<long>([wait, step](Observer<long> o) {
+Observable<long> OnceAfter(FrameSource& source, double wait, std::function<double()> step) {
+  return Observable<long>([&source, wait, step](Observer<long> o) {
     auto waited = std::make_shared<ElapsedTime>();
-    return detail::RunEachFrame([o, wait, waited, step] {
+    return detail::RunEachFrame(source, [o, wait, waited, step] {
       waited->Add(step());
       if (!waited->Reached(wait)) return true;
       if (o.next) o.next(0);
@@ -58,12 +57,12 @@ Observable<long> OnceAfter(double wait, std::function<double()> step) {
 }
 }  // namespace
 
-Observable<long> TimerFrames(int frames) {
-  return OnceAfter(frames, [] { return 1.0; });
+Observable<long> TimerFrames(FrameSource& source, int frames) {
+  return OnceAfter(source, frames, [] { return 1.0; });
 }
 
-Observable<long> Timer(double seconds) {
-  return OnceAfter(seconds, [] { return FrameSource::Current().DeltaTime(); });
+Observable<long> Timer(FrameSource& source, double seconds) {
+  return OnceAfter(source, seconds, [&source] { return source.DeltaTime(); });
 }
 
 }  // namespace streams

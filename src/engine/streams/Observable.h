@@ -29,12 +29,12 @@ class Observable {
 
   // The first n events, then completion.
   Observable Take(int n) const;
-  // Passes an event, then drops the ones that arrive within the next `frames` frames.
-  Observable ThrottleFirstFrames(int frames) const;
+  // Passes an event, then drops the ones that arrive within the next `frames` frames of `source`.
+  Observable ThrottleFirstFrames(const FrameSource& source, int frames) const;
   // Each event `frames` frames later (counted in the update step).
-  Observable DelayFrames(int frames) const;
+  Observable DelayFrames(FrameSource& source, int frames) const;
   // Each event once `seconds` of scaled frame time have passed.
-  Observable Delay(double seconds) const;
+  Observable Delay(FrameSource& source, double seconds) const;
   Observable Where(std::function<bool(const T&)> keep) const;
   template <class F>
   auto Select(F map) const -> Observable<std::decay_t<decltype(map(std::declval<const T&>()))>>;
@@ -45,14 +45,15 @@ class Observable {
 
 namespace streams {
 
-// One event every frame, in the update step.
-Observable<Unit> EveryUpdate();
+// Each counts the frames of the source it is given (the engine), in the update step.
+// One event every frame.
+Observable<Unit> EveryUpdate(FrameSource& source);
 // One event every `frames` frames, carrying the count so far (0, 1, 2, ...).
-Observable<long> IntervalFrames(int frames);
+Observable<long> IntervalFrames(FrameSource& source, int frames);
 // One event after `frames` frames, then completion.
-Observable<long> TimerFrames(int frames);
+Observable<long> TimerFrames(FrameSource& source, int frames);
 // One event once `seconds` of scaled time have passed, then completion.
-Observable<long> Timer(double seconds);
+Observable<long> Timer(FrameSource& source, double seconds);
 
 }  // namespace streams
 
@@ -65,8 +66,8 @@ struct Upstream {
   bool done = false;
 };
 
-// Runs `on_frame` from the update signal until it returns false or the subscription is disposed.
-Subscription RunEachFrame(std::function<bool()> on_frame);
+// Runs `on_frame` from the source's update signal until it returns false or the subscription is disposed.
+Subscription RunEachFrame(FrameSource& source, std::function<bool()> on_frame);
 }  // namespace detail
 
 template <class T>
@@ -101,12 +102,12 @@ Observable<T> Observable<T>::Take(int n) const {
 }
 
 template <class T>
-Observable<T> Observable<T>::ThrottleFirstFrames(int frames) const {
+Observable<T> Observable<T>::ThrottleFirstFrames(const FrameSource& source, int frames) const {
   auto src = subscribe_;
-  return Observable([src, frames](Observer<T> o) {
+  return Observable([src, clock = &source, frames](Observer<T> o) {
     auto nextAllowed = std::make_shared<std::int64_t>(std::numeric_limits<std::int64_t>::min());
-    return src(Observer<T>{[o, nextAllowed, frames](const T& v) {
-                             std::int64_t now = FrameSource::Current().FrameCount();
+    return src(Observer<T>{[o, nextAllowed, clock, frames](const T& v) {
+                             std::int64_t now = clock->FrameCount();
                              if (now < *nextAllowed) return;
                              *nextAllowed = now + frames;
                              if (o.next) o.next(v);
@@ -142,15 +143,16 @@ auto Observable<T>::Select(F map) const -> Observable<std::decay_t<decltype(map(
 namespace detail {
 // Delivers events after a per-event countdown; `step` says how much one frame counts down.
 template <class T>
-Observable<T> DelayBy(typename Observable<T>::SubscribeFn src, double wait, std::function<double()> step) {
-  return Observable<T>([src, wait, step](Observer<T> o) {
+Observable<T> DelayBy(FrameSource& source, typename Observable<T>::SubscribeFn src, double wait,
+                      std::function<double()> step) {
+  return Observable<T>([&source, src, wait, step](Observer<T> o) {
     struct Pending {
       std::vector<std::pair<ElapsedTime, T>> items;  // how long each has waited
       Subscription ticker;
     };
     auto pending = std::make_shared<Pending>();
     std::weak_ptr<Pending> weak = pending;
-    pending->ticker = RunEachFrame([weak, o, wait, step] {
+    pending->ticker = RunEachFrame(source, [weak, o, wait, step] {
       auto p = weak.lock();
       if (!p) return false;
       double d = step();
@@ -179,13 +181,13 @@ Observable<T> DelayBy(typename Observable<T>::SubscribeFn src, double wait, std:
 }  // namespace detail
 
 template <class T>
-Observable<T> Observable<T>::DelayFrames(int frames) const {
-  return detail::DelayBy<T>(subscribe_, frames, [] { return 1.0; });
+Observable<T> Observable<T>::DelayFrames(FrameSource& source, int frames) const {
+  return detail::DelayBy<T>(source, subscribe_, frames, [] { return 1.0; });
 }
 
 template <class T>
-Observable<T> Observable<T>::Delay(double seconds) const {
-  return detail::DelayBy<T>(subscribe_, seconds, [] { return FrameSource::Current().DeltaTime(); });
+Observable<T> Observable<T>::Delay(FrameSource& source, double seconds) const {
+  return detail::DelayBy<T>(source, subscribe_, seconds, [&source] { return source.DeltaTime(); });
 }
 
 }  // namespace engine

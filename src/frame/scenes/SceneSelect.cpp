@@ -8,6 +8,7 @@
 #include "frame/ui/ToggleButton.h"
 #include "library/InstanceHolder.h"
 #include "shared/GameSharedInfo.h"
+#include "shared/ModeFacts.h"
 #include "sound/SoundUtil.h"
 #include "text/UILocalizeText.h"
 
@@ -61,11 +62,17 @@ void SceneSelect::StyleTab(ToggleButton& tab) {
   }
 }
 
-void SceneSelect::ShowGameNote(std::int32_t game) {
+void SceneSelect::ShowGameNote(std::int32_t tab) {
   auto* note = m_gameNote.Get();
-  if (!note || game < 0 || game >= static_cast<std::int32_t>(m_gameNoteKeys.size())) return;
-  note->key = m_gameNoteKeys[game];
+  const concent::GameKind* game = GameOfTab(tab);
+  if (!note || !game) return;
+  note->key = game->noteKey;
   note->UpdateText();
+}
+
+const concent::GameKind* SceneSelect::GameOfTab(std::int32_t tab) const {
+  if (tab < 0 || tab >= static_cast<std::int32_t>(m_games.size())) return nullptr;
+  return m_games[static_cast<std::size_t>(tab)];
 }
 
 void SceneSelect::StartGame() {
@@ -75,13 +82,13 @@ void SceneSelect::StartGame() {
 
 void SceneSelect::StoreChoice(concent::GameSharedInfo& info) const {
   info.Difficulty = static_cast<concent::eGameDifficulty>(m_difficulty.LastSelectId);
-  if (m_game.LastSelectId >= 0 && m_game.LastSelectId < static_cast<std::int32_t>(m_gameNoteKeys.size()))
-    info.PickedGame = static_cast<concent::eGameKind>(m_game.LastSelectId);
+  if (const concent::GameKind* game = GameOfTab(m_game.LastSelectId)) info.PickedGame = game;
   std::int32_t index = m_gameMode.LastSelectId;
-  if (index >= 0 && index < static_cast<std::int32_t>(m_gameModeInfo.size())) {
-    info.GameModeSelect = static_cast<concent::eGameModeSelect>(index);
-    info.GameMode = m_gameModeInfo[index].mode;
-    info.GameTime = m_gameModeInfo[index].time;
+  if (index >= 0 && index < static_cast<std::int32_t>(concent::kModeFacts.size())) {
+    const concent::ModeFacts& mode = concent::kModeFacts[static_cast<std::size_t>(index)];
+    info.GameModeSelect = mode.mode;
+    info.GameMode = mode.gameMode;
+    info.GameTime = mode.time;
   } else {
     info.GameMode = concent::eGameMode::NONE;
     info.GameTime = concent::eGameTime::NONE;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "frame/Scene.h"
 #include "frame/ui/TabSelector.h"
 #include "shared/GameEnums.h"
+#include "shared/GameKind.h"
 
 namespace engine {
 class Button;
@@ -22,33 +24,23 @@ namespace game {
 // game uses, and a start button.
 class SceneSelect : public Scene {
  public:
-  struct GameModeInfo {
-    concent::eGameMode mode;
-    concent::eGameTime time;
-  };
-
   TabSelector m_difficulty;
   TabSelector m_gameMode;
-  TabSelector m_game;  // in eGameKind order
+  TabSelector m_game;
+  // The game of each of m_game's tabs, in tab order; set by the layout.
+  std::vector<const concent::GameKind*> m_games;
   engine::Ref<concent::UILocalizeText> m_gameNote;
   engine::Ref<engine::Button> m_gameStartButton;
   static constexpr engine::Color SELECT_COLOR{1.0f, 0.80784315f, 0.0f, 1.0f};
-  static constexpr std::array<GameModeInfo, 4> m_gameModeInfo{{
-      {concent::eGameMode::ONE_MATCH, concent::eGameTime::NONE},
-      {concent::eGameMode::TIME_LIMIT, concent::eGameTime::MIN_1},
-      {concent::eGameMode::TIME_LIMIT, concent::eGameTime::MIN_3},
-      {concent::eGameMode::TIME_LIMIT, concent::eGameTime::MIN_5},
-  }};
-  // The note for each game tab: which of the choices that game uses.
-  static constexpr std::array<const char*, 4> m_gameNoteKeys{"SELECT_GAME_NOTE_QUIZ", "SELECT_GAME_NOTE_CARDS",
-                                                             "SELECT_GAME_NOTE_PUZZLE", "SELECT_GAME_NOTE_SHOOTER"};
 
   engine::Routine Begin() override;
   engine::Routine End() override;
 
  private:
   void StyleTab(ToggleButton& tab);
-  void ShowGameNote(std::int32_t game);
+  void ShowGameNote(std::int32_t tab);
+  // The game of tab `tab`, or none for a tab outside m_games.
+  const concent::GameKind* GameOfTab(std::int32_t tab) const;
   void StartGame();
   void StoreChoice(concent::GameSharedInfo& info) const;
 

@@ -70,10 +70,11 @@ void SceneTitle::SubscribeButtons() {
   }
   if (engine::Button* privacy = m_privacyPolicyButton.Get()) {
     privacy->OnClickAsObservable()
-        .ThrottleFirstFrames(kPrivacyThrottleFrames)
+        .ThrottleFirstFrames(engine(), kPrivacyThrottleFrames)
         .Subscribe([this](const engine::Unit&) {
           auto* info = InstanceHolder<concent::GameSharedInfo>::Instance();
-          if (m_canTitleTransition && info) gamelib::GameLibUtil::OpenPrivacyPolicyPage(info->Lang());
+          if (m_canTitleTransition && info)
+            gamelib::GameLibUtil::OpenPrivacyPolicyPage(engine().services(), info->Lang());
         })
         .AddTo(Disposer());
   }

@@ -60,7 +60,7 @@ void Dialog::Listen(Btn& btn, void (Dialog::*onPress)()) {
   engine::Button* button = btn.button.Get();
   if (!button) return;
   button->OnClickAsObservable()
-      .ThrottleFirstFrames(kClickThrottleFrames)
+      .ThrottleFirstFrames(engine(), kClickThrottleFrames)
       .Subscribe([this, onPress](const engine::Unit&) { (this->*onPress)(); })
       .AddTo(*this);
 }

@@ -1,6 +1,7 @@
 #include "frame/ui/UIFotter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/streams/Observable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -71,7 +72,9 @@ void UIFotter::OnFooterButton(int index) {
 void UIFotter::SetupUpdateColor() {
   colorH = m_colorSt;
   ApplyColor();
-  engine::streams::IntervalFrames(kFramesPerHueStep).Subscribe([this](const long&) { StepColor(); }).AddTo(Owned());
+  engine::streams::IntervalFrames(engine(), kFramesPerHueStep)
+      .Subscribe([this](const long&) { StepColor(); })
+      .AddTo(Owned());
 }
 
 void UIFotter::StepColor() {

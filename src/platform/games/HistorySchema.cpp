@@ -20,7 +20,7 @@ constexpr const char* kHistory = R"sql(
 CREATE TABLE IF NOT EXISTS rounds (
   id INTEGER PRIMARY KEY, game TEXT NOT NULL, mode TEXT NOT NULL, history_type INTEGER NOT NULL,
   score INTEGER NOT NULL, seconds REAL NOT NULL, played_at INTEGER NOT NULL, abandoned INTEGER NOT NULL,
-  erase_count INTEGER NOT NULL, miss_count INTEGER NOT NULL, max_chain INTEGER NOT NULL,
+  fewer_is_better INTEGER NOT NULL, erase_count INTEGER NOT NULL, miss_count INTEGER NOT NULL, max_chain INTEGER NOT NULL,
   clear_time_sec INTEGER NOT NULL, high_score INTEGER NOT NULL, total_score INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS rounds_recent ON rounds (game, mode, abandoned, id);
 CREATE INDEX IF NOT EXISTS rounds_best ON rounds (game, mode, abandoned, score);
@@ -33,7 +33,7 @@ CREATE TABLE IF NOT EXISTS shooter_rounds (
   enemies INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS mode_totals (
   game TEXT NOT NULL, mode TEXT NOT NULL, rounds INTEGER NOT NULL, abandoned INTEGER NOT NULL,
-  seconds REAL NOT NULL, score_sum INTEGER NOT NULL, best_chain INTEGER NOT NULL, misses INTEGER NOT NULL,
+  fewer_is_better INTEGER NOT NULL, seconds REAL NOT NULL, score_sum INTEGER NOT NULL, best_chain INTEGER NOT NULL, misses INTEGER NOT NULL,
   best_seconds REAL, PRIMARY KEY (game, mode)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS quiz_operators (
   mode TEXT NOT NULL, operator TEXT NOT NULL, asked INTEGER NOT NULL, correct INTEGER NOT NULL,
@@ -47,10 +47,12 @@ CREATE TABLE IF NOT EXISTS shooter_stages (
   mode TEXT NOT NULL, stage TEXT NOT NULL, played INTEGER NOT NULL, cleared INTEGER NOT NULL, best_seconds REAL,
   PRIMARY KEY (mode, stage)) WITHOUT ROWID;
 CREATE TRIGGER IF NOT EXISTS rounds_totals AFTER INSERT ON rounds BEGIN
-  INSERT INTO mode_totals VALUES (NEW.game, NEW.mode, NOT NEW.abandoned, NEW.abandoned, NEW.seconds,
+  INSERT INTO mode_totals VALUES (NEW.game, NEW.mode, NOT NEW.abandoned, NEW.abandoned, NEW.fewer_is_better,
+    NEW.seconds,
     IIF(NEW.abandoned, 0, NEW.score), IIF(NEW.abandoned, 0, NEW.max_chain), IIF(NEW.abandoned, 0, NEW.miss_count),
     IIF(NEW.abandoned, NULL, NEW.seconds))
   ON CONFLICT (game, mode) DO UPDATE SET rounds = rounds + excluded.rounds, abandoned = abandoned + excluded.abandoned,
+    fewer_is_better = excluded.fewer_is_better,
     seconds = seconds + excluded.seconds, score_sum = score_sum + excluded.score_sum,
     best_chain = MAX(best_chain, excluded.best_chain), misses = misses + excluded.misses,
     best_seconds = COALESCE(MIN(best_seconds, excluded.best_seconds), best_seconds, excluded.best_seconds);

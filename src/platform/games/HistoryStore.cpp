@@ -12,16 +12,15 @@ namespace platform {
 namespace {
 
 // Only whole-number scores count: a row whose score is text or missing is not one this program wrote.
-constexpr const char* kKnownGames = "('quiz', 'cards', 'puzzle', 'shooter')";
 constexpr const char* kWholeScore = "score BETWEEN -9223372036854775808 AND 9223372036854775807";
 
-std::string BestQuery(const std::string& game) {
+std::string BestQuery(bool fewerIsBetter) {
   return std::string("SELECT score FROM rounds WHERE game = ?1 AND mode = ?2 AND abandoned = 0 AND ") + kWholeScore +
-         " ORDER BY score " + (LowerScoreIsBetter(game) ? "ASC" : "DESC") + " LIMIT 1";
+         " ORDER BY score " + (fewerIsBetter ? "ASC" : "DESC") + " LIMIT 1";
 }
 
-bool Beats(const std::string& game, std::int64_t score, std::int64_t best) {
-  return LowerScoreIsBetter(game) ? score < best : score > best;
+bool Beats(bool fewerIsBetter, std::int64_t score, std::int64_t best) {
+  return fewerIsBetter ? score < best : score > best;
 }
 
 char OperatorOf(const std::string& text) { return text.size() == 1 ? text[0] : '?'; }
@@ -29,12 +28,11 @@ char OperatorOf(const std::string& text) { return text.size() == 1 ? text[0] : '
 bool IsInteger(sqlite3_stmt* s, int i) { return sqlite3_column_type(s, i) == SQLITE_INTEGER; }
 bool IsNumber(sqlite3_stmt* s, int i) { return IsInteger(s, i) || sqlite3_column_type(s, i) == SQLITE_FLOAT; }
 
-// The columns of a round as ForEachRound selects them (the last: whether the game is known), checked before
-// they are read.
+// The columns of a round as ForEachRound selects them, checked before they are read.
 bool WellFormed(sqlite3_stmt* s) {
-  if (sqlite3_column_int(s, 18) == 0 || sqlite3_column_type(s, 2) != SQLITE_TEXT) return false;
+  if (sqlite3_column_type(s, 1) != SQLITE_TEXT || sqlite3_column_type(s, 2) != SQLITE_TEXT) return false;
   if (!IsNumber(s, 5)) return false;
-  for (int i : {3, 4, 6, 7, 8, 9, 10, 11, 12, 13})
+  for (int i : {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 18})
     if (!IsInteger(s, i)) return false;
   return sqlite3_column_type(s, 14) == SQLITE_NULL ||
          (sqlite3_column_type(s, 14) == SQLITE_TEXT && IsInteger(s, 15) && IsInteger(s, 16) && IsInteger(s, 17));
@@ -49,6 +47,7 @@ PlayRound RoundOf(const Statement& row) {
   round.seconds = row.Real(5);
   round.playedAtMs = row.Int(6);
   round.abandoned = row.Int(7) != 0;
+  round.fewerIsBetter = row.Int(18) != 0;
   round.eraseCount = static_cast<std::int32_t>(row.Int(8));
   round.missCount = static_cast<std::int32_t>(row.Int(9));
   round.maxChain = static_cast<std::int32_t>(row.Int(10));
@@ -70,8 +69,9 @@ bool HistoryStore::Exec(const char* sql) const {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-std::optional<std::int64_t> HistoryStore::Best(const std::string& game, const std::string& mode) const {
-  Statement best(db_, BestQuery(game).c_str());
+std::optional<std::int64_t> HistoryStore::Best(const std::string& game, const std::string& mode,
+                                               bool fewerIsBetter) const {
+  Statement best(db_, BestQuery(fewerIsBetter).c_str());
   if (!best.s) return std::nullopt;
   best.Bind(1, game);
   best.Bind(2, mode);
@@ -94,9 +94,9 @@ std::optional<RoundOutcome> HistoryStore::Add(PlayRound round) {
   }
   RoundOutcome outcome;
   outcome.stored = outcome.bestKnown = true;
-  outcome.previousBest = Best(round.game, round.mode);
+  outcome.previousBest = Best(round.game, round.mode, round.fewerIsBetter);
   const bool counts = !round.abandoned;
-  outcome.newBest = counts && (!outcome.previousBest || Beats(round.game, round.score, *outcome.previousBest));
+  outcome.newBest = counts && (!outcome.previousBest || Beats(round.fewerIsBetter, round.score, *outcome.previousBest));
   round.highScore = outcome.newBest || !outcome.previousBest ? round.score : *outcome.previousBest;
   round.totalScore = ScoreSum(round.game, round.mode) + (counts ? round.score : 0);
   const bool done = Insert(round) && Exec("COMMIT");
@@ -109,8 +109,8 @@ std::optional<RoundOutcome> HistoryStore::Add(PlayRound round) {
 bool HistoryStore::Insert(const PlayRound& round) const {
   Statement insert(db_,
                    "INSERT INTO rounds (game, mode, history_type, score, seconds, played_at, abandoned, erase_count, "
-                   "miss_count, max_chain, clear_time_sec, high_score, total_score) "
-                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
+                   "miss_count, max_chain, clear_time_sec, high_score, total_score, fewer_is_better) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
   if (!insert.s) return false;
   insert.Bind(1, round.game);
   insert.Bind(2, round.mode);
@@ -125,6 +125,7 @@ bool HistoryStore::Insert(const PlayRound& round) const {
   insert.Bind(11, std::int64_t{round.clearTimeSec});
   insert.Bind(12, round.highScore);
   insert.Bind(13, round.totalScore);
+  insert.Bind(14, std::int64_t{round.fewerIsBetter});
   if (sqlite3_step(insert.s) != SQLITE_DONE) return false;
   const std::int64_t id = sqlite3_last_insert_rowid(db_);
   return InsertAnswers(id, round.answers) && (!round.shooter || InsertShooter(id, *round.shooter));
@@ -179,10 +180,9 @@ std::optional<std::vector<ModeStats>> HistoryStore::Stats() {
 }
 
 bool HistoryStore::ReadModes(std::vector<ModeStats>& modes) const {
-  Statement totals(db_, (std::string("SELECT game, mode, rounds, abandoned, seconds, best_chain, misses, best_seconds "
-                                     "FROM mode_totals WHERE game IN ") +
-                         kKnownGames + " ORDER BY game, mode")
-                            .c_str());
+  Statement totals(db_,
+                   "SELECT game, mode, rounds, abandoned, seconds, best_chain, misses, best_seconds, fewer_is_better "
+                   "FROM mode_totals ORDER BY game, mode");
   int rc = totals.s ? SQLITE_ROW : SQLITE_ERROR;
   while (totals.s && (rc = sqlite3_step(totals.s)) == SQLITE_ROW) {
     ModeStats stats;
@@ -195,13 +195,14 @@ bool HistoryStore::ReadModes(std::vector<ModeStats>& modes) const {
     stats.missesPerRound =
         stats.rounds > 0 ? static_cast<double>(totals.Int(6)) / static_cast<double>(stats.rounds) : 0;
     if (!totals.IsNull(7)) stats.bestSeconds = totals.Real(7);
+    stats.fewerIsBetter = totals.Int(8) != 0;
     modes.push_back(std::move(stats));
   }
   return rc == SQLITE_DONE;
 }
 
 bool HistoryStore::ReadScores(ModeStats& stats) const {
-  stats.best = Best(stats.game, stats.mode);
+  stats.best = Best(stats.game, stats.mode, stats.fewerIsBetter);
   // The newest first from their own index: the score's range would otherwise pick the index by score and sort.
   const std::string newest = std::string("SELECT score FROM rounds INDEXED BY rounds_recent WHERE game = ?1 AND ") +
                              "mode = ?2 AND abandoned = 0 AND " + kWholeScore + " ORDER BY id DESC LIMIT ?3";
@@ -224,7 +225,6 @@ bool HistoryStore::ReadScores(ModeStats& stats) const {
 }
 
 bool HistoryStore::ReadQuiz(ModeStats& stats) const {
-  if (stats.game != "quiz") return true;
   Statement ops(db_, "SELECT operator, asked, correct, seconds FROM quiz_operators WHERE mode = ?1 ORDER BY operator");
   Statement missed(db_,
                    "SELECT left_operand, right_operand, shown, operator, misses FROM quiz_misses WHERE mode = ?1 "
@@ -247,7 +247,6 @@ bool HistoryStore::ReadQuiz(ModeStats& stats) const {
 }
 
 bool HistoryStore::ReadStages(ModeStats& stats) const {
-  if (stats.game != "shooter") return true;
   Statement stages(db_,
                    "SELECT stage, played, cleared, best_seconds FROM shooter_stages WHERE mode = ?1 ORDER BY stage");
   if (!stages.s) return false;
@@ -262,13 +261,11 @@ bool HistoryStore::ReadStages(ModeStats& stats) const {
 }
 
 bool HistoryStore::ForEachRound(const std::function<void(const PlayRound&)>& each) {
-  Statement rows(db_, (std::string("SELECT r.id, r.game, r.mode, r.history_type, r.score, r.seconds, r.played_at, "
-                                   "r.abandoned, r.erase_count, r.miss_count, r.max_chain, r.clear_time_sec, "
-                                   "r.high_score, r.total_score, s.stage, s.cleared, s.castle_hp, s.enemies, "
-                                   "r.game IN ") +
-                       kKnownGames + " FROM rounds r LEFT JOIN shooter_rounds s ON s.round_id = r.id " +
-                       "ORDER BY r.played_at, r.id")
-                          .c_str());
+  Statement rows(db_,
+                 "SELECT r.id, r.game, r.mode, r.history_type, r.score, r.seconds, r.played_at, r.abandoned, "
+                 "r.erase_count, r.miss_count, r.max_chain, r.clear_time_sec, r.high_score, r.total_score, "
+                 "s.stage, s.cleared, s.castle_hp, s.enemies, r.fewer_is_better FROM rounds r "
+                 "LEFT JOIN shooter_rounds s ON s.round_id = r.id ORDER BY r.played_at, r.id");
   if (!rows.s) {
     log_(engine::LogLevel::Warning, "could not read the play history in " + where_ + ": " + sqlite3_errmsg(db_));
     return false;

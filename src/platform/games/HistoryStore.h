@@ -37,7 +37,7 @@ class HistoryStore {
   bool Clear();
 
  private:
-  std::optional<std::int64_t> Best(const std::string& game, const std::string& mode) const;
+  std::optional<std::int64_t> Best(const std::string& game, const std::string& mode, bool fewerIsBetter) const;
   std::int64_t ScoreSum(const std::string& game, const std::string& mode) const;
   bool Insert(const PlayRound& round) const;
   bool InsertAnswers(std::int64_t roundId, const std::vector<QuizAnswer>& answers) const;

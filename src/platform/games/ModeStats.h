@@ -33,7 +33,8 @@ struct ModeStats {
   std::string mode;
   std::int64_t rounds = 0;  // finished
   std::int64_t abandoned = 0;
-  double secondsPlayed = 0;  // abandoned rounds too
+  bool fewerIsBetter = false;  // the best is the lowest score
+  double secondsPlayed = 0;    // abandoned rounds too
   std::optional<std::int64_t> best;
   std::optional<double> averageLast10;
   std::vector<std::int64_t> lastScores;  // up to 50, oldest first

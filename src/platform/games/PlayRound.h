@@ -28,7 +28,7 @@ struct ShooterOutcome {
 
 // A finished (or abandoned) round as the play history keeps it. `score` is the game's own measure: right
 // answers in the quiz, points in the cards, enemies destroyed in the shooter, moves in the puzzle, where
-// fewer is better.
+// fewer are better.
 struct PlayRound {
   std::string game;  // quiz, cards, puzzle, shooter
   std::string mode;  // NORMAL, or the card game's difficulty and mode: EASY.MIN_1
@@ -37,6 +37,7 @@ struct PlayRound {
   double seconds = 0;
   std::int64_t playedAtMs = 0;  // when it ended, milliseconds since 1970 UTC
   bool abandoned = false;       // left by the exit question
+  bool fewerIsBetter = false;   // the best is the lowest score
   std::int32_t eraseCount = 0;
   std::int32_t missCount = 0;
   std::int32_t maxChain = 0;
@@ -47,9 +48,6 @@ struct PlayRound {
   std::vector<QuizAnswer> answers;        // the quiz's
   std::optional<ShooterOutcome> shooter;  // the shooter's
 };
-
-// Whether fewer is better in a game's score (the puzzle's moves).
-inline bool LowerScoreIsBetter(const std::string& game) { return game == "puzzle"; }
 
 // What storing a round found: the best of its game and mode before it, from the rounds stored so far.
 struct RoundOutcome {
