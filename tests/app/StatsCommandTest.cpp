@@ -86,7 +86,7 @@ TEST_F(StatsCommandTest, JsonIsOneObjectPerRoundOldestFirstAndTheFileIsOnlyRead)
   EXPECT_EQ(o.out,
             "{\"game\":\"cards\",\"mode\":\"EASY.MIN_1\",\"score\":3200,\"seconds\":60,"
             "\"at\":\"2025-12-17T19:33:20.000Z\",\"abandoned\":true,\"historyType\":0,\"eraseCount\":0,"
-            "\"missCount\":0,\"maxChain\":0,\"clearTimeSec\":0,\"highScore\":3200,\"totalScore\":0}\n"
+            "\"missCount\":0,\"maxChain\":0,\"clearTimeSec\":0,\"highScore\":0,\"totalScore\":0}\n"
             "{\"game\":\"shooter\",\"mode\":\"NORMAL\",\"score\":12,\"seconds\":81.5,"
             "\"at\":\"2025-12-25T12:33:20.250Z\",\"abandoned\":false,\"historyType\":0,\"eraseCount\":0,"
             "\"missCount\":0,\"maxChain\":0,\"clearTimeSec\":0,\"highScore\":12,\"totalScore\":12,"

@@ -166,6 +166,10 @@ TEST_F(GamesServiceTest, ARoundEndingWhileLockedWaitsInMemoryForTheNextStoreOrTh
     OtherCopy other(Path());
     service.RecordRound(testing_support::Round("quiz", 6), note);
     ASSERT_TRUE(StepUntil([&] { return heard.size() == 3; }));
+    EXPECT_FALSE(heard[2].stored);
+    EXPECT_TRUE(heard[2].bestKnown) << "from the best this run heard of, 7";
+    EXPECT_EQ(heard[2].previousBest, 7);
+    EXPECT_FALSE(heard[2].newBest);
   }
   eng->Close();
   EXPECT_FALSE(eng->services().ExitFailed());

@@ -126,6 +126,8 @@ TEST_F(HistoryStoreTest, EveryGameAndModeAddsUpAcrossReopening) {
   EXPECT_EQ(shooter->stages[0].cleared, 2);
   EXPECT_DOUBLE_EQ(*shooter->stages[0].bestSeconds, 80.0);
   EXPECT_FALSE(shooter->stages[1].bestSeconds) << "never cleared";
+  EXPECT_TRUE(shooter->operators.empty() && puzzle->operators.empty() && quiz->stages.empty())
+      << "each game's own, though they share the mode's name";
 }
 
 TEST_F(HistoryStoreTest, ABestMustBeatThePreviousOne) {

@@ -111,6 +111,7 @@ void GamesService::ClearHistory(std::function<void(bool)> done) {
   // Rounds still waiting would come back with the next store; one under way is cleared by the job below,
   // which runs after it. Those that have not heard from a first attempt hear that they were not kept.
   ++historyGeneration_;
+  knownBests_.clear();
   auto dropped = std::exchange(pendingRounds_, {});
   for (WaitingRound& waiting : dropped)
     if (waiting.done) waiting.done(RoundOutcome{});
@@ -124,6 +125,21 @@ void GamesService::ClearHistory(std::function<void(bool)> done) {
 }
 
 void GamesService::Refresh() { Sync(true); }
+
+void GamesService::Heard(const PlayRound& round, const RoundOutcome& outcome) {
+  knownBests_[{round.game, round.mode}] = outcome.newBest ? round.score : outcome.previousBest;
+}
+
+RoundOutcome GamesService::OutcomeWaiting(const PlayRound& round) {
+  RoundOutcome outcome;
+  const auto known = knownBests_.find({round.game, round.mode});
+  if (known == knownBests_.end()) return outcome;
+  outcome.bestKnown = true;
+  outcome.previousBest = known->second;
+  outcome.newBest = IsNewBest(round, outcome.previousBest);
+  if (outcome.newBest) known->second = round.score;
+  return outcome;
+}
 
 StoreWorker& GamesService::Worker() {
   if (!worker_)
@@ -181,9 +197,11 @@ void GamesService::OnSynced(std::size_t sent, std::size_t roundsSent, const Sync
   std::vector<std::pair<std::function<void(const RoundOutcome&)>, RoundOutcome>> roundOutcomes;
   for (std::size_t i = 0; i < roundsSent; ++i) {
     WaitingRound& waiting = pendingRounds_[i];
+    const bool stored = i < synced.rounds.size();
+    if (stored) Heard(waiting.round, synced.rounds[i]);
     if (waiting.done)
       roundOutcomes.emplace_back(std::exchange(waiting.done, nullptr),
-                                 i < synced.rounds.size() ? synced.rounds[i] : RoundOutcome{});
+                                 stored ? synced.rounds[i] : OutcomeWaiting(waiting.round));
   }
   const std::size_t roundsStored = std::min(synced.rounds.size(), roundsSent);
   pendingRounds_.erase(pendingRounds_.begin(), pendingRounds_.begin() + static_cast<std::ptrdiff_t>(roundsStored));

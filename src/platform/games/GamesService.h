@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,7 +69,8 @@ class GamesService : public engine::Component {
 
   // Keeps a finished round in the play history, with the moment it ended; signed out too, as the history is
   // the player's own. `done` hears once, from the first attempt, what it found (RoundOutcome). A round that
-  // cannot be stored at once waits in memory like a score and is stored with the next.
+  // cannot be stored at once waits in memory like a score and is stored with the next; it is told whether it
+  // beat the best this run has heard of, when it has heard of one (a stored round of its game and mode).
   void RecordRound(PlayRound round, std::function<void(const RoundOutcome&)> done = nullptr);
   std::size_t PendingRounds() const { return pendingRounds_.size(); }
   // Reads the statistics of every game and mode; `done` gets none when the history could not be read now.
@@ -115,6 +117,11 @@ class GamesService : public engine::Component {
   std::deque<Waiting> pending_;
   std::deque<WaitingRound> pendingRounds_;
   int historyGeneration_ = 0;  // counts the resets
+  // The best of each game and mode as this run last heard it from the store, and of the rounds that wait since:
+  // a round that cannot be stored at once still hears whether it beat them (another copy's newer rounds aside).
+  std::map<std::pair<std::string, std::string>, std::optional<std::int64_t>> knownBests_;
+  RoundOutcome OutcomeWaiting(const PlayRound& round);
+  void Heard(const PlayRound& round, const RoundOutcome& outcome);
   bool syncing_ = false;
   bool syncAgain_ = false;
   bool closing_ = false;

@@ -24,6 +24,7 @@ CREATE TABLE IF NOT EXISTS rounds (
   clear_time_sec INTEGER NOT NULL, high_score INTEGER NOT NULL, total_score INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS rounds_recent ON rounds (game, mode, abandoned, id);
 CREATE INDEX IF NOT EXISTS rounds_best ON rounds (game, mode, abandoned, score);
+CREATE INDEX IF NOT EXISTS rounds_by_time ON rounds (played_at, id);
 CREATE TABLE IF NOT EXISTS quiz_answers (
   round_id INTEGER NOT NULL, seq INTEGER NOT NULL, left_operand INTEGER NOT NULL, right_operand INTEGER NOT NULL,
   shown INTEGER NOT NULL, operator TEXT NOT NULL, tapped TEXT NOT NULL, correct INTEGER NOT NULL,
@@ -36,16 +37,16 @@ CREATE TABLE IF NOT EXISTS mode_totals (
   fewer_is_better INTEGER NOT NULL, seconds REAL NOT NULL, score_sum INTEGER NOT NULL, best_chain INTEGER NOT NULL, misses INTEGER NOT NULL,
   best_seconds REAL, PRIMARY KEY (game, mode)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS quiz_operators (
-  mode TEXT NOT NULL, operator TEXT NOT NULL, asked INTEGER NOT NULL, correct INTEGER NOT NULL,
-  seconds REAL NOT NULL, PRIMARY KEY (mode, operator)) WITHOUT ROWID;
+  game TEXT NOT NULL, mode TEXT NOT NULL, operator TEXT NOT NULL, asked INTEGER NOT NULL, correct INTEGER NOT NULL,
+  seconds REAL NOT NULL, PRIMARY KEY (game, mode, operator)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS quiz_misses (
-  mode TEXT NOT NULL, left_operand INTEGER NOT NULL, right_operand INTEGER NOT NULL, shown INTEGER NOT NULL,
-  operator TEXT NOT NULL, misses INTEGER NOT NULL,
-  PRIMARY KEY (mode, left_operand, right_operand, shown, operator)) WITHOUT ROWID;
-CREATE INDEX IF NOT EXISTS quiz_misses_most ON quiz_misses (mode, misses);
+  game TEXT NOT NULL, mode TEXT NOT NULL, left_operand INTEGER NOT NULL, right_operand INTEGER NOT NULL,
+  shown INTEGER NOT NULL, operator TEXT NOT NULL, misses INTEGER NOT NULL,
+  PRIMARY KEY (game, mode, left_operand, right_operand, shown, operator)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS quiz_misses_most ON quiz_misses (game, mode, misses);
 CREATE TABLE IF NOT EXISTS shooter_stages (
-  mode TEXT NOT NULL, stage TEXT NOT NULL, played INTEGER NOT NULL, cleared INTEGER NOT NULL, best_seconds REAL,
-  PRIMARY KEY (mode, stage)) WITHOUT ROWID;
+  game TEXT NOT NULL, mode TEXT NOT NULL, stage TEXT NOT NULL, played INTEGER NOT NULL, cleared INTEGER NOT NULL,
+  best_seconds REAL, PRIMARY KEY (game, mode, stage)) WITHOUT ROWID;
 CREATE TRIGGER IF NOT EXISTS rounds_totals AFTER INSERT ON rounds BEGIN
   INSERT INTO mode_totals VALUES (NEW.game, NEW.mode, NOT NEW.abandoned, NEW.abandoned, NEW.fewer_is_better,
     NEW.seconds,
@@ -58,17 +59,18 @@ CREATE TRIGGER IF NOT EXISTS rounds_totals AFTER INSERT ON rounds BEGIN
     best_seconds = COALESCE(MIN(best_seconds, excluded.best_seconds), best_seconds, excluded.best_seconds);
 END;
 CREATE TRIGGER IF NOT EXISTS quiz_answers_totals AFTER INSERT ON quiz_answers BEGIN
-  INSERT INTO quiz_operators SELECT mode, NEW.operator, 1, NEW.correct, NEW.seconds FROM rounds WHERE id = NEW.round_id
-  ON CONFLICT (mode, operator) DO UPDATE SET asked = asked + 1, correct = correct + excluded.correct,
+  INSERT INTO quiz_operators SELECT game, mode, NEW.operator, 1, NEW.correct, NEW.seconds FROM rounds
+    WHERE id = NEW.round_id
+  ON CONFLICT (game, mode, operator) DO UPDATE SET asked = asked + 1, correct = correct + excluded.correct,
     seconds = seconds + excluded.seconds;
-  INSERT INTO quiz_misses SELECT mode, NEW.left_operand, NEW.right_operand, NEW.shown, NEW.operator, 1
+  INSERT INTO quiz_misses SELECT game, mode, NEW.left_operand, NEW.right_operand, NEW.shown, NEW.operator, 1
     FROM rounds WHERE id = NEW.round_id AND NOT NEW.correct
-  ON CONFLICT (mode, left_operand, right_operand, shown, operator) DO UPDATE SET misses = misses + 1;
+  ON CONFLICT (game, mode, left_operand, right_operand, shown, operator) DO UPDATE SET misses = misses + 1;
 END;
 CREATE TRIGGER IF NOT EXISTS shooter_rounds_totals AFTER INSERT ON shooter_rounds BEGIN
-  INSERT INTO shooter_stages SELECT mode, NEW.stage, 1, NEW.cleared, IIF(NEW.cleared, seconds, NULL)
+  INSERT INTO shooter_stages SELECT game, mode, NEW.stage, 1, NEW.cleared, IIF(NEW.cleared, seconds, NULL)
     FROM rounds WHERE id = NEW.round_id
-  ON CONFLICT (mode, stage) DO UPDATE SET played = played + 1, cleared = cleared + excluded.cleared,
+  ON CONFLICT (game, mode, stage) DO UPDATE SET played = played + 1, cleared = cleared + excluded.cleared,
     best_seconds = COALESCE(MIN(best_seconds, excluded.best_seconds), best_seconds, excluded.best_seconds);
 END;
 

@@ -19,10 +19,6 @@ std::string BestQuery(bool fewerIsBetter) {
          " ORDER BY score " + (fewerIsBetter ? "ASC" : "DESC") + " LIMIT 1";
 }
 
-bool Beats(bool fewerIsBetter, std::int64_t score, std::int64_t best) {
-  return fewerIsBetter ? score < best : score > best;
-}
-
 char OperatorOf(const std::string& text) { return text.size() == 1 ? text[0] : '?'; }
 
 bool IsInteger(sqlite3_stmt* s, int i) { return sqlite3_column_type(s, i) == SQLITE_INTEGER; }
@@ -96,8 +92,8 @@ std::optional<RoundOutcome> HistoryStore::Add(PlayRound round) {
   outcome.stored = outcome.bestKnown = true;
   outcome.previousBest = Best(round.game, round.mode, round.fewerIsBetter);
   const bool counts = !round.abandoned;
-  outcome.newBest = counts && (!outcome.previousBest || Beats(round.fewerIsBetter, round.score, *outcome.previousBest));
-  round.highScore = outcome.newBest || !outcome.previousBest ? round.score : *outcome.previousBest;
+  outcome.newBest = IsNewBest(round, outcome.previousBest);
+  round.highScore = outcome.newBest ? round.score : outcome.previousBest.value_or(0);
   round.totalScore = ScoreSum(round.game, round.mode) + (counts ? round.score : 0);
   const bool done = Insert(round) && Exec("COMMIT");
   if (done) return outcome;
@@ -225,12 +221,15 @@ bool HistoryStore::ReadScores(ModeStats& stats) const {
 }
 
 bool HistoryStore::ReadQuiz(ModeStats& stats) const {
-  Statement ops(db_, "SELECT operator, asked, correct, seconds FROM quiz_operators WHERE mode = ?1 ORDER BY operator");
+  Statement ops(db_,
+                "SELECT operator, asked, correct, seconds FROM quiz_operators WHERE game = ?1 AND mode = ?2 "
+                "ORDER BY operator");
   Statement missed(db_,
-                   "SELECT left_operand, right_operand, shown, operator, misses FROM quiz_misses WHERE mode = ?1 "
-                   "ORDER BY misses DESC LIMIT ?2");
+                   "SELECT left_operand, right_operand, shown, operator, misses FROM quiz_misses WHERE game = ?1 AND "
+                   "mode = ?2 ORDER BY misses DESC LIMIT ?3");
   if (!ops.s || !missed.s) return false;
-  ops.Bind(1, stats.mode);
+  ops.Bind(1, stats.game);
+  ops.Bind(2, stats.mode);
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(ops.s)) == SQLITE_ROW) {
     const std::int64_t asked = ops.Int(1);
@@ -238,8 +237,9 @@ bool HistoryStore::ReadQuiz(ModeStats& stats) const {
         {OperatorOf(ops.Text(0)), asked, ops.Int(2), asked > 0 ? ops.Real(3) / static_cast<double>(asked) : 0});
   }
   if (rc != SQLITE_DONE) return false;
-  missed.Bind(1, stats.mode);
-  missed.Bind(2, std::int64_t{kMissedMost});
+  missed.Bind(1, stats.game);
+  missed.Bind(2, stats.mode);
+  missed.Bind(3, std::int64_t{kMissedMost});
   while ((rc = sqlite3_step(missed.s)) == SQLITE_ROW)
     stats.missedMost.push_back({static_cast<std::int32_t>(missed.Int(0)), static_cast<std::int32_t>(missed.Int(1)),
                                 static_cast<std::int32_t>(missed.Int(2)), OperatorOf(missed.Text(3)), missed.Int(4)});
@@ -248,9 +248,11 @@ bool HistoryStore::ReadQuiz(ModeStats& stats) const {
 
 bool HistoryStore::ReadStages(ModeStats& stats) const {
   Statement stages(db_,
-                   "SELECT stage, played, cleared, best_seconds FROM shooter_stages WHERE mode = ?1 ORDER BY stage");
+                   "SELECT stage, played, cleared, best_seconds FROM shooter_stages WHERE game = ?1 AND mode = ?2 "
+                   "ORDER BY stage");
   if (!stages.s) return false;
-  stages.Bind(1, stats.mode);
+  stages.Bind(1, stats.game);
+  stages.Bind(2, stats.mode);
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(stages.s)) == SQLITE_ROW) {
     ModeStats::Stage stage{stages.Text(0), stages.Int(1), stages.Int(2), std::nullopt};

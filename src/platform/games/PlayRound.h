@@ -49,6 +49,14 @@ struct PlayRound {
   std::optional<ShooterOutcome> shooter;  // the shooter's
 };
 
+// Whether a round is a best after `previousBest`: the first finished round of its game and mode is; an
+// abandoned one, or one that only equals the best, is not.
+inline bool IsNewBest(const PlayRound& round, const std::optional<std::int64_t>& previousBest) {
+  if (round.abandoned) return false;
+  if (!previousBest) return true;
+  return round.fewerIsBetter ? round.score < *previousBest : round.score > *previousBest;
+}
+
 // What storing a round found: the best of its game and mode before it, from the rounds stored so far.
 struct RoundOutcome {
   bool stored = false;
