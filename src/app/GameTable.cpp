@@ -25,7 +25,7 @@ constexpr GameEntry kGames[] = {
      [](GameObject& s, const std::string&) -> game::GameScene& { return numbrook::BuildQuiz(s); }},
     {{"cards", "SELECT_GAME_CARDS", "SELECT_GAME_NOTE_CARDS", "HELP_CARDS", eScoreBoards::PER_CHOICE},
      [](GameObject& s, const std::string&) -> game::GameScene& { return concent::BuildCards(s); }},
-    {{"puzzle", "SELECT_GAME_PUZZLE", "SELECT_GAME_NOTE_PUZZLE", "HELP_PUZZLE", eScoreBoards::NONE},
+    {{"puzzle", "SELECT_GAME_PUZZLE", "SELECT_GAME_NOTE_PUZZLE", "HELP_PUZZLE", eScoreBoards::NONE, true},
      [](GameObject& s, const std::string&) -> game::GameScene& { return slide::BuildPuzzle(s); }},
     {{"shooter", "SELECT_GAME_SHOOTER", "SELECT_GAME_NOTE_SHOOTER", "HELP_SHOOTER", eScoreBoards::NONE},
      [](GameObject& s, const std::string& stage) -> game::GameScene& { return stg01::BuildShooter(s, stage); },

@@ -4,12 +4,14 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/StatsCommand.h"
 #include "engine/services/AppServices.h"
 #include "expr/CalcCommand.h"
 #include "shared/GameEnums.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "stats") return app::RunStats({args.begin() + 1, args.end()}, std::cout, std::cerr);
   app::ParseResult parsed = app::ParseCommandLine(args);
   if (!parsed.error.empty()) {
     std::cerr << "numbrook: " << parsed.error << " (see --help)\n";

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "frame/ui/OverlayUI.h"
 #include "library/InstanceHolder.h"
+#include "results/HistoryManager.h"
 #include "results/ScoreManager.h"
 #include "shared/GameSharedInfo.h"
 #include "shared/IStageManager.h"
@@ -125,10 +126,21 @@ void SceneGame::SendScore() {
   if (auto* score = InstanceHolder<ScoreManager>::Instance()) ReportScore(score->TotalScore());
 }
 
+void SceneGame::RecordHistory(bool abandoned) {
+  auto* info = Info();
+  auto* score = InstanceHolder<ScoreManager>::Instance();
+  if (!info || !score) return;
+  History data = score->RoundHistory();
+  data.clearTimeSec = static_cast<std::int32_t>(PlayTime());
+  HistoryManager::Record(HistoryTypeOf(info->GameModeSelect), data,
+                         {.game = m_gameKind, .seconds = PlayTime(), .abandoned = abandoned});
+}
+
 engine::Routine SceneGame::DoGameFinish() {
   FinishRound();
   StopRoutine(m_nextBoard);  // no board is dealt after the finish
   SendScore();
+  RecordHistory(false);
   SetShown(m_finishObj, true);
   game::GameSound::PlayFinish();
   co_await engine::Seconds(kFinishBannerSeconds);

@@ -55,9 +55,12 @@ class SceneGame : public game::GameScene {
 
  protected:
   void OnPauseChanged(bool paused) override;
+  void OnRoundAbandoned() override { RecordHistory(true); }
 
  private:
   void SetPauseAndBackShown(bool shown);
+  // Keeps the round in the play history of its difficulty and mode.
+  void RecordHistory(bool abandoned);
   // A cleared board: hold, then the next board is dealt.
   engine::Routine NextBoard();
   // A board cleared in one-match mode: the finish, once the player has resumed a pause.

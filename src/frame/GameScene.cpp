@@ -64,7 +64,8 @@ void GameScene::ExitQuestion(eSceneType exitTo) {
   if (!dialog) return;
   auto* texts = InstanceHolder<concent::TextDatabase>::Instance();
   dialog->Open(Dialog::Type::YESNO, texts ? texts->GetText("GAME_EXIT") : std::string());
-  dialog->ActionYES = [exitTo] {
+  dialog->ActionYES = [this, exitTo] {
+    if (m_gameState == eRoundState::PLAY || m_gameState == eRoundState::PAUSE) OnRoundAbandoned();
     if (auto* manager = InstanceHolder<SceneManager>::Required()) manager->ChangeScene(exitTo);
   };
   dialog->ActionNO = [this] {

@@ -84,6 +84,8 @@ class GameScene : public Scene {
 
   // What a pause hides besides the overlay's cover.
   virtual void OnPauseChanged(bool /*paused*/) {}
+  // The round in play is being left by YES at the exit question.
+  virtual void OnRoundAbandoned() {}
 
   std::unique_ptr<engine::SubscriptionCollection> m_disposer;
 

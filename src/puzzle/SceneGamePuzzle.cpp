@@ -10,6 +10,7 @@
 #include "frame/ui/OverlayUI.h"
 #include "library/InstanceHolder.h"
 #include "puzzle/QuestionViewControllerSlidePazzle.h"
+#include "results/HistoryManager.h"
 #include "sound/GameSound.h"
 
 namespace slide {
@@ -49,6 +50,7 @@ engine::Routine SceneGamePuzzle::End() {
 void SceneGamePuzzle::Update() {
   auto* puzzle = m_puzzle.Get();
   if (!puzzle) return;
+  AddPlayTime();
   ShowMoves(puzzle->MoveCount());
   FollowBoard(*puzzle);
 }
@@ -66,11 +68,20 @@ void SceneGamePuzzle::ShowMoves(int moves) {
 
 void SceneGamePuzzle::OnCleared() {
   FinishRound();
+  RecordHistory(false);
   game::GameSound::PlayFinish();
   if (auto* clear = m_clearObj.Get()) clear->SetActive(true);
   // The play hint gives its place to the retry button.
   if (auto* hint = m_puzzle ? m_puzzle->m_gameStartEffect.Get() : nullptr) hint->SetActive(false);
   if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
+}
+
+void SceneGamePuzzle::RecordHistory(bool abandoned) {
+  concent::History data;
+  data.score = m_puzzle ? m_puzzle->MoveCount() : 0;
+  data.clearTimeSec = static_cast<std::int32_t>(PlayTime());
+  concent::HistoryManager::Record(concent::eHistoryType::NORMAL, data,
+                                  {.game = m_gameKind, .seconds = PlayTime(), .abandoned = abandoned});
 }
 
 }  // namespace slide

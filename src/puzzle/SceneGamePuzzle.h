@@ -35,6 +35,9 @@ class SceneGamePuzzle : public game::GameScene {
   // In play once the board is shuffled.
   void FollowBoard(const QuestionViewControllerSlidePazzle& puzzle);
   void OnCleared();
+  // Keeps the round in the play history: its moves and time.
+  void RecordHistory(bool abandoned);
+  void OnRoundAbandoned() override { RecordHistory(true); }
 
   bool m_boardUsed = false;
   int m_shownMoves = -1;

@@ -11,6 +11,7 @@
 #include "frame/ui/OverlayUI.h"
 #include "library/InstanceHolder.h"
 #include "quiz/NumbrookOperator.h"
+#include "results/HistoryManager.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
 #include "sound/GameSound.h"
@@ -60,6 +61,7 @@ engine::Routine SceneGameNumbrook::Begin() {
   if (auto* banner = m_finishObj.Get()) banner->localPosition = {0, 0, 0};
   m_mainLogicState = EMainLogicState::Start;
   m_questionCount = m_correctCount = 0;
+  m_answers.clear();
   m_calcValueL = m_calcValueR = m_calcValueAnswer = 0;
   ResetPlayTime();
   OnRoundBegins();
@@ -124,6 +126,7 @@ int SceneGameNumbrook::MakeQuestion() {
   SetText(m_numberDrawerR, std::to_string(m_calcValueR));
   SetText(m_numberDrawerA, std::to_string(m_calcValueAnswer));
   SetShown(m_questionRootObj, true);
+  m_questionShownAt = PlayTime();
   m_questionCount += 1;
   UpdateScore();
   m_mainLogicState = EMainLogicState::Question;
@@ -141,10 +144,13 @@ std::int32_t SceneGameNumbrook::ResultWith(int opIndex) const {
 bool SceneGameNumbrook::JudgeAnswer(int generator) {
   auto* op = m_operatorDrawer.Get();
   if (!op) return false;
+  const int tapped = op->OperatorIndex;
   // 2 ? 2 = 4 is as true with x as with +: a player who knows the arithmetic is never marked wrong.
-  if (op->OperatorIndex == generator || ResultWith(op->OperatorIndex) == m_calcValueAnswer) return true;
-  op->SetOperatorByIndex(generator);  // the feedback second teaches the right operator
-  return false;
+  const bool correct = tapped == generator || ResultWith(tapped) == m_calcValueAnswer;
+  m_answers.push_back({m_calcValueL, m_calcValueR, m_calcValueAnswer, m_operatorSign[generator][0],
+                       m_operatorSign[tapped][0], correct, PlayTime() - m_questionShownAt});
+  if (!correct) op->SetOperatorByIndex(generator);  // the feedback second teaches the right operator
+  return correct;
 }
 
 engine::Routine SceneGameNumbrook::DoGameFinish() {
@@ -156,6 +162,7 @@ engine::Routine SceneGameNumbrook::DoGameFinish() {
   OnFooterBack();
   if (auto* banner = m_finishObj.Get()) banner->localPosition = {0, 180, 0};
   SendScore();
+  RecordHistory(false);
   co_await OnResult();
 }
 
@@ -233,5 +240,16 @@ engine::Routine SceneGameNumbrook::OnLeaving() {
 }
 
 void SceneGameNumbrook::SendScore() { ReportScore(m_correctCount); }
+
+void SceneGameNumbrook::RecordHistory(bool abandoned) {
+  concent::History data;
+  data.eraseCount = m_correctCount;
+  data.missCount = static_cast<std::int32_t>(m_answers.size()) - m_correctCount;
+  data.clearTimeSec = static_cast<std::int32_t>(PlayTime());
+  data.score = m_correctCount;
+  concent::HistoryManager::Record(
+      concent::eHistoryType::NORMAL, data,
+      {.game = m_gameKind, .seconds = PlayTime(), .abandoned = abandoned, .answers = m_answers});
+}
 
 }  // namespace numbrook

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/routines/RoutineHandle.h"
 #include "frame/GameScene.h"
+#include "platform/games/PlayRound.h"
 
 namespace engine {
 class Button;
@@ -67,6 +69,8 @@ class SceneGameNumbrook : public game::GameScene {
   void ResetPlayTime();
   void UpdatePlayTime();
   void SendScore();
+  // Keeps the round in the play history, with every question answered.
+  void RecordHistory(bool abandoned);
 
   // Read by tests and the automation checks.
   EMainLogicState MainLogicState() const { return m_mainLogicState; }
@@ -86,6 +90,7 @@ class SceneGameNumbrook : public game::GameScene {
   bool JudgeAnswer(int generator);
   void SubscribeOperatorButtons();
   void SetClockColor(bool warning);
+  void OnRoundAbandoned() override { RecordHistory(true); }
 
   // Frame hooks: where the round meets the overlay, the score manager and the result view.
   void OnRoundBegins();
@@ -104,6 +109,8 @@ class SceneGameNumbrook : public game::GameScene {
   std::int32_t m_calcValueR = 0;
   std::int32_t m_calcValueAnswer = 0;
   const std::array<std::string, 4> m_operatorSign{"+", "-", "*", "/"};
+  float m_questionShownAt = 0;  // play time
+  std::vector<platform::QuizAnswer> m_answers;
 };
 
 }  // namespace numbrook

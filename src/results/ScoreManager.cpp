@@ -1,5 +1,6 @@
 #include "results/ScoreManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,7 @@ void ScoreManager::Update() {
 }
 
 void ScoreManager::OnGameStart() {
-  m_basic_score = m_total_score = m_correct_continuity = m_chain = 0;
+  m_basic_score = m_total_score = m_correct_continuity = m_chain = m_max_chain = m_miss_count = 0;
   m_chain_bonus_score = m_panel_clear_bonus_score = 0;
   m_disp_score = m_anim_target_score = 0;
   m_score_anim_disposer.Dispose();
@@ -38,6 +39,7 @@ void ScoreManager::Correct(engine::Vec3 effectPos) {
   m_correct_continuity += 1;
   if (m_correct_continuity >= 2) {
     m_chain += 1;
+    m_max_chain = std::max(m_max_chain, m_chain);
     std::int32_t bonus = m_chain * CHAIN_BONUS_SCORE;
     m_chain_bonus_score += bonus;
     m_total_score += bonus;
@@ -47,8 +49,18 @@ void ScoreManager::Correct(engine::Vec3 effectPos) {
 }
 
 void ScoreManager::Incorrect() {
+  m_miss_count += 1;
   m_correct_continuity = 0;
   m_chain = 0;
+}
+
+History ScoreManager::RoundHistory() const {
+  History round;
+  round.eraseCount = m_basic_score / BASIC_ERASE_SCORE;
+  round.missCount = m_miss_count;
+  round.maxChain = m_max_chain;
+  round.score = m_total_score;
+  return round;
 }
 
 std::int32_t ScoreManager::PanelClearBonus() const {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vec3.h"
 #include "engine/streams/Subscription.h"
+#include "results/History.h"
 
 namespace engine {
 class Animator;
@@ -38,6 +39,8 @@ class ScoreManager : public engine::Component {
   std::int32_t DispScore() const { return m_disp_score; }
   std::int32_t Chain() const { return m_chain; }
   bool IsChain() const { return m_chain > 0; }
+  // The card round so far as the play history keeps it: pairs, misses, longest chain, score.
+  History RoundHistory() const;
   std::int32_t PanelClearBonus() const;
 
   void Awake() override;
@@ -58,6 +61,8 @@ class ScoreManager : public engine::Component {
   std::int32_t m_total_score = 0;
   std::int32_t m_correct_continuity = 0;
   std::int32_t m_chain = 0;
+  std::int32_t m_max_chain = 0;
+  std::int32_t m_miss_count = 0;
   std::int32_t m_chain_bonus_score = 0;
   std::int32_t m_panel_clear_bonus_score = 0;
   std::int32_t m_disp_score = 0;

@@ -17,9 +17,7 @@ namespace {
 std::string BoardId(const std::string& base, const concent::GameKind& game, concent::eGameModeSelect mode,
                     concent::eGameDifficulty difficulty) {
   std::string id = base + "." + std::string(game.name);
-  if (game.boards == concent::eScoreBoards::PER_CHOICE)
-    id +=
-        std::string(".") + concent::DifficultyFacts::Of(difficulty).idName + "." + concent::ModeFacts::Of(mode).idName;
+  if (game.boards == concent::eScoreBoards::PER_CHOICE) id += "." + GameSocial::ChoicesName(mode, difficulty);
   return id;
 }
 
@@ -125,6 +123,10 @@ std::optional<std::string> GameSocial::GetRankingIdGameCenter(concent::eGameMode
   if (!ids) ids = GameCenterIds();
   return Lookup(*ids,
                 std::string(concent::DifficultyFacts::Of(difficulty).idName) + concent::ModeFacts::Of(mode).idName);
+}
+
+std::string GameSocial::ChoicesName(concent::eGameModeSelect mode, concent::eGameDifficulty difficulty) {
+  return std::string(concent::DifficultyFacts::Of(difficulty).idName) + "." + concent::ModeFacts::Of(mode).idName;
 }
 
 eLoginState GameSocial::Login(std::function<void(eLoginState)> callback) {

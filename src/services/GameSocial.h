@@ -45,6 +45,9 @@ class GameSocial {
   // What the Google Play Games board `rankingId` holds, or none when it is not one of the boards of `games`.
   static std::optional<Board> BoardOfGpg(const std::string& rankingId, concent::GameKinds games);
 
+  // The difficulty and mode as a board id names them: "EASY.MIN_1".
+  static std::string ChoicesName(concent::eGameModeSelect mode, concent::eGameDifficulty difficulty);
+
   static gamelib::eLoginState Login(std::function<void(gamelib::eLoginState)> callback);
   // Opens the leaderboard on the board of the last score sent in this run, else on the board of the game
   // and choices picked on the mode-select screen.

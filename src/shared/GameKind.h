@@ -15,6 +15,7 @@ struct GameKind {
   std::string_view noteKey;   // the text saying which of the mode-select choices it uses
   std::string_view helpKey;   // its how-to-play text
   eScoreBoards boards = eScoreBoards::NONE;
+  bool fewerIsBetter = false;  // its score counts what a player wants few of (the puzzle's moves)
 };
 
 // Every game, in the order of the mode-select screen's tabs.

@@ -10,6 +10,7 @@
 #include "frame/SceneManager.h"
 #include "frame/ui/OverlayUI.h"
 #include "library/InstanceHolder.h"
+#include "results/HistoryManager.h"
 #include "shooter/Catsle.h"
 #include "shooter/EnemyManager.h"
 #include "shooter/MyShip.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kClickGapFrames = 20;
 constexpr double kFotterDelaySeconds = 1.0;
+constexpr int kStageNo = 1, kStagePhase = 1;
 
 }  // namespace
 
@@ -73,7 +75,7 @@ void SceneGameShooter::StartStage() {
   auto* stage = InstanceHolder<StageManager>::Instance();
   if (!stage || !m_field) return;
   if (!m_stageFile.empty()) stage->Script().SetOverrideFile(m_stageFile);
-  stage->StartRoutine(stage->Init(1, 1));
+  stage->StartRoutine(stage->Init(kStageNo, kStagePhase));
 }
 
 void SceneGameShooter::SubscribeControls() {
@@ -122,6 +124,7 @@ void SceneGameShooter::Finish(bool cleared) {
   engine::Log::Info(cleared ? "stage:end cleared" : "stage:end lost");
   game::GameSound::PlayFinish();
   ShowResult(cleared);
+  RecordHistory(cleared, false);
   StartRoutine(OpenFotterLater());
 }
 
@@ -133,6 +136,23 @@ void SceneGameShooter::ShowResult(bool cleared) {
   engine::SetText(m_resultDestroyed, std::to_string(enemies ? enemies->DestroyedCount() : 0));
   engine::SetText(m_resultTime, FormatClock(PlayTime()));
   engine::SetShown(m_resultObj, true);
+}
+
+void SceneGameShooter::RecordHistory(bool cleared, bool abandoned) {
+  auto* enemies = InstanceHolder<EnemyManager>::Instance();
+  auto* castle = InstanceHolder<Catsle>::Instance();
+  const std::int32_t destroyed = enemies ? enemies->DestroyedCount() : 0;
+  concent::History data;
+  data.eraseCount = destroyed;
+  data.clearTimeSec = static_cast<std::int32_t>(PlayTime());
+  data.score = destroyed;
+  concent::HistoryManager::Record(
+      concent::eHistoryType::NORMAL, data,
+      {.game = m_gameKind,
+       .seconds = PlayTime(),
+       .abandoned = abandoned,
+       .shooter = platform::ShooterOutcome{std::to_string(kStageNo) + "-" + std::to_string(kStagePhase), cleared,
+                                           castle ? std::max(castle->HP, 0) : 0, destroyed}});
 }
 
 // The field stands still behind the result, so the wait is in real time.

@@ -59,6 +59,9 @@ class SceneGameShooter : public game::GameScene {
   void Freeze(bool frozen);
   void Finish(bool cleared);
   void ShowResult(bool cleared);
+  // Keeps the stage in the play history: its outcome, time, castle and enemies destroyed.
+  void RecordHistory(bool cleared, bool abandoned);
+  void OnRoundAbandoned() override { RecordHistory(false, true); }
   engine::Routine OpenFotterLater();
 
   engine::Ref<engine::GameObject> m_field;

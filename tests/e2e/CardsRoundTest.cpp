@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "e2e/AutomationClient.h"
+#include "e2e/ScoreFile.h"
 
 namespace {
 
@@ -96,6 +97,19 @@ TEST_F(CardsRoundTest, OneMatchFromModeSelectPlayedToTheFinish) {
   EXPECT_EQ(Field(app.Send("screenshot " + (dir / "end.png").string()), "ok"), "true");
   EXPECT_EQ(app.Send("quit"), R"({"ok":true})");
   EXPECT_EQ(app.Finish(), 0);
+
+  // The play history has both rounds: the one left by the exit question, and the one played to the end.
+  const std::string history = testing_support::HistoryJson();
+  std::istringstream lines(history);
+  std::string left, played, more;
+  std::getline(lines, left);
+  std::getline(lines, played);
+  EXPECT_FALSE(std::getline(lines, more)) << history;
+  EXPECT_NE(left.find(R"("game":"cards")"), std::string::npos) << left;
+  EXPECT_NE(left.find(R"("abandoned":true)"), std::string::npos) << left;
+  for (const char* part : {R"("game":"cards","mode":"EASY.NORMAL","score":15800)", R"("abandoned":false)",
+                           R"("historyType":1,"eraseCount":8,"missCount":0,"maxChain":7)", R"("highScore":15800)"})
+    EXPECT_NE(played.find(part), std::string::npos) << part << " in " << played;
 }
 
 }  // namespace

@@ -86,6 +86,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
                          "--game shooter --stage /nonexistent/stage.lua",
                          "--game shooter --stage " NUMBROOK_TEST_ASSETS "/Script",
                          "calc",
+                         "stats --bogus",
+                         "stats --db",
                          "--headless --frames 1 extra"};
   for (const char* args : cases) {
     SCOPED_TRACE(args);
@@ -125,7 +127,10 @@ TEST(CommandLine, HelpAndVersionPrintOnStdoutAndExitZero) {
     std::string args;
     std::vector<std::string> says;
   } cases[] = {
-      {"--help", {"--stage FILE", "Keys:", "F11", "numbrook/settings", "scores.db", "numbrook calc EXPRESSION"}},
+      {"--help",
+       {"--stage FILE", "Keys:", "F11", "numbrook/settings", "scores.db", "numbrook calc EXPRESSION",
+        "numbrook stats --json"}},
+      {"stats --help", {"Usage: numbrook stats [--json] [--db FILE]"}},
       {"-h", {"--verbose", "Files:"}},
       {"calc --help", {"usage: numbrook calc EXPRESSION", "Division binds tighter"}},
       {"calc -h", {"usage: numbrook calc EXPRESSION"}},

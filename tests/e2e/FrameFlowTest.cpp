@@ -11,8 +11,14 @@ using testing_support::Field;
 
 class FrameFlowTest : public ::testing::Test {
  protected:
-  std::string prefs = (std::filesystem::temp_directory_path() / ("numbrook-e2e-" + std::to_string(getpid()))).string();
-  void TearDown() override { std::filesystem::remove(prefs); }
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("numbrook-e2e-" + std::to_string(getpid()));
+  std::string prefs = (dir / "settings").string();
+  // Scores and rounds go to a data folder of the test's own, not the user's.
+  void SetUp() override {
+    std::filesystem::create_directories(dir);
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
 TEST_F(FrameFlowTest, DrivesTheScreensThroughAutomation) {

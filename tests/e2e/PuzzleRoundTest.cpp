@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "e2e/AutomationClient.h"
+#include "e2e/ScoreFile.h"
 #include "support/SlideSolver.h"
 
 namespace {
@@ -57,6 +59,11 @@ TEST(PuzzleRoundTest, APlayerSolvesTheShuffledPictureAndGetsTheClearBanner) {
     app.Send("screenshot " + (dir / "clear.png").string());
     EXPECT_TRUE(std::filesystem::exists(dir / "clear.png"));
     app.Send("quit");
+    EXPECT_EQ(app.Finish(), 0);
+    const std::string history = testing_support::HistoryJson();
+    EXPECT_EQ(history.rfind(R"({"game":"puzzle","mode":"NORMAL","score":)" + std::to_string(moves.size()) + ",", 0), 0u)
+        << "the moves; " << history;
+    EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), 1) << history;
   }
   std::filesystem::remove_all(dir);
 }

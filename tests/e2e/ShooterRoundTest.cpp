@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "e2e/AutomationClient.h"
+#include "e2e/ScoreFile.h"
 
 namespace {
 
@@ -109,6 +111,14 @@ TEST(ShooterRoundTest, APlayerSteersAtTheEnemiesUntilTheStageEndsAndTheResultAgr
     EXPECT_EQ(Field(app.Send("text CastleHP"), "text"), "100");
     app.Send("quit");
     EXPECT_EQ(app.Finish(), 0);
+    // The stage as the play history keeps it; the one begun by the retry had not ended.
+    const std::string round = R"({"game":"shooter","mode":"NORMAL","score":)" + std::to_string(log.deaths);
+    const std::string stage = R"("stage":"1-1","cleared":)" + std::string(log.end == "cleared" ? "true" : "false") +
+                              R"(,"castleHp":)" + std::to_string(std::max(log.lastCastleHP, 0)) + R"(,"enemies":)" +
+                              std::to_string(log.deaths) + "}\n";
+    const std::string history = testing_support::HistoryJson();
+    EXPECT_EQ(history.rfind(round, 0), 0u) << history;
+    EXPECT_EQ(history.find(stage), history.size() - stage.size()) << history;
   }
   std::filesystem::remove_all(dir);
 }

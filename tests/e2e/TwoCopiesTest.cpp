@@ -16,6 +16,7 @@ namespace {
 
 using testing_support::AutomationClient;
 using testing_support::Field;
+using testing_support::StoredRounds;
 using testing_support::StoredScores;
 
 // How many rounds the playing copy plays; NUMBROOK_SOAK_ROUNDS asks for a longer run.
@@ -49,8 +50,9 @@ int ErrorLines(AutomationClient& app) {
   return n;
 }
 
-// Two copies of the game on one settings file and one score database: one plays quiz rounds, the other
-// keeps opening the leaderboard and switching the effects. No score, no setting and no save may be lost.
+// Copies of the game on one settings file and one score database: two play quiz rounds side by side, the
+// third keeps opening the leaderboard and switching the effects. No score, no round of the play history, no
+// setting and no save may be lost.
 class TwoCopiesTest : public ::testing::Test {
  protected:
   std::filesystem::path dir =
@@ -62,9 +64,9 @@ class TwoCopiesTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // Rounds of one-second frames, each ended by the retry button, or every fifth by a trip to the settings
-  // to flip the music switch and back through the title; returns the rounds that ended.
-  int PlayRounds(AutomationClient& player, int rounds) {
+  // Rounds of one-second frames, each ended by the retry button, or (`viaSettings`) every fifth by a trip to
+  // the settings to flip the music switch and back through the title; returns the rounds that ended.
+  int PlayRounds(AutomationClient& player, int rounds, bool viaSettings) {
     player.Send("step 30");
     player.Send("tap SceneTitle/TapToStart");
     int played = 0;
@@ -72,7 +74,8 @@ class TwoCopiesTest : public ::testing::Test {
       if (!StepUntil(player, "SceneResult", 40)) break;
       ++played;
       player.Send("step 2");  // the result view takes no taps in its first second
-      if (round % 5 == 4 ? !ViaSettings(player) : Field(player.Send("tap RetryButton"), "ok") != "true") break;
+      if (viaSettings && round % 5 == 4 ? !ViaSettings(player) : Field(player.Send("tap RetryButton"), "ok") != "true")
+        break;
       player.Send("step 1");
       errors += ErrorLines(player);
     }
@@ -122,22 +125,29 @@ class TwoCopiesTest : public ::testing::Test {
   std::map<std::string, bool> last{{"KEY_BGM_ON", true}, {"KEY_SE_ON", true}};
 };
 
-TEST_F(TwoCopiesTest, PlayingAndBrowsingSideBySideLoseNoScoreAndNoSetting) {
+TEST_F(TwoCopiesTest, PlayingAndBrowsingSideBySideLoseNoScoreNoRoundAndNoSetting) {
   const int rounds = Rounds();
   AutomationClient player({"--prefs", prefs, "--seed", "11", "--dt", "1"});
+  AutomationClient second({"--prefs", prefs, "--seed", "13", "--dt", "1"});
   AutomationClient browser({"--prefs", prefs, "--seed", "12"});
   std::atomic<bool> stop{false};
   std::thread browsing([&] { BrowseAndToggle(browser, stop); });
-  const int played = PlayRounds(player, rounds);
+  int secondPlayed = 0;
+  std::thread playing([&] { secondPlayed = PlayRounds(second, rounds, false); });
+  const int played = PlayRounds(player, rounds, true);
+  playing.join();
   stop = true;
   browsing.join();
-  EXPECT_EQ(player.Send("quit"), R"({"ok":true})");
-  EXPECT_EQ(browser.Send("quit"), R"({"ok":true})");
-  EXPECT_EQ(player.Finish(), 0);
-  EXPECT_EQ(browser.Finish(), 0);
+  for (AutomationClient* copy : {&player, &second, &browser}) {
+    EXPECT_EQ(copy->Send("quit"), R"({"ok":true})");
+    EXPECT_EQ(copy->Finish(), 0);
+  }
 
   EXPECT_EQ(played, rounds);
-  EXPECT_EQ(StoredScores((dir / "numbrook" / "scores.db").string()), played);
+  EXPECT_EQ(secondPlayed, rounds);
+  const std::string scores = (dir / "numbrook" / "scores.db").string();
+  EXPECT_EQ(StoredScores(scores), played + secondPlayed);
+  EXPECT_EQ(StoredRounds(scores, "quiz"), played + secondPlayed);
   EXPECT_GT(leaderboards, 0);
   EXPECT_GT(toggles, 0);
   EXPECT_EQ(lostSettings, 0) << "of " << toggles << " switches";

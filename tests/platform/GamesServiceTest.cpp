@@ -10,6 +10,7 @@
 #include "platform/OtherCopy.h"
 #include "platform/games/GamesService.h"
 #include "support/EngineFixture.h"
+#include "support/PlayRounds.h"
 #include "support/StoredScores.h"
 
 namespace {
@@ -130,6 +131,49 @@ TEST_F(GamesServiceTest, ScoresThatCannotBeStoredByTheExitFailIt) {
   EXPECT_TRUE(LoggedPart(engine::LogLevel::Error, "could not store 2 score(s) before exit"));
   EXPECT_TRUE(other.Exec("COMMIT"));
   EXPECT_TRUE(StoredScores(Path()).empty());
+}
+
+TEST_F(GamesServiceTest, ARoundEndingWhileLockedWaitsInMemoryForTheNextStoreOrTheExit) {
+  auto& service = SignedIn(true);
+  service.busyMilliseconds = 50;
+  std::vector<platform::RoundOutcome> heard;
+  auto note = [&](const platform::RoundOutcome& outcome) { heard.push_back(outcome); };
+  auto stored = [&] {
+    std::vector<std::int64_t> scores;
+    platform::ScoreStore(Path()).History()->ForEachRound([&](auto& round) { scores.push_back(round.score); });
+    return scores;
+  };
+  {
+    OtherCopy other(Path());
+    service.RecordRound(testing_support::Round("quiz", 5), note);
+    Step();
+    EXPECT_TRUE(heard.empty()) << "the frame went on while the store waits for the lock";
+    ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+    EXPECT_FALSE(heard[0].stored);
+    EXPECT_FALSE(heard[0].bestKnown);
+    EXPECT_EQ(service.PendingRounds(), 1u);
+    EXPECT_TRUE(LoggedPart(engine::LogLevel::Warning, "keeps 1 round(s) of the play history to store later"));
+  }
+  service.RecordRound(testing_support::Round("quiz", 7), note);
+  Step();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_TRUE(heard[1].stored);
+  EXPECT_EQ(heard[1].previousBest, 5) << "the round that waited went first";
+  EXPECT_TRUE(heard[1].newBest);
+  EXPECT_EQ(service.PendingRounds(), 0u);
+  EXPECT_FALSE(service.StoreBusy()) << "storing a round reads no scores, so it says nothing of them";
+  {
+    OtherCopy other(Path());
+    service.RecordRound(testing_support::Round("quiz", 6), note);
+    ASSERT_TRUE(StepUntil([&] { return heard.size() == 3; }));
+    EXPECT_FALSE(heard[2].stored);
+    EXPECT_TRUE(heard[2].bestKnown) << "from the best this run heard of, 7";
+    EXPECT_EQ(heard[2].previousBest, 7);
+    EXPECT_FALSE(heard[2].newBest);
+  }
+  eng->Close();
+  EXPECT_FALSE(eng->services().ExitFailed());
+  EXPECT_EQ(stored(), (std::vector<std::int64_t>{5, 7, 6}));
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(ScoreStoreTest, ADamagedFileGivesTheFreshOneEveryRowThatCanStillBeRead) {
   constexpr std::size_t kPage = 4096;
   struct Case {
     const char* where;
-    std::size_t page;  // from 0; past the end: the middle page
+    std::size_t page;  // from 0; past the end: a page of rows, which come after the first pages of every table
     int atLeast;
   };
   const Case cases[] = {
@@ -143,7 +143,7 @@ TEST_F(ScoreStoreTest, ADamagedFileGivesTheFreshOneEveryRowThatCanStillBeRead) {
     std::string bytes = Slurp(Path());
     const std::size_t pages = bytes.size() / kPage;
     ASSERT_GT(pages, 10u);
-    const std::size_t page = c.page < pages ? c.page : pages / 2;
+    const std::size_t page = c.page < pages ? c.page : pages - 5;
     bytes.replace(page * kPage, 64, std::string(64, '\xa5'));
     std::ofstream(Path(), std::ios::binary | std::ios::trunc) << bytes;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -375,6 +376,43 @@ TEST_F(ExitQuestionTest, YesLeavesForTheTitleWithoutBannerOrResultAndKeepsTheCou
   auto* score = gamelib::InstanceHolder<concent::ScoreManager>::Instance();
   EXPECT_EQ(score->CorrectCount, 1);
   EXPECT_EQ(score->QuestionCount, 2);
+}
+
+TEST_F(ExitQuestionTest, YesKeepsTheRoundInThePlayHistoryAsAbandonedWithEveryQuestionAnswered) {
+  const Question right = LastQuestion();
+  Step(30);
+  TapOperator(right.op);
+  Step(61);
+  const Question missed = LastQuestion();
+  TapOperator(WrongOperator());
+  Step(61);
+  AskToExit();
+  Tap(Find("Dialog/ButtonYES"));
+  Step(30);
+  auto* games = gamelib::InstanceHolder<platform::GamesService>::Instance();
+  std::optional<std::vector<platform::ModeStats>> read;
+  games->ReadHistory([&](const auto& stats) { read = stats; });
+  ASSERT_TRUE(StepUntil([&] { return read.has_value(); }, 60));
+  ASSERT_TRUE(read.value().size() == 1u);
+  const platform::ModeStats& quiz = read->front();
+  EXPECT_EQ(quiz.game, "quiz");
+  EXPECT_EQ(quiz.rounds, 0);
+  EXPECT_EQ(quiz.abandoned, 1);
+  EXPECT_FALSE(quiz.best) << "an abandoned round is no best";
+  std::int64_t asked = 0;
+  for (const auto& op : quiz.operators) {
+    asked += op.asked;
+    if (op.op == "+-*/"[right.op]) {
+      EXPECT_EQ(op.correct, 1);
+      EXPECT_NEAR(op.meanSeconds, 0.5, 0.05) << "the answer came half a second after the question";
+    }
+  }
+  EXPECT_EQ(asked, 2) << "the question on screen at the exit was not answered";
+  ASSERT_EQ(quiz.missedMost.size(), 1u);
+  EXPECT_EQ(quiz.missedMost[0].left, missed.left);
+  EXPECT_EQ(quiz.missedMost[0].right, missed.right);
+  EXPECT_EQ(quiz.missedMost[0].shown, missed.answer);
+  EXPECT_EQ(quiz.missedMost[0].op, "+-*/"[missed.op]);
 }
 
 TEST_F(ExitQuestionTest, AnAnswerMarkLeftByAnExitDoesNotShowInTheNextRound) {

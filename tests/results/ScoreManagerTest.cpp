@@ -76,6 +76,16 @@ TEST_F(ScoreManagerTest, ChainsGrowTheBonusAndAMissBreaksThem) {
   score->Correct({});
   EXPECT_EQ(Popup(), "100");
   EXPECT_EQ(score->TotalScore(), 1900);
+
+  // What the play history keeps of it: four pairs, two misses, the longest chain of two links.
+  score->Incorrect();
+  const concent::History round = score->RoundHistory();
+  EXPECT_EQ(round.eraseCount, 4);
+  EXPECT_EQ(round.missCount, 2);
+  EXPECT_EQ(round.maxChain, 2);
+  EXPECT_EQ(round.score, 1900);
+  score->OnGameStart();
+  EXPECT_EQ(score->RoundHistory().missCount, 0) << "a new round starts its own count";
 }
 
 TEST_F(ScoreManagerTest, BoardClearBonusFollowsTheBoardDifficulty) {

@@ -13,9 +13,15 @@ using testing_support::Field;
 
 class SoundAutomationTest : public ::testing::Test {
  protected:
-  std::string prefs =
-      (std::filesystem::temp_directory_path() / ("numbrook-sound-e2e-" + std::to_string(getpid()))).string();
-  void TearDown() override { std::filesystem::remove(prefs); }
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("numbrook-sound-e2e-" + std::to_string(getpid()));
+  std::string prefs = (dir / "settings").string();
+  // The round left by YES is kept in a play history of the test's own, not in the user's.
+  void SetUp() override {
+    std::filesystem::create_directories(dir);
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
 
   // Walks from the title into a round and taps the back button; the round's own sounds are read and dropped.
   static void AskToExit(AutomationClient& app) {

@@ -1,5 +1,6 @@
 #include "platform/games/GamesService.h"
 
+#include <chrono>
 #include <ctime>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,11 @@ std::string LocalTimeNow() {
   return text;
 }
 
+std::int64_t MillisecondsNow() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 void GamesService::Awake() { gamelib::InstanceHolder<GamesService>::SetInstance(this); }
@@ -35,16 +41,19 @@ void GamesService::OnDestroy() {
   closing_ = true;
   // What runs now finishes first, so the last attempt below stores each waiting score once; with nothing
   // to store, no lock is waited for.
-  worker_->Finish(pending_.empty() ? std::chrono::milliseconds(0) : kExitWait);
-  if (!pending_.empty()) {
+  worker_->Finish(HasWaiting() ? kExitWait : std::chrono::milliseconds(0));
+  if (HasWaiting()) {
     Sync(false);
     worker_->Finish(kExitWait);
   }
   worker_.reset();
-  if (pending_.empty()) return;
-  engine::Log::Error("the games service could not store " + std::to_string(pending_.size()) +
-                     " score(s) before exit; they are lost");
-  engine().services().FailExit();
+  if (!pending_.empty())
+    engine::Log::Error("the games service could not store " + std::to_string(pending_.size()) +
+                       " score(s) before exit; they are lost");
+  if (!pendingRounds_.empty())
+    engine::Log::Error("the games service could not store " + std::to_string(pendingRounds_.size()) +
+                       " round(s) of the play history before exit; they are lost");
+  if (HasWaiting()) engine().services().FailExit();
 }
 
 void GamesService::InitializeInstance(const PlayGamesClientConfiguration&) { configured_ = true; }
@@ -82,7 +91,55 @@ void GamesService::ReportScore(std::int64_t score, const std::string& board, std
   Refresh();
 }
 
+void GamesService::RecordRound(PlayRound round, std::function<void(const RoundOutcome&)> done) {
+  round.playedAtMs = MillisecondsNow();
+  pendingRounds_.push_back({std::move(round), std::move(done)});
+  Sync(false);
+}
+
+void GamesService::ReadHistory(std::function<void(const std::optional<std::vector<ModeStats>>&)> done) {
+  Worker().Post([done = std::move(done)](ScoreStore& store) -> StoreWorker::Result {
+    auto history = store.History();
+    auto stats = history ? history->Stats() : std::nullopt;
+    return [done, stats = std::move(stats)] {
+      if (done) done(stats);
+    };
+  });
+}
+
+void GamesService::ClearHistory(std::function<void(bool)> done) {
+  // Rounds still waiting would come back with the next store; one under way is cleared by the job below,
+  // which runs after it. Those that have not heard from a first attempt hear that they were not kept.
+  ++historyGeneration_;
+  knownBests_.clear();
+  auto dropped = std::exchange(pendingRounds_, {});
+  for (WaitingRound& waiting : dropped)
+    if (waiting.done) waiting.done(RoundOutcome{});
+  Worker().Post([done = std::move(done)](ScoreStore& store) -> StoreWorker::Result {
+    auto history = store.History();
+    const bool cleared = history && history->Clear();
+    return [done, cleared] {
+      if (done) done(cleared);
+    };
+  });
+}
+
 void GamesService::Refresh() { Sync(true); }
+
+void GamesService::Heard(const PlayRound& round, const RoundOutcome& outcome) {
+  knownBests_[{round.game, round.mode}] = outcome.newBest ? round.score : outcome.previousBest;
+}
+
+RoundOutcome GamesService::OutcomeWaiting(const PlayRound& round) {
+  RoundOutcome outcome;
+  const auto known = knownBests_.find({round.game, round.mode});
+  if (known == knownBests_.end()) return outcome;
+  outcome.bestKnown = true;
+  outcome.previousBest = known->second;
+  outcome.newBest = IsNewBest(round, outcome.previousBest);
+  if (outcome.newBest) known->second = round.score;
+  return outcome;
+}
 
 StoreWorker& GamesService::Worker() {
   if (!worker_)
@@ -99,20 +156,35 @@ void GamesService::Sync(bool read) {
   syncing_ = true;
   std::vector<ScoreStore::Entry> batch;
   for (const Waiting& waiting : pending_) batch.push_back(waiting.entry);
-  Worker().Post([this, batch = std::move(batch), read](ScoreStore& store) -> StoreWorker::Result {
+  std::vector<PlayRound> rounds;
+  for (const WaitingRound& waiting : pendingRounds_) rounds.push_back(waiting.round);
+  Worker().Post([this, batch = std::move(batch), rounds = std::move(rounds), read,
+                 generation = historyGeneration_](ScoreStore& store) {
     Synced synced;
+    synced.read = read;
     while (synced.stored < batch.size()) {
       const ScoreStore::Entry& next = batch[synced.stored];
       if (!store.Add(next.board, next.score, next.sentAt)) break;
       ++synced.stored;
     }
+    // The rounds go on their own: a scores table that does not fit keeps no round from the history.
+    auto history = rounds.empty() ? std::nullopt : store.History();
+    while (history && synced.rounds.size() < rounds.size()) {
+      auto outcome = history->Add(rounds[synced.rounds.size()]);
+      if (!outcome) break;
+      synced.rounds.push_back(*outcome);
+    }
     // After a failed write the read would only wait for the same lock again.
     if (read && synced.stored == batch.size()) synced.best = store.Best(kScoresPerBoard);
-    return [this, sent = batch.size(), synced = std::move(synced)] { OnSynced(sent, synced); };
+    return StoreWorker::Result(
+        [this, sent = batch.size(), roundsSent = rounds.size(), generation, synced = std::move(synced)] {
+          // After a reset the rounds sent are no longer the ones waiting.
+          OnSynced(sent, generation == historyGeneration_ ? roundsSent : 0, synced);
+        });
   });
 }
 
-void GamesService::OnSynced(std::size_t sent, const Synced& synced) {
+void GamesService::OnSynced(std::size_t sent, std::size_t roundsSent, const Synced& synced) {
   // Taken out first: a callback may report the next score at once.
   std::vector<std::pair<std::function<void(bool)>, bool>> outcomes;
   for (std::size_t i = 0; i < sent; ++i) {
@@ -122,7 +194,22 @@ void GamesService::OnSynced(std::size_t sent, const Synced& synced) {
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(synced.stored));
   if (synced.stored < sent)
     engine::Log::Warning("the games service keeps " + std::to_string(pending_.size()) + " score(s) to store later");
-  storeBusy_ = !synced.best;
+  std::vector<std::pair<std::function<void(const RoundOutcome&)>, RoundOutcome>> roundOutcomes;
+  for (std::size_t i = 0; i < roundsSent; ++i) {
+    WaitingRound& waiting = pendingRounds_[i];
+    const bool stored = i < synced.rounds.size();
+    if (stored) Heard(waiting.round, synced.rounds[i]);
+    if (waiting.done)
+      roundOutcomes.emplace_back(std::exchange(waiting.done, nullptr),
+                                 stored ? synced.rounds[i] : OutcomeWaiting(waiting.round));
+  }
+  const std::size_t roundsStored = std::min(synced.rounds.size(), roundsSent);
+  pendingRounds_.erase(pendingRounds_.begin(), pendingRounds_.begin() + static_cast<std::ptrdiff_t>(roundsStored));
+  if (roundsStored < roundsSent)
+    engine::Log::Warning("the games service keeps " + std::to_string(pendingRounds_.size()) +
+                         " round(s) of the play history to store later");
+  // A store without a read (a round recorded) says nothing of the scores on screen.
+  if (synced.read) storeBusy_ = !synced.best;
   if (synced.best) {
     scores_ = *synced.best;
     ++scoresRead_;
@@ -130,6 +217,7 @@ void GamesService::OnSynced(std::size_t sent, const Synced& synced) {
   syncing_ = false;
   if (std::exchange(syncAgain_, false) && !closing_) Sync(true);
   for (auto& [done, stored] : outcomes) done(stored);
+  for (auto& [done, outcome] : roundOutcomes) done(outcome);
 }
 
 }  // namespace platform

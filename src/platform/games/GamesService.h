@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "platform/games/ModeStats.h"
+#include "platform/games/PlayRound.h"
 #include "platform/games/ScoreStore.h"
 #include "platform/games/StoreWorker.h"
 
@@ -64,6 +67,17 @@ class GamesService : public engine::Component {
   void ReportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done);
   std::size_t PendingScores() const { return pending_.size(); }
 
+  // Keeps a finished round in the play history, with the moment it ended; signed out too, as the history is
+  // the player's own. `done` hears once, from the first attempt, what it found (RoundOutcome). A round that
+  // cannot be stored at once waits in memory like a score and is stored with the next; it is told whether it
+  // beat the best this run has heard of, when it has heard of one (a stored round of its game and mode).
+  void RecordRound(PlayRound round, std::function<void(const RoundOutcome&)> done = nullptr);
+  std::size_t PendingRounds() const { return pendingRounds_.size(); }
+  // Reads the statistics of every game and mode; `done` gets none when the history could not be read now.
+  void ReadHistory(std::function<void(const std::optional<std::vector<ModeStats>>&)> done);
+  // Forgets the play history, rounds still waiting too; the scores stay. `done` gets whether it was cleared.
+  void ClearHistory(std::function<void(bool)> done = nullptr);
+
   // Stores the waiting scores and reads the best ones again.
   void Refresh();
   // The best scores of each board as last read (ScoreStore::Best).
@@ -78,16 +92,22 @@ class GamesService : public engine::Component {
     ScoreStore::Entry entry;
     std::function<void(bool)> done;  // called once, with the first attempt's outcome
   };
+  struct WaitingRound {
+    PlayRound round;
+    std::function<void(const RoundOutcome&)> done;  // called once, with the first attempt's outcome
+  };
   struct Synced {
     std::size_t stored = 0;
+    std::vector<RoundOutcome> rounds;                    // of those stored, in order
+    bool read = false;                                   // the best were asked for
     std::optional<std::vector<ScoreStore::Entry>> best;  // when asked for and read
   };
 
   engine::Routine SignIn(std::function<void(bool, const std::string&)> done);
   StoreWorker& Worker();
-  // Hands the waiting scores to the store, then (with `read`) reads the best again; one at a time.
+  // Hands the waiting scores and rounds to the store, then (with `read`) reads the best again; one at a time.
   void Sync(bool read);
-  void OnSynced(std::size_t sent, const Synced& synced);
+  void OnSynced(std::size_t sent, std::size_t roundsSent, const Synced& synced);
 
   bool configured_ = false;
   bool activated_ = false;
@@ -95,9 +115,17 @@ class GamesService : public engine::Component {
   bool leaderboardShown_ = false;
   std::string shownBoard_;
   std::deque<Waiting> pending_;
+  std::deque<WaitingRound> pendingRounds_;
+  int historyGeneration_ = 0;  // counts the resets
+  // The best of each game and mode as this run last heard it from the store, and of the rounds that wait since:
+  // a round that cannot be stored at once still hears whether it beat them (another copy's newer rounds aside).
+  std::map<std::pair<std::string, std::string>, std::optional<std::int64_t>> knownBests_;
+  RoundOutcome OutcomeWaiting(const PlayRound& round);
+  void Heard(const PlayRound& round, const RoundOutcome& outcome);
   bool syncing_ = false;
   bool syncAgain_ = false;
   bool closing_ = false;
+  bool HasWaiting() const { return !pending_.empty() || !pendingRounds_.empty(); }
   std::vector<ScoreStore::Entry> scores_;
   int scoresRead_ = 0;
   bool storeBusy_ = false;

@@ -6,29 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/games/HistorySchema.h"
 #include "platform/games/ScoreSalvage.h"
+#include "platform/games/Statement.h"
 
 namespace platform {
-
-namespace {
-
-// Finalises a statement however the function using it ends.
-struct Statement {
-  sqlite3_stmt* s = nullptr;
-  Statement(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) s = nullptr;
-  }
-  ~Statement() { sqlite3_finalize(s); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-};
-
-std::string Column(sqlite3_stmt* s, int i) {
-  auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-  return text ? text : "";
-}
-
-}  // namespace
 
 ScoreStore::ScoreStore(std::string path) : ScoreStore(std::move(path), Options{}) {}
 
@@ -122,11 +104,8 @@ ScoreStore::Opening ScoreStore::Open() {
   else
     sqlite3_busy_timeout(db_, options_.busyMilliseconds);
   Opening opened = Check();
-  if (opened == Opening::Ok && !Exec("CREATE TABLE IF NOT EXISTS scores (id INTEGER PRIMARY KEY, board TEXT NOT NULL, "
-                                     "score INTEGER NOT NULL, sent_at TEXT NOT NULL)")) {
-    problem_ = sqlite3_errmsg(db_);
-    opened = Opening::Failed;
-  }
+  if (opened == Opening::Ok) problem_ = HistorySchema::Upgrade(db_);
+  if (opened == Opening::Ok && !problem_.empty()) opened = Opening::Failed;
   if (opened != Opening::Ok) {
     Close();
     return opened;
@@ -142,8 +121,8 @@ ScoreStore::Opening ScoreStore::Open() {
 ScoreStore::Opening ScoreStore::Check() {
   Statement check(db_, "PRAGMA quick_check");
   int rc = check.s ? sqlite3_step(check.s) : sqlite3_extended_errcode(db_);
-  if (rc == SQLITE_ROW && Column(check.s, 0) == "ok") return Opening::Ok;
-  problem_ = rc == SQLITE_ROW ? Column(check.s, 0) : sqlite3_errmsg(db_);
+  if (rc == SQLITE_ROW && check.Text(0) == "ok") return Opening::Ok;
+  problem_ = rc == SQLITE_ROW ? check.Text(0) : sqlite3_errmsg(db_);
   int primary = rc == SQLITE_ROW ? SQLITE_CORRUPT : (rc & 0xff);
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opening::Damaged : Opening::Failed;
 }
@@ -153,7 +132,7 @@ std::string ScoreStore::SchemaProblem() const {
   std::string required;
   Statement columns(db_, "PRAGMA table_info(scores)");
   while (columns.s && sqlite3_step(columns.s) == SQLITE_ROW) {
-    std::string name = Column(columns.s, 1);
+    std::string name = columns.Text(1);
     bool mustFill = sqlite3_column_int(columns.s, 3) != 0 && sqlite3_column_type(columns.s, 4) == SQLITE_NULL &&
                     sqlite3_column_int(columns.s, 5) == 0;
     auto known = std::find(needed.begin(), needed.end(), name);
@@ -185,6 +164,11 @@ bool ScoreStore::Add(const std::string& board, std::int64_t score, const std::st
   return done;
 }
 
+std::optional<HistoryStore> ScoreStore::History() {
+  if (!db_ && !Connect()) return std::nullopt;
+  return HistoryStore(db_, path_, [this](engine::LogLevel level, const std::string& line) { Write(level, line); });
+}
+
 std::optional<std::vector<ScoreStore::Entry>> ScoreStore::Best(int perBoard) {
   if (!db_ && !Connect()) return std::nullopt;
   Statement query(db_,
@@ -195,8 +179,7 @@ std::optional<std::vector<ScoreStore::Entry>> ScoreStore::Best(int perBoard) {
   sqlite3_bind_int(query.s, 1, perBoard);
   std::vector<Entry> best;
   int rc = SQLITE_ROW;
-  while ((rc = sqlite3_step(query.s)) == SQLITE_ROW)
-    best.push_back({Column(query.s, 0), sqlite3_column_int64(query.s, 1), Column(query.s, 2)});
+  while ((rc = sqlite3_step(query.s)) == SQLITE_ROW) best.push_back({query.Text(0), query.Int(1), query.Text(2)});
   if (rc == SQLITE_DONE) return best;
   return std::nullopt;
 }

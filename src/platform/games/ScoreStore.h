@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "platform/games/HistoryStore.h"
 
 struct sqlite3;
 
 namespace platform {
 
-// The scores the games stand-in has been sent, kept in an SQLite file of its own that other copies of the
-// program may hold locks on: it waits for a lock up to `busyMilliseconds`, or as long as `onBusy` says. Only
-// a file that SQLite finds not to be a database, or damaged, is moved aside (…/scores.db.corrupt, left as it
-// is) with a warning, and a fresh one started with the rows that could still be read from it; a store that
+// The scores the games stand-in has been sent and the play history (HistoryStore), kept in an SQLite file of its own
+// that other copies of the program may hold locks on: it waits for a lock up to `busyMilliseconds`, or as long as
+// `onBusy` says. Only a file that SQLite finds not to be a database, or damaged, is moved aside (…/scores.db.corrupt,
+// left as it is) with a warning, and a fresh one started with the rows that could still be read from it; a store that
 // cannot be opened now is opened again on the next write. Every call blocks: the program makes them on a
 // thread of their own (StoreWorker).
 class ScoreStore {
@@ -52,6 +53,8 @@ class ScoreStore {
   // The best `perBoard` scores of every board, boards by name, best first (the earlier of equal scores first);
   // none when they could not be read now (locked, no database).
   std::optional<std::vector<Entry>> Best(int perBoard);
+  // The play history in the same file; none when the file cannot be opened now.
+  std::optional<HistoryStore> History();
 
  private:
   enum class Opening { Ok, Damaged, Failed };
