@@ -130,6 +130,23 @@ TEST_F(ArrowTest, TheFirstArrowOnTheCardBoardLandsOnACard) {
   EXPECT_EQ(FocusedName(), "Cards1");
 }
 
+// The result comes up over the operator that had the focus: the ring moves to RETRY, never marking a button
+// that Enter would not press, and Enter retries.
+TEST_F(ArrowTest, AResultOverTheFocusedButtonTakesTheRingToRetry) {
+  GoTo(game::eSceneType::GAME);
+  Step(120);
+  FocusOn("ButtonPlus");
+  Step(70 * 60);
+  ASSERT_TRUE(Obj("SceneResult").ActiveInHierarchy());
+  EXPECT_EQ(FocusedName(), "RetryButton");
+  const auto ring = Navigator().RingFrame();
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(*ring, Obj("RetryButton").WorldRect());
+  Key(engine::Key::Return);
+  Step(60);
+  EXPECT_FALSE(Obj("SceneResult").ActiveInHierarchy());
+}
+
 // The puzzle slides and the shooter steers with the arrows: while either plays, they do not move the ring.
 class ArrowGamesTest : public FocusRingTest, public testing::WithParamInterface<const char*> {
  protected:

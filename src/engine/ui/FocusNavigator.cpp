@@ -89,6 +89,12 @@ void Collect(const GameObject& o, std::vector<PointerTarget*>& out) {
   for (auto& child : o.Children()) Collect(*child, out);
 }
 
+// The screen's main action (start, retry), or none.
+PointerTarget* MainActionOf(const std::vector<PointerTarget*>& reachable) {
+  auto main = std::find_if(reachable.begin(), reachable.end(), [](PointerTarget* t) { return t->firstFocus; });
+  return main != reachable.end() ? *main : nullptr;
+}
+
 }  // namespace
 
 void FocusNavigator::Start() {
@@ -99,6 +105,14 @@ void FocusNavigator::Start() {
 void FocusNavigator::Update() {
   // A press this navigator queued is the keyboard's; any other is the player turning to the pointer.
   if (engine().input().PointerWentDown() && !std::exchange(pressPending_, false)) ringShown_ = false;
+  // A panel that now covers the focused control (a round's result over its buttons) takes the focus to its
+  // main action; without one the ring only hides, so a control that is briefly out of play keeps the focus.
+  if (ringShown_ && focused_.Get() && !IsReachable(focused_.Get())) FocusMainAction();
+}
+
+bool FocusNavigator::IsReachable(const PointerTarget* t) const {
+  return t && t->IsActiveAndEnabled() && t->Interactable() &&
+         engine().world().HitTest(t->gameObject().WorldRect().Center()) == t;
 }
 
 PointerTarget* FocusNavigator::Focused() const {
@@ -109,10 +123,8 @@ PointerTarget* FocusNavigator::Focused() const {
 std::vector<PointerTarget*> FocusNavigator::Reachable() const {
   std::vector<PointerTarget*> all, reachable;
   Collect(engine().world().Root(), all);
-  const World& world = engine().world();
   for (PointerTarget* t : all)
-    if (t->IsActiveAndEnabled() && t->Interactable() && world.HitTest(t->gameObject().WorldRect().Center()) == t)
-      reachable.push_back(t);
+    if (IsReachable(t)) reachable.push_back(t);
   return reachable;
 }
 
@@ -147,7 +159,8 @@ void FocusNavigator::OnKey(Key key) {
   }
 }
 
-// Keeps the focus on a reachable control, or gives it to the first one; false when there is none.
+// Keeps the focus on a reachable control, or gives it to the main action or the first one; false when it moved
+// or there is none.
 bool FocusNavigator::EnsureFocus() {
   ringShown_ = true;
   const auto reachable = Reachable();
@@ -156,11 +169,15 @@ bool FocusNavigator::EnsureFocus() {
     return false;
   }
   if (std::find(reachable.begin(), reachable.end(), focused_.Get()) == reachable.end()) {
-    auto first = std::find_if(reachable.begin(), reachable.end(), [](PointerTarget* t) { return t->firstFocus; });
-    focused_ = first != reachable.end() ? *first : reachable.front();
+    PointerTarget* main = MainActionOf(reachable);
+    focused_ = main ? main : reachable.front();
     return false;
   }
   return true;
+}
+
+void FocusNavigator::FocusMainAction() {
+  if (PointerTarget* main = MainActionOf(Reachable())) focused_ = main;
 }
 
 void FocusNavigator::MoveBy(int step) {
@@ -195,7 +212,7 @@ RectF FocusNavigator::FrameOf(const PointerTarget& t) {
 
 std::optional<RectF> FocusNavigator::RingFrame() const {
   const PointerTarget* t = focused_.Get();
-  if (!ringShown_ || !t || !t->IsActiveAndEnabled()) return std::nullopt;
+  if (!ringShown_ || !IsReachable(t)) return std::nullopt;
   return FrameOf(*t);
 }
 

@@ -27,7 +27,7 @@ class FocusNavigator : public Component {
   PointerTarget* Focused() const;
   // The controls focus can move to now, in tree order.
   std::vector<PointerTarget*> Reachable() const;
-  bool RingShown() const { return ringShown_ && Focused(); }
+  bool RingShown() const { return RingFrame().has_value(); }
   // Where the ring is drawn now (its inner edge), or nothing while it is hidden.
   std::optional<RectF> RingFrame() const;
 
@@ -37,6 +37,8 @@ class FocusNavigator : public Component {
   void MoveToward(Vec2 direction);
   void Press();
   bool EnsureFocus();
+  void FocusMainAction();
+  bool IsReachable(const PointerTarget* t) const;
   void DrawRing(Renderer& renderer) const;
   static RectF FrameOf(const PointerTarget& t);
 
