@@ -18,6 +18,8 @@
 #include "frame/ui/PlayOnEnable.h"
 #include "frame/ui/Style.h"
 #include "frame/ui/Widgets.h"
+#include "results/ResultLayout.h"
+#include "results/RoundResult.h"
 
 namespace concent {
 
@@ -137,6 +139,20 @@ void BuildChain(GameObject& root, SceneGameBoard& board) {
   board.m_chainMissEffectObj = &broken;
 }
 
+// Low on the board, so the FINISH! banner of a one-match game leaves it in view.
+void BuildBoardClear(GameObject& root, SceneGameBoard& board) {
+  GameObject& effect =
+      Popping(root, "BoardClearEffectObj", RectTransform::Box({0.5f, 0}, {0, 1420}, {860, 220}), 1.6, 0.6f, 0);
+  MakePanel(effect, "Pill", RectTransform::Stretch(), style::kBackground.WithAlpha(0.92f), 110);
+  Localize(MakeBoldLabel(effect, "Label", "BOARD CLEAR!", RectTransform::Box({0.5f, 0}, {0, 70}, {820, 80}),
+                         style::kBodySize, style::kText),
+           "RESULT_BOARD_CLEAR");
+  board.m_boardClearBonus =
+      &MakeBoldLabel(effect, "BoardClearBonus", "", RectTransform::Box({0.5f, 0}, {0, 155}, {820, 90}),
+                     style::kHeadingSize, style::kAccent);
+  board.m_boardClearEffectObj = &effect;
+}
+
 SceneGameBoard& BuildBoard(GameObject& root) {
   GameObject& o = root.AddChild("SceneGameBoard");
   o.rect = RectTransform::Stretch();
@@ -157,6 +173,7 @@ SceneGameBoard& BuildBoard(GameObject& root) {
   board.m_incollectEffectObj = MakeIncollectEffect(effects);
   board.m_incollectEffectObj->SetName("IncollectEffectObj");
   BuildChain(o, board);
+  BuildBoardClear(o, board);
   return board;
 }
 
@@ -178,6 +195,23 @@ void BuildBanners(GameObject& root, SceneGame& scene) {
   scene.m_effectFinishObj = &finishEffect;
 }
 
+// The finished round's numbers where the board was, below the help button and the chain label; RETRY below
+// them.
+void BuildRoundEnd(GameObject& root, SceneGame& scene) {
+  scene.m_result = &concent::BuildRoundResult(root,
+                                              {.name = "CardsResult",
+                                               .titleKey = "GAME_FINISH",
+                                               .top = 530,
+                                               .retry = RectTransform::Box({0.5f, 0}, {0, 1385}, {800, 150})},
+                                              {{"ResultScore", "RESULT_TOTAL"},
+                                               {"ResultPairs", "RESULT_PAIRS"},
+                                               {"ResultMaxChain", "RESULT_MAX_CHAIN"},
+                                               {"ResultMisses", "RESULT_MISSES"},
+                                               {"ResultChainBonus", "RESULT_CHAIN"},
+                                               {"ResultPanelBonus", "RESULT_PANEL"},
+                                               {"ResultTime", "RESULT_TIME"}});
+}
+
 void BuildPause(GameObject& root, SceneGame& scene) {
   scene.m_pauseObj = &MakePause(root, {-110, 440}, scene.m_pauseButton, [&scene] { scene.OnPauseButton(); });
 }
@@ -192,6 +226,7 @@ SceneGame& BuildCards(GameObject& screens) {
   BuildHelpButton(root, RectTransform::Box({0, 0}, {40, 450}, {120, 120}, {0, 0.5f}));
   scene.m_board = &BuildBoard(root);
   BuildBanners(root, scene);
+  BuildRoundEnd(root, scene);
   BuildPause(root, scene);
   root.SetActive(false);
   return scene;

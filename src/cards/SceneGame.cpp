@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "cards/SceneGameBoard.h"
 #include "engine/runtime/Engine.h"
@@ -10,6 +11,7 @@
 #include "frame/ui/OverlayUI.h"
 #include "library/InstanceHolder.h"
 #include "results/HistoryManager.h"
+#include "results/RoundResult.h"
 #include "results/ScoreManager.h"
 #include "shared/GameSharedInfo.h"
 #include "shared/IStageManager.h"
@@ -62,6 +64,7 @@ engine::Routine SceneGame::Begin() {
   BeginRound();
   SetShown(m_startObj, false);
   SetShown(m_finishObj, false);
+  if (auto* result = m_result.Get()) result->Hide();
   if (auto* score = InstanceHolder<ScoreManager>::Instance()) score->OnGameStart();
   ResetPlayTime();
   InstallExitQuestion(game::eSceneType::SELECT);
@@ -132,8 +135,23 @@ void SceneGame::RecordHistory(bool abandoned) {
   if (!info || !score) return;
   History data = score->RoundHistory();
   data.clearTimeSec = static_cast<std::int32_t>(PlayTime());
+  auto* result = m_result.Get();
   HistoryManager::Record(HistoryTypeOf(info->GameModeSelect), data,
-                         {.game = m_gameKind, .seconds = PlayTime(), .abandoned = abandoned});
+                         {.game = m_gameKind,
+                          .seconds = PlayTime(),
+                          .abandoned = abandoned,
+                          .done = result && !abandoned ? result->ExpectBest() : nullptr});
+}
+
+void SceneGame::ShowResult() {
+  auto* result = m_result.Get();
+  auto* score = InstanceHolder<ScoreManager>::Instance();
+  if (!result || !score) return;
+  const History round = score->RoundHistory();
+  result->Show({std::to_string(score->TotalScore()), std::to_string(round.eraseCount), std::to_string(round.maxChain),
+                std::to_string(round.missCount), std::to_string(score->ChainBonusScore()),
+                std::to_string(score->PanelClearBonusScore()), FormatClock(PlayTime())});
+  if (auto* board = m_board.Get()) board->HideCards();
 }
 
 engine::Routine SceneGame::DoGameFinish() {
@@ -144,6 +162,8 @@ engine::Routine SceneGame::DoGameFinish() {
   SetShown(m_finishObj, true);
   game::GameSound::PlayFinish();
   co_await engine::Seconds(kFinishBannerSeconds);
+  SetShown(m_finishObj, false);
+  ShowResult();
   // The footer is the way out of a finished game.
   if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
 }
@@ -182,6 +202,7 @@ engine::Routine SceneGame::End() {
   SetShown(m_effectStartObj, false);
   SetShown(m_effectFinishObj, false);
   SetShown(m_finishObj, false);
+  if (auto* result = m_result.Get()) result->Hide();
   if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
 }
 

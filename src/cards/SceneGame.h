@@ -16,6 +16,7 @@ class Text;
 
 namespace concent {
 
+class RoundResult;
 class SceneGameBoard;
 
 // The card game's screen: the play clock, pause, the exit question, the score display and the finish.
@@ -31,6 +32,7 @@ class SceneGame : public game::GameScene {
   engine::Ref<engine::GameObject> m_effectStartObj;
   engine::Ref<engine::GameObject> m_effectFinishObj;
   engine::Ref<SceneGameBoard> m_board;
+  engine::Ref<RoundResult> m_result;
 
   static eGameMode GameMode();
   static eGameTime GameTime();
@@ -59,8 +61,11 @@ class SceneGame : public game::GameScene {
 
  private:
   void SetPauseAndBackShown(bool shown);
-  // Keeps the round in the play history of its difficulty and mode.
+  // Keeps the round in the play history of its difficulty and mode; a finished one tells the result whether it
+  // was a best.
   void RecordHistory(bool abandoned);
+  // The finished round's numbers in place of the board.
+  void ShowResult();
   // A cleared board: hold, then the next board is dealt.
   engine::Routine NextBoard();
   // A board cleared in one-match mode: the finish, once the player has resumed a pause.

@@ -153,7 +153,8 @@ engine::Routine SceneGameBoard::End() {
   SetShown(m_chainMissEffectObj.Get(), false);
 }
 
-void SceneGameBoard::PauseOn() { SetShown(m_boardGrid.Get(), false); }
+void SceneGameBoard::PauseOn() { HideCards(); }
+void SceneGameBoard::HideCards() { SetShown(m_boardGrid.Get(), false); }
 void SceneGameBoard::PauseOff() { SetShown(m_boardGrid.Get(), true); }
 
 bool SceneGameBoard::CanFlipCard() const { return SceneGame::IsPlaying() && m_flipedCards.size() < 2; }
@@ -216,19 +217,24 @@ engine::Routine SceneGameBoard::DoCheckCorrectSeq() {
     first->OnErase();
     second->OnErase();
     // A game finished or left meanwhile takes no bonus and no next step.
-    if (BoardIsEmpty() && !SceneGame::IsFinished()) {
-      if (auto* score = InstanceHolder<ScoreManager>::Instance()) score->PanelClear();
-      if (SceneGame::GameMode() == eGameMode::ONE_MATCH)
-        GameFinish();
-      else
-        NextGame();
-    }
+    if (BoardIsEmpty() && !SceneGame::IsFinished()) OnBoardCleared();
   } else {
     first->OnBackFlip();
     second->OnBackFlip();
     m_flipedCards.clear();
   }
   m_flipEffectCout -= 1;
+}
+
+void SceneGameBoard::OnBoardCleared() {
+  if (auto* score = InstanceHolder<ScoreManager>::Instance()) {
+    SetText(m_boardClearBonus, "+" + std::to_string(score->PanelClear()));
+    Replay(m_boardClearEffectObj.Get());
+  }
+  if (SceneGame::GameMode() == eGameMode::ONE_MATCH)
+    GameFinish();
+  else
+    NextGame();
 }
 
 void SceneGameBoard::OnPairHit(Card& first, Card& second) {

@@ -33,6 +33,9 @@ class SceneGameBoard : public engine::Component {
   engine::Ref<engine::GameObject> m_chainMissEffectObj;
   engine::Ref<engine::GameObject> m_collectEffectObj;
   engine::Ref<engine::GameObject> m_incollectEffectObj;
+  // The board-clear bonus popping up, and its points.
+  engine::Ref<engine::GameObject> m_boardClearEffectObj;
+  engine::Ref<engine::Text> m_boardClearBonus;
   // Builders of one more copy of the card and of each effect template ("Prefabs/card" and the two effects).
   gamelib::ObjectTemplate m_cardTemplate;
   gamelib::ObjectTemplate m_collectEffectTemplate;
@@ -48,6 +51,8 @@ class SceneGameBoard : public engine::Component {
   engine::Routine End();
   void PauseOn();
   void PauseOff();
+  // The finished round's result takes the board's place.
+  void HideCards();
   bool CanFlipCard() const;
   void OnFrontFlipCard(Card* card);
   void OnBackFlipCard(Card* card);
@@ -74,6 +79,7 @@ class SceneGameBoard : public engine::Component {
   void OnPairMiss(Card& first, Card& second);
   void PlaceEffects(const std::array<engine::Ref<engine::GameObject>, 2>& list, const Card& first, const Card& second);
   bool BoardIsEmpty() const;
+  void OnBoardCleared();
 
   std::vector<engine::Ref<Card>> m_cards;
   std::vector<engine::Ref<Card>> m_flipedCards;

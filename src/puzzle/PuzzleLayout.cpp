@@ -13,13 +13,13 @@
 #include "puzzle/QuestionAsset.h"
 #include "puzzle/QuestionViewControllerSlidePazzle.h"
 #include "puzzle/SceneGamePuzzle.h"
+#include "results/ResultLayout.h"
+#include "results/RoundResult.h"
 
 namespace slide {
 
 using game::BuildHelpButton;
-using game::LabelOf;
 using game::Localize;
-using game::MakeButton;
 using game::MakeLabel;
 using game::MakePanel;
 namespace style = game::style;
@@ -84,23 +84,16 @@ slide::QuestionViewControllerSlidePazzle& BuildBoard(GameObject& root) {
   return puzzle;
 }
 
-// A banner across the finished picture, and a retry button between the board and the footer.
+// The numbers over the title and the move count, so the finished picture stays in view; RETRY below it.
 void BuildClear(GameObject& root, slide::SceneGamePuzzle& scene) {
-  GameObject& clear = root.AddChild("ClearObj");
-  clear.rect = RectTransform::Stretch();
-  GameObject& banner =
-      MakePanel(clear, "Banner", RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard / 2}, {kBoard, 220}),
-                Color::Rgb(8, 12, 28, 0.72f));
-  Localize(MakeLabel(banner, "Label", "CLEAR!", RectTransform::Stretch(), style::kTitleSize, style::kAccent),
-           "PUZZLE_CLEAR")
-      .style.bold = true;
-  scene.m_retryButton = &MakeButton(clear, "RetryButton", "RETRY",
-                                    RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard + 70}, {420, 110}),
-                                    style::kButton, style::kBodySize);
-  Localize(LabelOf(*scene.m_retryButton.Get()), "PUZZLE_RETRY");
-  scene.m_retryButton->firstFocus = true;
-  clear.SetActive(false);
-  scene.m_clearObj = &clear;
+  scene.m_result =
+      &concent::BuildRoundResult(root,
+                                 {.name = "ClearObj",
+                                  .titleKey = "PUZZLE_CLEAR",
+                                  .top = 158,
+                                  .retry = RectTransform::Box({0.5f, 0}, {0, kBoardTop + kBoard + 70}, {420, 110}),
+                                  .columns = 2},
+                                 {{"ResultMoves", "PUZZLE_MOVES"}, {"ResultTime", "GAME_TIME"}});
 }
 
 }  // namespace

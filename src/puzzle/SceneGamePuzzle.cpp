@@ -4,13 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/SceneManager.h"
 #include "frame/ui/OverlayUI.h"
 #include "library/InstanceHolder.h"
 #include "puzzle/QuestionViewControllerSlidePazzle.h"
 #include "results/HistoryManager.h"
+#include "results/RoundResult.h"
 #include "sound/GameSound.h"
 
 namespace slide {
@@ -24,18 +23,9 @@ engine::Routine SceneGamePuzzle::Begin() {
   BeginRound();
   m_shownMoves = -1;
   ShowMoves(0);
-  if (auto* clear = m_clearObj.Get()) clear->SetActive(false);
+  if (auto* result = m_result.Get()) result->Hide();
   InstallExitQuestion(game::eSceneType::TITLE);
   SetBackButtonShown(true);
-  if (auto* retry = m_retryButton.Get())
-    retry->OnClickAsObservable()
-        .ThrottleFirstFrames(engine(), 20)
-        .Subscribe([](const engine::Unit&) {
-          game::GameSound::PlayOK();
-          if (auto* manager = InstanceHolder<game::SceneManager>::Required())
-            manager->ChangeScene(game::eSceneType::GAME);
-        })
-        .AddTo(*m_disposer);
   // The board builds itself the first time it starts; every later entry sets up a fresh one.
   if (auto* puzzle = m_puzzle.Get(); puzzle && m_boardUsed) co_await puzzle->SetUpBoard();
   m_boardUsed = true;
@@ -70,7 +60,8 @@ void SceneGamePuzzle::OnCleared() {
   FinishRound();
   RecordHistory(false);
   game::GameSound::PlayFinish();
-  if (auto* clear = m_clearObj.Get()) clear->SetActive(true);
+  if (auto* result = m_result.Get())
+    result->Show({std::to_string(m_puzzle ? m_puzzle->MoveCount() : 0), FormatClock(PlayTime())});
   // The play hint gives its place to the retry button.
   if (auto* hint = m_puzzle ? m_puzzle->m_gameStartEffect.Get() : nullptr) hint->SetActive(false);
   if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
@@ -80,8 +71,12 @@ void SceneGamePuzzle::RecordHistory(bool abandoned) {
   concent::History data;
   data.score = m_puzzle ? m_puzzle->MoveCount() : 0;
   data.clearTimeSec = static_cast<std::int32_t>(PlayTime());
+  auto* result = m_result.Get();
   concent::HistoryManager::Record(concent::eHistoryType::NORMAL, data,
-                                  {.game = m_gameKind, .seconds = PlayTime(), .abandoned = abandoned});
+                                  {.game = m_gameKind,
+                                   .seconds = PlayTime(),
+                                   .abandoned = abandoned,
+                                   .done = result && !abandoned ? result->ExpectBest() : nullptr});
 }
 
 }  // namespace slide

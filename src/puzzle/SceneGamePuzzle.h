@@ -5,24 +5,25 @@
 #include "frame/GameScene.h"
 
 namespace engine {
-class Button;
-class GameObject;
 class Text;
 }  // namespace engine
+
+namespace concent {
+class RoundResult;
+}
 
 namespace slide {
 
 class QuestionViewControllerSlidePazzle;
 
 // The screen in the game slot that hosts the slide puzzle: a fresh board on every entry, the move count,
-// the back button's exit question while it is played, and the clear banner with a retry button.
+// the back button's exit question while it is played, and the result with its retry button.
 class SceneGamePuzzle : public game::GameScene {
  public:
   // Set by the layout.
   engine::Ref<QuestionViewControllerSlidePazzle> m_puzzle;
   engine::Ref<engine::Text> m_moveCount;
-  engine::Ref<engine::GameObject> m_clearObj;
-  engine::Ref<engine::Button> m_retryButton;
+  engine::Ref<concent::RoundResult> m_result;
 
   void Awake() override;
   void OnDestroy() override;
@@ -35,7 +36,8 @@ class SceneGamePuzzle : public game::GameScene {
   // In play once the board is shuffled.
   void FollowBoard(const QuestionViewControllerSlidePazzle& puzzle);
   void OnCleared();
-  // Keeps the round in the play history: its moves and time.
+  // Keeps the round in the play history: its moves and time; a finished one tells the result whether it was a
+  // best.
   void RecordHistory(bool abandoned);
   void OnRoundAbandoned() override { RecordHistory(true); }
 

@@ -247,9 +247,13 @@ void SceneGameNumbrook::RecordHistory(bool abandoned) {
   data.missCount = static_cast<std::int32_t>(m_answers.size()) - m_correctCount;
   data.clearTimeSec = static_cast<std::int32_t>(PlayTime());
   data.score = m_correctCount;
-  concent::HistoryManager::Record(
-      concent::eHistoryType::NORMAL, data,
-      {.game = m_gameKind, .seconds = PlayTime(), .abandoned = abandoned, .answers = m_answers});
+  auto* result = m_resultView.Get();
+  concent::HistoryManager::Record(concent::eHistoryType::NORMAL, data,
+                                  {.game = m_gameKind,
+                                   .seconds = PlayTime(),
+                                   .abandoned = abandoned,
+                                   .answers = m_answers,
+                                   .done = result && !abandoned ? result->ExpectBest() : nullptr});
 }
 
 }  // namespace numbrook

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "frame/ui/Style.h"
 #include "frame/ui/Widgets.h"
+#include "results/NewBestMark.h"
+#include "results/RoundResult.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
 
@@ -18,6 +20,7 @@ using game::LabelOf;
 using game::Localize;
 using game::MakeBoldLabel;
 using game::MakeButton;
+using game::MakeLabel;
 using game::MakePanel;
 namespace style = game::style;
 
@@ -26,6 +29,21 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
+
+constexpr float kResultWidth = 960;
+constexpr float kHeadingRow = 100;
+constexpr float kLineRow = 76;
+constexpr float kMarkRow = 130;
+constexpr float kLineInset = 50;
+constexpr float kColumnGap = 60;
+
+// A part of a box between two fractions of its height, across its width.
+RectTransform Band(float from, float to) {
+  RectTransform rect;
+  rect.anchorMin = {0, from};
+  rect.anchorMax = {1, to};
+  return rect;
+}
 
 // "23 / 30": the correct answers, large, over the questions asked.
 void BuildRoundCount(GameObject& panel, concent::SceneResult& result) {
@@ -46,6 +64,38 @@ void BuildRoundCount(GameObject& panel, concent::SceneResult& result) {
   effect.SetActive(false);
   result.m_correctNumObj = &count;
   result.m_correctEffect = &effect;
+  // Top right, clear of the caption and the count.
+  result.m_newBest = &BuildNewBestLabel(panel, RectTransform::Box({0.5f, 0}, {305, 75}, {330, 130}));
+}
+
+// A line's caption on the left of its box and its value on the right.
+engine::Ref<engine::Text> BuildLine(GameObject& panel, const ResultLine& line, const RectTransform& box) {
+  Localize(
+      MakeLabel(panel, line.name + "Caption", "", box, style::kSmallSize, style::kMutedText, engine::TextAlign::Left),
+      line.captionKey);
+  engine::Text& value = MakeBoldLabel(panel, line.name, "", box, style::kBodySize, style::kText);
+  value.style.align = engine::TextAlign::Right;
+  return &value;
+}
+
+// Line i's box: rows of `columns` cells across the panel, below the heading.
+RectTransform LineBox(size_t i, int columns) {
+  const auto cols = static_cast<size_t>(columns);
+  const float cell =
+      (kResultWidth - 2 * kLineInset - kColumnGap * static_cast<float>(cols - 1)) / static_cast<float>(cols);
+  const float x = kLineInset + static_cast<float>(i % cols) * (cell + kColumnGap);
+  const float y = kHeadingRow + static_cast<float>(i / cols) * kLineRow;
+  return RectTransform::Box({0, 0}, {x, y}, {cell, kLineRow}, {0, 0});
+}
+
+// Half of a band: the left half ends `gap` before the middle, the right half starts `gap` after it.
+RectTransform HalfOf(bool right, float gap) {
+  RectTransform rect;
+  rect.anchorMin = {right ? 0.5f : 0, 0};
+  rect.anchorMax = {right ? 1 : 0.5f, 1};
+  rect.sizeDelta = {-gap, 0};
+  rect.anchoredPosition = {right ? gap / 2 : -gap / 2, 0};
+  return rect;
 }
 
 engine::Ref<engine::Button> ShareButton(GameObject& panel, const std::string& name, const std::string& label, int slot,
@@ -81,6 +131,51 @@ concent::SceneResult& BuildResult(GameObject& parent) {
       MakePanel(root, "Panel", RectTransform::Box({0.5f, 0}, {0, 740}, {960, 820}, {0.5f, 0}), style::kPanel, 56);
   BuildRoundCount(panel, result);
   BuildButtons(panel, result);
+  root.SetActive(false);
+  return result;
+}
+
+NewBestMark& BuildNewBestLabel(GameObject& parent, const RectTransform& rect) {
+  // Dark on the accent stands out on every panel and keeps its contrast.
+  GameObject& o = MakePanel(parent, "NewBestLabel", rect, style::kAccent, style::kCorner);
+  auto& mark = o.AddComponent<NewBestMark>();
+  mark.m_markOverPrevious = Band(0.04f, 0.56f);
+  mark.m_markAlone = Band(0, 1);
+  mark.m_mark = &Localize(MakeBoldLabel(o, "Mark", "New best!", mark.m_markAlone, style::kBodySize, style::kBackground),
+                          "RESULT_NEW_BEST")
+                     .gameObject();
+  GameObject& previous = o.AddChild("PreviousBest");
+  previous.rect = Band(0.56f, 0.94f);
+  Localize(MakeLabel(previous, "Caption", "", HalfOf(false, 16), 30, style::kBackground, engine::TextAlign::Right),
+           "RESULT_PREVIOUS_BEST");
+  mark.m_previousValue =
+      &MakeLabel(previous, "Value", "", HalfOf(true, 16), 30, style::kBackground, engine::TextAlign::Left);
+  mark.m_previousValue->style.bold = true;
+  mark.m_previousLine = &previous;
+  o.SetActive(false);
+  return mark;
+}
+
+RoundResult& BuildRoundResult(GameObject& screen, const ResultPlacement& place, const std::vector<ResultLine>& lines) {
+  GameObject& root = screen.AddChild(place.name);
+  root.rect = RectTransform::Stretch();
+  auto& result = root.AddComponent<RoundResult>();
+  const size_t rows = (lines.size() + static_cast<size_t>(place.columns) - 1) / static_cast<size_t>(place.columns);
+  const float height = kHeadingRow + static_cast<float>(rows) * kLineRow + kMarkRow;
+  GameObject& panel =
+      MakePanel(root, "Panel", RectTransform::Box({0.5f, 0}, {0, place.top}, {kResultWidth, height}, {0.5f, 0}),
+                style::kPanel, style::kCorner);
+  Localize(MakeBoldLabel(panel, "Title", "",
+                         RectTransform::Box({0.5f, 0}, {0, kHeadingRow / 2 + 6}, {kResultWidth, kHeadingRow}),
+                         style::kHeadingSize, style::kAccent),
+           place.titleKey);
+  for (size_t i = 0; i < lines.size(); ++i)
+    result.m_values.push_back(BuildLine(panel, lines[i], LineBox(i, place.columns)));
+  result.m_newBest = &BuildNewBestLabel(
+      panel, RectTransform::Box({0.5f, 1}, {0, -kMarkRow / 2}, {kResultWidth - 2 * kLineInset, kMarkRow - 24}));
+  result.m_retryButton = &MakeButton(root, "RetryButton", "RETRY", place.retry, style::kGoButton, style::kHeadingSize);
+  Localize(LabelOf(*result.m_retryButton.Get()), "PUZZLE_RETRY");
+  result.m_retryButton->firstFocus = true;  // Enter retries
   root.SetActive(false);
   return result;
 }

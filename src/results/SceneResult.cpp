@@ -11,6 +11,7 @@
 #include "frame/ui/OverlayUI.h"
 #include "frame/ui/PressAsTap.h"
 #include "library/InstanceHolder.h"
+#include "results/NewBestMark.h"
 #include "results/ScoreManager.h"
 #include "services/AdsController.h"
 #include "services/GameLibUtil.h"
@@ -53,13 +54,7 @@ void SceneResult::Start() {
   SubscribeButton(m_facebookButton, &SceneResult::ShareFacebook);
   SubscribeButton(m_lineButton, &SceneResult::ShareLine);
   SubscribeButton(m_instagramButton, &SceneResult::TellNoInstagram);
-  engine()
-      .input()
-      .KeyPressed()
-      .Subscribe([this](const engine::Key& key) {
-        if (auto* retry = m_retryButton.Get(); key == engine::Key::R && retry) game::PressAsTap(*retry);
-      })
-      .AddTo(Owned());
+  game::PressOnKey(*this, m_retryButton, engine::Key::R);
 }
 
 void SceneResult::SubscribeButton(const engine::Ref<engine::Button>& button, void (SceneResult::*action)()) {
@@ -102,6 +97,11 @@ std::string SceneResult::MakeShareMsg(eSupportSnsType type) const {
   auto* texts = InstanceHolder<TextDatabase>::Instance();
   if (type != eSupportSnsType::Twitter || !score || !texts) return {};
   return texts->GetTextTwitter(score->CorrectCount, gamelib::GameLibUtil::GetStoreURL(StoreLang()));
+}
+
+std::function<void(const platform::RoundOutcome&)> SceneResult::ExpectBest() {
+  if (auto* mark = m_newBest.Get()) return mark->Expect();
+  return {};
 }
 
 engine::Routine SceneResult::Begin() {

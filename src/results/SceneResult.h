@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "frame/Scene.h"
+#include "platform/games/PlayRound.h"
 
 namespace engine {
 class Button;
@@ -13,6 +15,8 @@ class Text;
 }  // namespace engine
 
 namespace concent {
+
+class NewBestMark;
 
 // The result panel shown over the quiz when a round is over: retry, review, sharing, and the round's count.
 // The quiz shows it and runs its routines itself; it is not one of the scene manager's screens.
@@ -40,6 +44,7 @@ class SceneResult : public game::Scene {
   engine::Ref<engine::Text> m_correctNumL;
   engine::Ref<engine::Text> m_correctNumR;
   engine::Ref<engine::GameObject> m_correctEffect;
+  engine::Ref<NewBestMark> m_newBest;
 
   void Awake() override;
   void OnDestroy() override;
@@ -54,6 +59,8 @@ class SceneResult : public game::Scene {
   engine::Routine DoScoreAnim(engine::Ref<engine::GameObject> obj, engine::Ref<engine::GameObject> effectObj,
                               std::int32_t score, float delay, float duration);
   std::string MakeShareMsg(eSupportSnsType type) const;
+  // What the round's record calls back with: it shows the New best mark when the round beat the best.
+  std::function<void(const platform::RoundOutcome&)> ExpectBest();
 
  private:
   void SubscribeButton(const engine::Ref<engine::Button>& button, void (SceneResult::*action)());

@@ -68,11 +68,12 @@ std::int32_t ScoreManager::PanelClearBonus() const {
   return DifficultyFacts::Of(info ? info->CurrentBoardDifficulty : eGameDifficulty::RANDOM).panelClearBonus;
 }
 
-void ScoreManager::PanelClear() {
+std::int32_t ScoreManager::PanelClear() {
   std::int32_t bonus = PanelClearBonus();
   m_total_score += bonus;
   m_panel_clear_bonus_score += bonus;
   engine::Log::DeveloperWarningFormat("PanelClear bonus = {0}, total = {1}", bonus, m_panel_clear_bonus_score);
+  return bonus;
 }
 
 void ScoreManager::ShowPopup(std::int32_t gained, engine::Vec3 effectPos) {

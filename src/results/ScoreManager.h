@@ -49,7 +49,8 @@ class ScoreManager : public engine::Component {
   void OnGameStart();
   void Correct(engine::Vec3 effectPos);
   void Incorrect();
-  void PanelClear();
+  // Adds the bonus of the board just cleared; returns it.
+  std::int32_t PanelClear();
 
  private:
   void StartScoreCount();

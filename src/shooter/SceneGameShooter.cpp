@@ -9,8 +9,10 @@
 #include "engine/ui/Text.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/OverlayUI.h"
+#include "frame/ui/PressAsTap.h"
 #include "library/InstanceHolder.h"
 #include "results/HistoryManager.h"
+#include "results/NewBestMark.h"
 #include "shooter/Catsle.h"
 #include "shooter/EnemyManager.h"
 #include "shooter/MyShip.h"
@@ -95,6 +97,8 @@ void SceneGameShooter::SubscribeControls() {
 void SceneGameShooter::OnKey(engine::Key key) {
   if (key == engine::Key::X && GameState() == eGameState::PLAY) UICommandSwitch();
   if (key == engine::Key::P) SwitchPause();
+  // Only a shown result's retry is pressed.
+  if (auto* retry = m_retryButton.Get(); key == engine::Key::R && retry) game::PressAsTap(*retry);
 }
 
 void SceneGameShooter::Update() {
@@ -152,7 +156,8 @@ void SceneGameShooter::RecordHistory(bool cleared, bool abandoned) {
        .seconds = PlayTime(),
        .abandoned = abandoned,
        .shooter = platform::ShooterOutcome{std::to_string(kStageNo) + "-" + std::to_string(kStagePhase), cleared,
-                                           castle ? std::max(castle->HP, 0) : 0, destroyed}});
+                                           castle ? std::max(castle->HP, 0) : 0, destroyed},
+       .done = m_newBest && !abandoned ? m_newBest->Expect() : nullptr});
 }
 
 // The field stands still behind the result, so the wait is in real time.

@@ -15,6 +15,10 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+namespace concent {
+class NewBestMark;
+}
+
 namespace stg01 {
 
 class Catsle;
@@ -36,6 +40,7 @@ class SceneGameShooter : public game::GameScene {
   engine::Ref<engine::Text> m_resultDestroyed;
   engine::Ref<engine::Text> m_resultTime;
   engine::Ref<engine::Button> m_retryButton;
+  engine::Ref<concent::NewBestMark> m_newBest;
 
   void Awake() override;
   void OnDestroy() override;

@@ -7,6 +7,8 @@
 #include "frame/ui/Style.h"
 #include "frame/ui/Widgets.h"
 #include "library/DebugConsoleHook.h"
+#include "results/NewBestMark.h"
+#include "results/ResultLayout.h"
 #include "shooter/FieldCamera.h"
 #include "shooter/SceneGameShooter.h"
 #include "shooter/ShooterField.h"
@@ -56,7 +58,7 @@ ShooterLabels BuildHud(GameObject& root) {
 }
 
 void BuildResult(GameObject& root, SceneGameShooter& scene) {
-  GameObject& result = MakePanel(root, "ResultObj", RectTransform::Box({0.5f, 0}, {0, 560}, {900, 640}, {0.5f, 0}),
+  GameObject& result = MakePanel(root, "ResultObj", RectTransform::Box({0.5f, 0}, {0, 560}, {900, 780}, {0.5f, 0}),
                                  Color::Rgb(8, 12, 28, 0.85f), style::kCorner);
   scene.m_resultTitle = &MakeBoldLabel(result, "ResultTitle", "", RectTransform::Box({0.5f, 0}, {0, 100}, {860, 120}),
                                        style::kHeadingSize, style::kAccent);
@@ -72,7 +74,8 @@ void BuildResult(GameObject& root, SceneGameShooter& scene) {
   scene.m_resultTime =
       &MakeBoldLabel(result, "ResultTime", "00:00:000", RectTransform::Box({1, 0}, {-170, 330}, {300, 80}),
                      style::kBodySize, style::kText);
-  scene.m_retryButton = &MakeButton(result, "RetryButton", "RETRY", RectTransform::Box({0.5f, 0}, {0, 500}, {420, 130}),
+  scene.m_newBest = &concent::BuildNewBestLabel(result, RectTransform::Box({0.5f, 0}, {0, 470}, {800, 110}));
+  scene.m_retryButton = &MakeButton(result, "RetryButton", "RETRY", RectTransform::Box({0.5f, 0}, {0, 640}, {420, 130}),
                                     style::kButton, style::kBodySize);
   Localize(LabelOf(*scene.m_retryButton.Get()), "PUZZLE_RETRY");
   result.SetActive(false);

@@ -129,6 +129,14 @@ void TextDatabase::AddScreenTexts() {
   Add("PUZZLE_HINT", "SLIDE A PIECE INTO THE GAP", "ピースを空いたマスへ動かそう");
   Add("PUZZLE_CLEAR", "CLEAR!", "クリア！");
   Add("PUZZLE_RETRY", "RETRY", "リトライ");
+  // The results of every game: the New best mark and the card and puzzle rounds' lines.
+  Add("RESULT_NEW_BEST", "New best!", "ベスト更新！");
+  Add("RESULT_PREVIOUS_BEST", "Previous best", "前のベスト");
+  Add("RESULT_PAIRS", "Pairs", "ペア");
+  Add("RESULT_MAX_CHAIN", "Best chain", "最大チェイン");
+  Add("RESULT_MISSES", "Misses", "ミス");
+  Add("RESULT_TIME", "Time", "タイム");
+  Add("RESULT_BOARD_CLEAR", "BOARD CLEAR!", "ボードクリア！");
   Add("LEADERBOARD_TITLE", "Leaderboard", "ランキング");
   Add("SYSTEM_CLOSE", "Close", "閉じる");
   Add("LEADERBOARD_EMPTY", "No scores yet", "まだスコアがありません");

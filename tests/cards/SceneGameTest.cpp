@@ -55,7 +55,7 @@ TEST_F(SceneGameTest, TimeLimitCountsDownTicksTheLastTenSecondsAndFinishesOnce) 
   Step(200);
   for (auto& key : Sounds()) finishes += key == "gamefinish";
   EXPECT_EQ(finishes, 1);
-  EXPECT_TRUE(Shown("FinishObj"));
+  EXPECT_TRUE(Shown("CardsResult")) << "the banner gives way to the result";
   EXPECT_FALSE(Shown("PauseButton"));
   EXPECT_FALSE(Shown("BackButton"));
   EXPECT_TRUE(Shown("UIFotter")) << "the way out of a finished game";

@@ -77,7 +77,9 @@ TEST_F(CardsRoundTest, OneMatchFromModeSelectPlayedToTheFinish) {
     app.Send("step 40");
   }
   app.Send("step 120");
-  EXPECT_TRUE(Active(app, "FinishObj"));
+  EXPECT_TRUE(Active(app, "CardsResult"));
+  EXPECT_TRUE(Active(app, "CardsResult/NewBestLabel")) << "the first round of a difficulty and mode is a best";
+  EXPECT_EQ(Field(app.Send("text CardsResult/ResultScore"), "text"), "15800");
   EXPECT_FALSE(Active(app, "PauseButton"));
   EXPECT_FALSE(Active(app, "BackButton"));
   EXPECT_TRUE(Active(app, "UIFotter"));

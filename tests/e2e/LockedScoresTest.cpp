@@ -69,6 +69,7 @@ class LockedScoresTest : public ::testing::Test {
 TEST_F(LockedScoresTest, ARoundEndsAndTheBoardOpensWhileAnotherCopyHoldsTheScores) {
   AutomationClient app = Start();
   ASSERT_TRUE(PlayRound(app));
+  EXPECT_TRUE(Active(app, "SceneResult/NewBestLabel")) << "the first round is a best";
   app.Send("tap UIFotter/Buttons2");
   app.Send("step 1");
   EXPECT_EQ(Field(app.Send("text Leaderboard/Board"), "text"), "Quiz");
@@ -83,6 +84,8 @@ TEST_F(LockedScoresTest, ARoundEndsAndTheBoardOpensWhileAnotherCopyHoldsTheScore
     app.Send("step 2");
     ASSERT_FALSE(Active(app, "SceneResult"));
     ASSERT_TRUE(PlayRound(app)) << "the game goes on";
+    // Not stored, so compared with the best this run heard of: the same score is no new best.
+    EXPECT_FALSE(Active(app, "SceneResult/NewBestLabel"));
     app.Send("tap UIFotter/Buttons2");
     ASSERT_TRUE(StepUntil(app, [&] { return Active(app, "Leaderboard/BusyNote"); }));
     EXPECT_EQ(Rows(app), 1) << "what was read last";

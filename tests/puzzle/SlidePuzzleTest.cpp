@@ -261,6 +261,26 @@ TEST_F(SlidePuzzleTest, RetryBuildsAFreshShuffledBoard) {
   EXPECT_GE(EmptyCell(), 0);
 }
 
+TEST_F(SlidePuzzleTest, TheResultShowsMovesAndTimeBesideTheFinishedPictureAndRRetries) {
+  Solve();
+  Step(5);  // the store's answer about the best
+  ASSERT_TRUE(Shown("ClearObj"));
+  EXPECT_EQ(TextOf("ClearObj/ResultMoves"), std::to_string(puzzle->MoveCount()));
+  EXPECT_EQ(TextOf("ClearObj/ResultTime").size(), std::string("00:00:000").size()) << TextOf("ClearObj/ResultTime");
+  EXPECT_TRUE(Shown("ClearObj/NewBestLabel")) << "the first cleared puzzle is a best";
+  const engine::RectF picture = Find("QuestionViewArea").WorldRect();
+  for (const char* part : {"ClearObj/Panel", "ClearObj/RetryButton"}) {
+    const engine::RectF r = Find(part).WorldRect();
+    const bool apart = r.y + r.h <= picture.y || r.y >= picture.y + picture.h;
+    EXPECT_TRUE(apart) << part << " covers the finished picture";
+  }
+  eng->QueueKey({engine::Key::R, true});
+  eng->QueueKey({engine::Key::R, false});
+  ASSERT_TRUE(StepUntil([&] { return Shown("GameStartEffect") && !puzzle->IsCleared; }));
+  EXPECT_FALSE(Shown("ClearObj"));
+  EXPECT_EQ(puzzle->MoveCount(), 0);
+}
+
 TEST_F(SlidePuzzleTest, ATapBeforeTheShuffleIsOverDoesNotReachTheBoard) {
   puzzle->StartRoutine(puzzle->End());
   Step(2);

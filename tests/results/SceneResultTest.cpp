@@ -170,4 +170,20 @@ TEST_F(SceneResultTest, AButtonTakesOneTapIn20Frames) {
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"decision", "decision"}));
 }
 
+TEST_F(SceneResultTest, TheFirstRoundIsABestAndRRetriesOnceTheResultTakesTaps) {
+  Step(5);  // the store's answer about the best
+  EXPECT_TRUE(Shown("SceneResult/NewBestLabel"));
+  EXPECT_FALSE(Shown("SceneResult/NewBestLabel/PreviousBest")) << "nothing before the first round";
+  eng->QueueKey({engine::Key::R, true});
+  eng->QueueKey({engine::Key::R, false});
+  Step();
+  EXPECT_TRUE(Shown("SceneResult")) << "R waits for the blocker like a tap";
+  Step(60);
+  eng->QueueKey({engine::Key::R, true});
+  eng->QueueKey({engine::Key::R, false});
+  Step();
+  EXPECT_FALSE(Shown("SceneResult"));
+  EXPECT_EQ(scene->GameState(), numbrook::EGameState::PLAY);
+}
+
 }  // namespace

@@ -106,12 +106,13 @@ TEST_F(StageScreenTest, NormaOrCastleEndsTheStageWithItsResult) {
   struct Case {
     std::function<void(StageScreenTest&)> end;
     std::string log, title;
+    bool best;  // the first stage played is a best; the second, with as many enemies destroyed, is not
   } cases[] = {
       {[](StageScreenTest& t) {
          for (int i = 0; i < stg01::MyShip::kNorma; ++i) t.Ship().HealShoRemaining();
        },
-       "stage:end cleared", "STAGE CLEAR"},
-      {[](StageScreenTest& t) { t.Castle().OnDamage(stg01::Catsle::kMaxHP); }, "stage:end lost", "CASTLE LOST"},
+       "stage:end cleared", "STAGE CLEAR", true},
+      {[](StageScreenTest& t) { t.Castle().OnDamage(stg01::Catsle::kMaxHP); }, "stage:end lost", "CASTLE LOST", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.log);
@@ -130,11 +131,17 @@ TEST_F(StageScreenTest, NormaOrCastleEndsTheStageWithItsResult) {
     Step(70);
     EXPECT_EQ(Ship().gameObject().Position(), ship);
     EXPECT_TRUE(Shown("UIFotter"));
+    EXPECT_EQ(Shown("ResultObj/NewBestLabel"), c.best);
     c.end(*this);  // further hits or norma do not end it again
     Step();
     EXPECT_EQ(LoggedCount(c.log), 1);
 
-    Tap(Find("RetryButton"));
+    if (c.best) {
+      Tap(Find("RetryButton"));
+    } else {
+      eng->QueueKey({engine::Key::R, true});  // R is RETRY too
+      eng->QueueKey({engine::Key::R, false});
+    }
     ASSERT_TRUE(StepUntil([&] { return scene->GameState() == State::PLAY; }));
     EXPECT_FALSE(Shown("ResultObj"));
     EXPECT_EQ(Castle().HP, stg01::Catsle::kMaxHP);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -13,6 +14,18 @@ bool TapReaches(engine::Button& button) {
 
 void PressAsTap(engine::Button& button) {
   if (TapReaches(button)) button.Click();
+}
+
+void PressOnKey(engine::Component& owner, const engine::Ref<engine::Button>& button, engine::Key key) {
+  owner.gameObject()
+      .world()
+      .engine()
+      .input()
+      .KeyPressed()
+      .Subscribe([button, key](const engine::Key& pressed) {
+        if (auto* b = button.Get(); pressed == key && b) PressAsTap(*b);
+      })
+      .AddTo(owner.Owned());
 }
 
 }  // namespace game
