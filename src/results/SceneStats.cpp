@@ -137,9 +137,7 @@ bool SceneStats::OnTop() const {
   return false;
 }
 
-const ModeStats* SceneStats::Page() const {
-  return pages_ && page_ < pages_->size() ? &(*pages_)[page_] : nullptr;
-}
+const ModeStats* SceneStats::Page() const { return pages_ && page_ < pages_->size() ? &(*pages_)[page_] : nullptr; }
 
 void SceneStats::Read() {
   auto* history = InstanceHolder<HistoryManager>::Instance();

@@ -40,7 +40,7 @@ class SceneStats : public engine::Component {
   engine::Ref<engine::Text> summary;
   engine::Ref<engine::Text> details;
   engine::Ref<engine::GameObject> scoresPart;  // the chart, its caption and its scale
-  engine::Ref<engine::Text> chartTop;  // the highest score, at the top of the chart's scale
+  engine::Ref<engine::Text> chartTop;          // the highest score, at the top of the chart's scale
   engine::Ref<engine::LineChart> chart;
   engine::Ref<engine::GameObject> operatorPart;  // the quiz's bars and their labels
   engine::Ref<engine::BarChart> bars;

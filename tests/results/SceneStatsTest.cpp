@@ -6,6 +6,8 @@
 
 #include "engine/media/SoftwareCanvas.h"
 #include "engine/ui/BarChart.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/LineChart.h"
 #include "engine/ui/Text.h"
 #include "frame/AppFixture.h"
@@ -52,8 +54,7 @@ class SceneStatsTest : public testing_support::AppFixture {
     engine::SoftwareCanvas canvas(1080, 1920);
     canvas.Draw([&](engine::Renderer& r) { eng->Draw(r); });
     const auto channel = [](float v) { return static_cast<std::uint32_t>(v * 255 + 0.5f); };
-    const std::uint32_t want =
-        0xff000000u | channel(color.b) << 16 | channel(color.g) << 8 | channel(color.r);
+    const std::uint32_t want = 0xff000000u | channel(color.b) << 16 | channel(color.g) << 8 | channel(color.r);
     int found = 0;
     for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y)
       for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x)
@@ -76,6 +77,15 @@ TEST_F(SceneStatsTest, TheTitlesButtonOpensItAndEscapeClosesItWithoutTheQuitQues
   EXPECT_TRUE(Shown("SceneStats")) << "S opens it as its button does";
   TapAndStep("StatsClose");
   EXPECT_FALSE(Shown("SceneStats"));
+}
+
+TEST_F(SceneStatsTest, TheFocusRingReachesItsButtonAndEnterOpensIt) {
+  auto& navigator = *world().Root().GetComponentInChildren<engine::FocusNavigator>();
+  const engine::PointerTarget* open = Find("StatsButton").GetComponent<engine::Button>();
+  for (int i = 0; i < 8 && navigator.Focused() != open; ++i) Key(engine::Key::Tab);
+  ASSERT_EQ(navigator.Focused(), open);
+  Key(engine::Key::Return);
+  EXPECT_TRUE(Shown("SceneStats"));
 }
 
 TEST_F(SceneStatsTest, EmptyAndFullHistoriesByScreenshot) {
@@ -102,7 +112,8 @@ TEST_F(SceneStatsTest, EmptyAndFullHistoriesByScreenshot) {
   EXPECT_NE(TextOf("SceneStats/Details").find("12 \u00f7 4 = 3    missed 120"), std::string::npos);
   // Every sum right, every division wrong: a full bar in the plus slot, none in the divide slot.
   const engine::RectF bars = RectOf("SceneStats/Accuracy");
-  const engine::RectF plus{bars.x, bars.y, bars.w / 4, bars.h}, divide{bars.x + bars.w * 3 / 4, bars.y, bars.w / 4, bars.h};
+  const engine::RectF plus{bars.x, bars.y, bars.w / 4, bars.h},
+      divide{bars.x + bars.w * 3 / 4, bars.y, bars.w / 4, bars.h};
   EXPECT_GT(PixelsOf(game::style::kOperatorColors[0], plus), 1000);
   EXPECT_EQ(PixelsOf(game::style::kOperatorColors[3], divide), 0);
   EXPECT_EQ(TextOf("SceneStats/Operator0"), "+  100%\n1.0 s");
@@ -128,7 +139,8 @@ TEST_F(SceneStatsTest, ArrowsWalkTheGamesPagesInTableOrder) {
 }
 
 TEST_F(SceneStatsTest, ResetAfterYesForgetsTheRoundsButKeepsTheLeaderboard) {
-  ASSERT_TRUE(platform::ScoreStore(platform::ScoreStore::DefaultPath()).Add("numbrook_ranking.quiz", 42, "2026-12-25 12:00"));
+  ASSERT_TRUE(
+      platform::ScoreStore(platform::ScoreStore::DefaultPath()).Add("numbrook_ranking.quiz", 42, "2026-12-25 12:00"));
   RecordQuizRounds(3);
   Open();
   Step(2);
@@ -163,7 +175,8 @@ TEST_F(SceneStatsTest, EveryLineIsInJapaneseForAJapanesePlayer) {
   };
   for (int page = 0; page < 4; ++page) {
     for (const char* part : {"Page", "Summary", "Details", "Operator0", "NoRounds", "StatsReset/Label"})
-      EXPECT_FALSE(latinWord(TextOf(std::string("SceneStats/") + part))) << part << ": " << TextOf(std::string("SceneStats/") + part);
+      EXPECT_FALSE(latinWord(TextOf(std::string("SceneStats/") + part)))
+          << part << ": " << TextOf(std::string("SceneStats/") + part);
     TapAndStep("StatsNext");
   }
 }
@@ -199,8 +212,10 @@ TEST_F(SceneStatsTest, LinesReadForOneRoundNoneFinishedAndHugeTotals) {
   const Case cases[] = {
       {"one round", one, {"Rounds played: 1  (left early: 0)", "Best: 7", "last 10: 7.0", "Time played: 1:01"}},
       {"none finished", left, {"Rounds played: 0  (left early: 1)", "Best: -", "last 10: -", "Time played: 0:05"}},
-      {"huge", huge, {"Rounds played: 100000", "Best: 9223372036854775807", "Time played: 1666:40:00",
-                      "Best chain: 6", "Misses per round: 2.5"}},
+      {"huge",
+       huge,
+       {"Rounds played: 100000", "Best: 9223372036854775807", "Time played: 1666:40:00", "Best chain: 6",
+        "Misses per round: 2.5"}},
       {"puzzle", puzzle, {"Fewest moves: 31", "Best time: 41.5 s"}},
       {"shooter", shooter, {"1-1:  cleared 3 of 4,  best 52.3 s", "1-2:  cleared 0 of 1,  best - s"}},
   };

@@ -45,8 +45,9 @@ engine::Text& TopLeftLabel(GameObject& parent, const std::string& name, const Re
 
 void BuildPageChoice(GameObject& card, concent::SceneStats& stats) {
   stats.pageTitle = &MakeBoldLabel(card, "Page", "", Row(150, 100, 0, 620), style::kBodySize, style::kText);
-  stats.previousButton = &MakeButton(card, "StatsPrevious", "\u25c0", RectTransform::Box({0, 0}, {100, 200}, {120, 100}),
-                                     style::kButton, style::kBodySize);
+  stats.previousButton =
+      &MakeButton(card, "StatsPrevious", "\u25c0", RectTransform::Box({0, 0}, {100, 200}, {120, 100}), style::kButton,
+                  style::kBodySize);
   stats.nextButton = &MakeButton(card, "StatsNext", "\u25b6", RectTransform::Box({1, 0}, {-100, 200}, {120, 100}),
                                  style::kButton, style::kBodySize);
   stats.games = GameTable::Kinds();
@@ -60,9 +61,9 @@ void BuildPageChoice(GameObject& card, concent::SceneStats& stats) {
 }
 
 void BuildNotes(GameObject& card, concent::SceneStats& stats) {
-  stats.busyNote = &Localize(MakeLabel(card, "BusyNote", "", Row(250, 50), style::kSmallSize, style::kMutedText),
-                             "STATS_BUSY")
-                        .gameObject();
+  stats.busyNote =
+      &Localize(MakeLabel(card, "BusyNote", "", Row(250, 50), style::kSmallSize, style::kMutedText), "STATS_BUSY")
+           .gameObject();
   stats.busyNote->SetActive(false);
   stats.emptyNote = &Localize(MakeLabel(card, "NoRounds", "", RectTransform::Box({0.5f, 0.5f}, {0, -100}, {880, 140}),
                                         style::kBodySize, style::kMutedText),
@@ -100,8 +101,8 @@ void BuildOperatorBars(GameObject& card, concent::SceneStats& stats) {
   const float slot = kWidth / concent::SceneStats::kOperators;
   for (std::size_t i = 0; i < concent::SceneStats::kOperators; ++i)
     stats.operatorLabels[i] =
-        &MakeLabel(part, "Operator" + std::to_string(i),
-                   "", RectTransform::Box({0, 0}, {slot * static_cast<float>(i), 135}, {slot, 110}, {0, 0}),
+        &MakeLabel(part, "Operator" + std::to_string(i), "",
+                   RectTransform::Box({0, 0}, {slot * static_cast<float>(i), 135}, {slot, 110}, {0, 0}),
                    style::kSmallSize, style::kText);
   stats.operatorPart = &part;
 }
@@ -116,9 +117,9 @@ void BuildActions(GameObject& card, concent::SceneStats& stats) {
 }
 
 void BuildOpenButton(GameObject& title, concent::SceneStats& stats) {
-  engine::Button& open = MakeButton(title, "StatsButton", "",
-                                    RectTransform::Box({0.5f, 0}, {-250, 1360}, {460, 110}, {0.5f, 0}), style::kPanel,
-                                    style::kSmallSize);
+  engine::Button& open =
+      MakeButton(title, "StatsButton", "", RectTransform::Box({0.5f, 0}, {-250, 1360}, {460, 110}, {0.5f, 0}),
+                 style::kPanel, style::kSmallSize);
   Localize(LabelOf(open), "STATS_TITLE").color = style::kMutedText;
   stats.openButton = &open;
 }
