@@ -32,14 +32,15 @@ struct ProgramOnFullHistory {
 };
 
 // Opening the statistics screen: the tap, the frame that reads the history on the store's thread and fills
-// the page (the quiz's, with its chart and bars), and that frame drawn in software at the default window size.
-void BM_OpenTheStatsScreenOn100kRounds(benchmark::State& state) {
+// the page (the quiz's, with its chart and bars), and (`drawn`) that frame drawn in software at the default
+// window size.
+void BM_OpenTheStatsScreenOn100kRounds(benchmark::State& state, bool drawn) {
   ProgramOnFullHistory program;
   engine::SoftwareCanvas canvas(540, 960);
   for (auto _ : state) {
     program.stats->Open();
     program.eng->Step();
-    canvas.Draw([&](engine::Renderer& r) { program.eng->Draw(r); });
+    if (drawn) canvas.Draw([&](engine::Renderer& r) { program.eng->Draw(r); });
     state.PauseTiming();
     if (!program.stats->Page() || program.stats->Page()->rounds == 0) state.SkipWithError("no page was read");
     program.stats->Close();
@@ -47,7 +48,8 @@ void BM_OpenTheStatsScreenOn100kRounds(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_OpenTheStatsScreenOn100kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenTheStatsScreenOn100kRounds, drawn, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenTheStatsScreenOn100kRounds, undrawn, false)->Unit(benchmark::kMillisecond);
 
 // A frame of the open screen after the first: nothing read, its texts cached.
 void BM_StatsScreenFrameOn100kRounds(benchmark::State& state) {
