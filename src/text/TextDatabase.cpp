@@ -102,6 +102,7 @@ void TextDatabase::Init() {
   Add("TWEET_MSG", "{0} questions corrected!!\nLet's challenge together!!\n#Numbrook Ostrane\n{1}",
       "{0} 問正解!!\nみんなも挑戦してみてね。\n#Numbrook Ostrane\n{1}");
   AddScreenTexts();
+  AddStatsTexts();
 }
 
 void TextDatabase::AddScreenTexts() {
@@ -179,6 +180,28 @@ void TextDatabase::AddScreenTexts() {
       "キー: 矢印か WASD で移動、Escape で終了。");
   Add("NOTICE_NO_BROWSER", "No web browser found", "Webブラウザが見つかりません");
   Add("NOTICE_NO_INSTAGRAM", "Sharing to Instagram is not available here", "ここではInstagramに共有できません");
+}
+
+// The statistics screen.
+void TextDatabase::AddStatsTexts() {
+  Add("STATS_TITLE", "Statistics", "成績");
+  Add("STATS_RESET", "Reset", "リセット");
+  Add("STATS_RESET_ASK", "Forget every recorded round?\nThe leaderboard keeps its scores.",
+      "記録したすべてのプレイを消しますか？\nランキングのスコアは残ります。");
+  Add("STATS_EMPTY", "No rounds yet", "まだプレイがありません");
+  Add("STATS_BUSY", "Busy elsewhere: showing what was read last", "使用中のため、前回読み込んだ成績を表示しています");
+  Add("STATS_LAST_SCORES", "Last 50 scores", "直近50回のスコア");
+  Add("STATS_ROUNDS", "Rounds played: {0}  (left early: {1})", "プレイ回数: {0}（途中終了: {1}）");
+  Add("STATS_BEST", "Best: {0}", "ベスト: {0}");
+  Add("STATS_FEWEST", "Fewest moves: {0}", "最少手数: {0}");
+  Add("STATS_AVERAGE", "Average of the last 10: {0}", "直近10回の平均: {0}");
+  Add("STATS_TIME", "Time played: {0}", "プレイ時間: {0}");
+  Add("STATS_BEST_TIME", "Best time: {0} s", "ベストタイム: {0} 秒");
+  Add("STATS_CHAIN", "Best chain: {0}", "最大チェイン: {0}");
+  Add("STATS_MISSES", "Misses per round: {0}", "1回あたりのミス: {0}");
+  Add("STATS_MISSED", "Missed most:", "よく間違える問題:");
+  Add("STATS_MISSED_LINE", "{0}    missed {1}", "{0}    {1}回ミス");
+  Add("STATS_STAGE", "{0}:  cleared {1} of {2},  best {3} s", "{0}:  {2}回中{1}回クリア、ベスト {3} 秒");
 }
 
 eLangType TextDatabase::GetType(int lang) const {

@@ -34,6 +34,7 @@ class TextDatabase : public engine::Component {
   void Add(std::string key, std::string english, std::string japanese);
   // The words of the screens themselves (captions, banners, buttons), after the shared rows.
   void AddScreenTexts();
+  void AddStatsTexts();
 
   std::map<int, eLangType> textTypeTable_;
   std::map<std::string, std::array<std::string, static_cast<int>(eLangType::MAX)>, std::less<>> textDatabase_;

@@ -7,6 +7,9 @@
 #include "engine/core/Graphic.h"
 #include "engine/ui/Text.h"
 #include "frame/AppFixture.h"
+#include "platform/games/GamesService.h"
+#include "results/SceneStats.h"
+#include "support/PlayRounds.h"
 
 namespace {
 
@@ -46,6 +49,21 @@ class ScreenContrastTest : public testing_support::AppFixture, public testing::W
 };
 
 TEST_P(ScreenContrastTest, EveryLabelStandsOutFromWhatItIsDrawnOn) { Walk(world().Root(), ""); }
+
+// The statistics screen writes its lines when it opens: walked again open on the page of the game.
+TEST_P(ScreenContrastTest, TheStatisticsPageOfTheGameStandsOutToo) {
+  platform::PlayRound round = testing_support::Round(GetParam(), 3);
+  round.answers = {{12, 4, 3, '/', '-', false, 2.0}};
+  round.shooter = platform::ShooterOutcome{"1-1", true, 5, 3};
+  gamelib::InstanceHolder<platform::GamesService>::Instance()->RecordRound(round);
+  Step(2);
+  TapAndStep("StatsButton");
+  auto& stats = *Obj("SceneStats").GetComponent<concent::SceneStats>();
+  for (int page = 0; page < 8 && (!stats.Page() || stats.Page()->game != GetParam()); ++page) TapAndStep("StatsNext");
+  ASSERT_EQ(stats.Page()->game, GetParam());
+  ASSERT_FALSE(Obj("SceneStats/Summary").GetComponent<engine::Text>()->text.empty());
+  Walk(Obj("SceneStats"), "/SceneStats");
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, ScreenContrastTest, testing::ValuesIn(app::GameTable::Names()),
                          [](const auto& info) { return info.param; });

@@ -10,6 +10,7 @@
 #include "app/layout/OverlayLayout.h"
 #include "app/layout/PlatformLayout.h"
 #include "app/layout/SelectLayout.h"
+#include "app/layout/StatsLayout.h"
 #include "app/layout/TitleLayout.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -85,6 +86,7 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   BuildScoreManager(world.Root());
   BuildOverlay(world.Root());
   BuildHowToPlay(world.Root(), std::string(game.kind.helpKey));
+  BuildStats(world.Root(), manager.m_scenes[0]->gameObject());
   BuildDialog(world.Root());
   BuildFade(world.Root());
   BuildBlocker(world.Root());

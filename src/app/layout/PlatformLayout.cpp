@@ -37,7 +37,6 @@ using engine::RectTransform;
 
 constexpr Color kAdStrip = Color::Rgb(250, 236, 160);
 constexpr Color kAdInk = Color::Rgb(60, 52, 20);
-constexpr Color kShade = Color::Rgb(0, 0, 0, 0.82f);
 
 gamelib::DeploymentConfig& BuildConfig(GameObject& services, const std::string& configPath) {
   auto& config = services.AddChild("DeploymentConfig").AddComponent<gamelib::DeploymentConfig>();
@@ -70,18 +69,6 @@ void BuildBannerStrip(GameObject& overlay, const std::string& name, const RectTr
   strip = &o;
 }
 
-// A board's title in the player's language: its game, and the difficulty and mode it is kept for.
-std::string BoardTitle(const std::string& id) {
-  const auto* text = gamelib::InstanceHolder<concent::TextDatabase>::Instance();
-  const auto board = game::GameSocial::BoardOfGpg(id, GameTable::Kinds());
-  if (!text || !board) return id;
-  if (!board->game) return text->GetText("LEADERBOARD_SHARED");
-  std::string title = text->GetText(board->game->labelKey);
-  if (board->difficulty) title += "  ·  " + text->GetText(*board->difficulty);
-  if (board->mode) title += "  ·  " + text->GetText(*board->mode);
-  return title;
-}
-
 void BuildBoardChoice(GameObject& card, platform::LeaderboardView& view) {
   view.boardTitle = &MakeBoldLabel(card, "Board", "", RectTransform::Box({0.5f, 0}, {0, 240}, {620, 110}),
                                    style::kBodySize, style::kText);
@@ -95,7 +82,7 @@ void BuildBoardChoice(GameObject& card, platform::LeaderboardView& view) {
 }
 
 void BuildLeaderboard(GameObject& overlay, platform::LeaderboardView& view) {
-  GameObject& panel = MakePanel(overlay, "Leaderboard", RectTransform::Stretch(), kShade);
+  GameObject& panel = MakePanel(overlay, "Leaderboard", RectTransform::Stretch(), style::kShade);
   GameObject& card =
       MakePanel(panel, "Card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {960, 1500}), style::kPanel, style::kCorner);
   Localize(MakeLabel(card, "Title", "Leaderboard", RectTransform::Box({0.5f, 0}, {0, 110}, {900, 130}),
@@ -145,6 +132,17 @@ void BuildWebView(GameObject& overlay, const gamelib::DeploymentConfig& config) 
 }
 
 }  // namespace
+
+std::string BoardTitle(const std::string& id) {
+  const auto* text = gamelib::InstanceHolder<concent::TextDatabase>::Instance();
+  const auto board = game::GameSocial::BoardOfGpg(id, GameTable::Kinds());
+  if (!text || !board) return id;
+  if (!board->game) return text->GetText("LEADERBOARD_SHARED");
+  std::string title = text->GetText(board->game->labelKey);
+  if (board->difficulty) title += "  ·  " + text->GetText(*board->difficulty);
+  if (board->mode) title += "  ·  " + text->GetText(*board->mode);
+  return title;
+}
 
 void BuildPlatform(engine::World& world, const std::string& configPath) {
   GameObject& services = world.CreateObject("PlatformServices");

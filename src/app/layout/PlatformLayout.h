@@ -13,4 +13,8 @@ namespace app::layout {
 // full-screen ad. `configPath` empty: the configuration among the assets.
 void BuildPlatform(engine::World& world, const std::string& configPath);
 
+// A board's title in the player's language: its game, and the difficulty and mode it is kept for; an id of
+// no board: the id.
+std::string BoardTitle(const std::string& id);
+
 }  // namespace app::layout

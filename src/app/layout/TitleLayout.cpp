@@ -58,7 +58,7 @@ game::SceneTitle& BuildTitle(GameObject& screens) {
   scene.m_tapToStartLabel = &label.gameObject();
   label.gameObject().SetActive(false);
 
-  // Invisible, it covers the screen; the privacy button sits above it and takes its own taps.
+  // Invisible, it covers the screen; the privacy and statistics buttons sit above it and take their own taps.
   GameObject& tapArea = root.AddChild("TapToStart");
   tapArea.AddComponent<engine::Image>().color = engine::Color::Clear();
   scene.m_tapToStart = &tapArea.AddComponent<engine::Button>();
@@ -68,7 +68,7 @@ game::SceneTitle& BuildTitle(GameObject& screens) {
 
   engine::Button& privacy =
       MakeButton(root, "PrivacyPolicyButton", "Privacy Policy",
-                 RectTransform::Box({0.5f, 0}, {0, 1360}, {460, 110}, {0.5f, 0}), style::kPanel, style::kSmallSize);
+                 RectTransform::Box({0.5f, 0}, {250, 1360}, {460, 110}, {0.5f, 0}), style::kPanel, style::kSmallSize);
   Localize(LabelOf(privacy), "TITLE_PRIVACY_POLICY").color = style::kMutedText;
   scene.m_privacyPolicyButton = &privacy;
 

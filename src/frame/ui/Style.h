@@ -21,6 +21,8 @@ inline constexpr engine::Color kSwitchOff = engine::Color::Rgb(92, 104, 136);
 inline constexpr engine::Color kMutedText = engine::Color::Rgb(160, 172, 204);
 inline constexpr engine::Color kGood = engine::Color::Rgb(80, 200, 120);
 inline constexpr engine::Color kBad = engine::Color::Rgb(240, 100, 100);
+// Dims the screen below a panel that stands over it (the leaderboard, the statistics).
+inline constexpr engine::Color kShade = engine::Color::Rgb(0, 0, 0, 0.82f);
 
 // The operators' own colours (plus, minus, times, divide), wherever they appear: the quiz's buttons, the
 // title's emblem, the icon.
