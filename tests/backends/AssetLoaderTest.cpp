@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/SdlAssetLoader.h"
 #include "engine/resources/Resources.h"
+#include "support/ScratchDir.h"
 
 namespace engine {
 namespace {
@@ -20,17 +21,11 @@ namespace {
 class AssetLoading : public ::testing::Test {
  protected:
   AssetLoading() {
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir_);
     listener_ = Log::AddListener([this](LogLevel level, const std::string& text) {
       if (level == LogLevel::Error) errors_.push_back(text);
     });
   }
-  ~AssetLoading() override {
-    Log::RemoveListener(listener_);
-    std::filesystem::remove_all(dir_);
-  }
+  ~AssetLoading() override { Log::RemoveListener(listener_); }
 
   std::string Write(const std::string& name, const std::string& bytes) {
     std::string path = (dir_ / name).string();
@@ -45,7 +40,9 @@ class AssetLoading : public ::testing::Test {
     return false;
   }
 
-  std::filesystem::path dir_;
+  // A folder of this run's own: two builds testing at once on one machine must not share it.
+  testing_support::ScratchDir scratch_{"assets"};
+  const std::filesystem::path dir_ = scratch_.path();
   Log::ListenerId listener_;
   std::vector<std::string> errors_;
   SdlAssetLoader loader_;
