@@ -79,6 +79,20 @@ TEST_F(SceneStatsTest, TheTitlesButtonOpensItAndEscapeClosesItWithoutTheQuitQues
   EXPECT_FALSE(Shown("SceneStats"));
 }
 
+// Once the start is tapped the title is on its way into a round: neither a tap nor S opens the statistics over it.
+TEST_F(SceneStatsTest, NothingOpensItWhileTheTitleStartsARound) {
+  TapAndStep("SceneTitle/TapToStart", 2);
+  TapAndStep("StatsButton", 2);
+  Key(engine::Key::S);
+  EXPECT_FALSE(Shown("SceneStats"));
+  Step(150);
+  EXPECT_FALSE(Shown("SceneStats"));
+  ASSERT_EQ(Manager().CurrentScene, game::eSceneType::GAME);
+  GoTo(game::eSceneType::TITLE);
+  Step(30);
+  Open();  // back on the title, its controls take taps again
+}
+
 TEST_F(SceneStatsTest, TheFocusRingReachesItsButtonAndEnterOpensIt) {
   auto& navigator = *world().Root().GetComponentInChildren<engine::FocusNavigator>();
   const engine::PointerTarget* open = Find("StatsButton").GetComponent<engine::Button>();

@@ -1,5 +1,6 @@
 #include "frame/scenes/SceneTitle.h"
 
+#include "engine/core/CanvasGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,7 @@ void SceneTitle::Awake() {
 
 engine::Routine SceneTitle::Begin() {
   m_canTitleTransition = true;
+  SetControlsLive(true);
   if (auto* overlay = InstanceHolder<OverlayUI>::Instance()) {
     overlay->BackButtonAction = nullptr;
     overlay->SetBackButtonVisible(false);
@@ -63,6 +65,7 @@ void SceneTitle::SubscribeButtons() {
         .Take(1)
         .Subscribe([this](const engine::Unit&) {
           m_canTitleTransition = false;
+          SetControlsLive(false);
           SoundUtil::PlaySe(gamelib::SE::decision);
           StartRoutine(StartGame());
         })
@@ -73,11 +76,18 @@ void SceneTitle::SubscribeButtons() {
         .ThrottleFirstFrames(engine(), kPrivacyThrottleFrames)
         .Subscribe([this](const engine::Unit&) {
           auto* info = InstanceHolder<concent::GameSharedInfo>::Instance();
-          if (m_canTitleTransition && info)
-            gamelib::GameLibUtil::OpenPrivacyPolicyPage(engine().services(), info->Lang());
+          if (info) gamelib::GameLibUtil::OpenPrivacyPolicyPage(engine().services(), info->Lang());
         })
         .AddTo(Disposer());
   }
+}
+
+// On its way into the game the title takes no more taps, keys or focus presses on any of its controls (the
+// privacy policy, the statistics): what they open would cover the round that is starting.
+void SceneTitle::SetControlsLive(bool live) {
+  auto* group = gameObject().GetComponent<engine::CanvasGroup>();
+  if (!group) group = &gameObject().AddComponent<engine::CanvasGroup>();
+  group->interactable = live;
 }
 
 engine::Routine SceneTitle::StartGame() {

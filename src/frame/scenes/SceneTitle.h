@@ -28,6 +28,7 @@ class SceneTitle : public Scene {
 
  private:
   void SubscribeButtons();
+  void SetControlsLive(bool live);
   // The desktop's back key on the first screen: asks whether to quit the program.
   void AskToQuit();
   engine::Routine StartGame();
