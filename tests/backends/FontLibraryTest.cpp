@@ -8,11 +8,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/media/FontLibrary.h"
+#include "support/ScratchDir.h"
 
 namespace engine {
 namespace {
 
 // Fontconfig with a configuration that names no font at all, as FONTCONFIG_FILE pointing at an empty one gives.
+// Its files lie in a folder of this run's own: the two tests run at once, and one removing a shared
+// configuration under the other lets fontconfig fall back to the system's fonts.
 class NoFontconfigFonts : public ::testing::Test {
  protected:
   NoFontconfigFonts() {
@@ -26,13 +29,12 @@ class NoFontconfigFonts : public ::testing::Test {
   ~NoFontconfigFonts() override {
     Log::RemoveListener(listener_);
     ::unsetenv("FONTCONFIG_FILE");
-    std::filesystem::remove(config_);
-    std::filesystem::remove(notAFont_);
   }
 
   const std::string realFont_ = FontLibrary().File();  // what fontconfig finds before it is emptied
-  const std::string config_ = (std::filesystem::path(::testing::TempDir()) / "no-fonts.conf").string();
-  const std::string notAFont_ = (std::filesystem::path(::testing::TempDir()) / "not-a-font.ttf").string();
+  testing_support::ScratchDir scratch_{"fonts"};
+  const std::string config_ = (scratch_.path() / "no-fonts.conf").string();
+  const std::string notAFont_ = (scratch_.path() / "not-a-font.ttf").string();
   const std::string missing_ = "/nonexistent/numbrook-font.ttf";
   Log::ListenerId listener_;
   std::vector<std::string> lines_;
