@@ -47,6 +47,7 @@ void MyShip::Start() {
   OnInit();
   Create(data);
   m_normaCount = kNorma;
+  m_hits = 0;
   m_shotInterval = 0;
   ExplosionType = Explosion::ERangeType::Sphere;
   ShowNorma();
@@ -129,6 +130,7 @@ void MyShip::FireWhenDue() {
 }
 
 void MyShip::HealShoRemaining() {
+  ++m_hits;
   m_normaCount = std::max(0, m_normaCount - 1);
   m_shotRemaining = std::min(m_shotRemaining + kGaugePerHit, kGaugeMax);
   ShowNorma();

@@ -46,12 +46,15 @@ class MyShip : public CharacterBase {
   void HealShoRemaining();
 
   int NormaCount() const { return m_normaCount; }
+  // Explosion hits on enemies this stage: the norma counts them down, and they go on counting past it.
+  int HitCount() const { return m_hits; }
   float ShotRemaining() const { return m_shotRemaining; }
   engine::Vec3 Velocity() const { return m_moveVelocity; }
   engine::Vec3 DragDirection() const { return m_inputDragDirection; }
 
  protected:
   int m_normaCount = kNorma;
+  int m_hits = 0;
   double m_shotInterval = 0;  // seconds to the next shot, summed in doubles like the engine's own waits
   float m_shotRemaining = kGaugeMax;
   gamelib::State<EInputState> m_inputState;

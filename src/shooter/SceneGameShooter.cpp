@@ -40,6 +40,7 @@ engine::Routine SceneGameShooter::Begin() {
   m_castleFallen = false;
   Freeze(false);
   engine::SetShown(m_resultObj, false);
+  SetSwitchShown(true);
   InstallExitQuestion(game::eSceneType::SELECT);
   BuildField();
   StartStage();
@@ -119,12 +120,18 @@ void SceneGameShooter::UICommandSwitch() {
   ship->ExplosionType = next[static_cast<int>(ship->ExplosionType)];
 }
 
+// The range only matters while the stage plays; gone from the result, it leaves the keyboard's focus to RETRY.
+void SceneGameShooter::SetSwitchShown(bool shown) {
+  if (auto* button = m_switchButton.Get()) engine::SetShown(&button->gameObject(), shown);
+}
+
 // The field runs on game time: with none passing, nothing on it moves, fires, spawns or fades.
 void SceneGameShooter::Freeze(bool frozen) { engine().SetTimeScale(frozen ? 0 : 1); }
 
 void SceneGameShooter::Finish(bool cleared) {
   FinishRound();
   Freeze(true);
+  SetSwitchShown(false);
   engine::Log::Info(cleared ? "stage:end cleared" : "stage:end lost");
   game::GameSound::PlayFinish();
   ShowResult(cleared);
@@ -137,6 +144,8 @@ void SceneGameShooter::ShowResult(bool cleared) {
   auto* texts = InstanceHolder<concent::TextDatabase>::Required();
   const char* key = cleared ? "SHOOTER_CLEAR" : "SHOOTER_LOST";
   engine::SetText(m_resultTitle, texts ? texts->GetText(key) : key);
+  auto* ship = InstanceHolder<MyShip>::Instance();
+  engine::SetText(m_resultHits, std::to_string(ship ? ship->HitCount() : 0));
   engine::SetText(m_resultDestroyed, std::to_string(enemies ? enemies->DestroyedCount() : 0));
   engine::SetText(m_resultTime, FormatClock(PlayTime()));
   engine::SetShown(m_resultObj, true);

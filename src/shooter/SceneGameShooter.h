@@ -37,6 +37,7 @@ class SceneGameShooter : public game::GameScene {
   engine::Ref<engine::Button> m_switchButton;
   engine::Ref<engine::GameObject> m_resultObj;
   engine::Ref<engine::Text> m_resultTitle;
+  engine::Ref<engine::Text> m_resultHits;
   engine::Ref<engine::Text> m_resultDestroyed;
   engine::Ref<engine::Text> m_resultTime;
   engine::Ref<engine::Button> m_retryButton;
@@ -62,6 +63,7 @@ class SceneGameShooter : public game::GameScene {
   void SubscribeControls();
   void OnKey(engine::Key key);
   void Freeze(bool frozen);
+  void SetSwitchShown(bool shown);
   void Finish(bool cleared);
   void ShowResult(bool cleared);
   // Keeps the stage in the play history: its outcome, time, castle and enemies destroyed.

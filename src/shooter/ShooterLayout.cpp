@@ -10,6 +10,7 @@
 #include "results/NewBestMark.h"
 #include "results/ResultLayout.h"
 #include "shooter/FieldCamera.h"
+#include "shooter/RangeSwitchFace.h"
 #include "shooter/SceneGameShooter.h"
 #include "shooter/ShooterField.h"
 
@@ -34,6 +35,7 @@ using engine::RectTransform;
 constexpr Color kGround = Color::Rgb(28, 58, 44);
 constexpr Color kHudPanel = Color::Rgb(236, 240, 248);
 constexpr Color kHudCaption = Color::Rgb(90, 100, 130);
+constexpr Color kRangeIcon = Color::Rgb(255, 140, 60);
 constexpr float kHudTop = style::kBannerBand + 10;
 constexpr float kHudHeight = 130;
 
@@ -57,29 +59,54 @@ ShooterLabels BuildHud(GameObject& root) {
           &MakeReading(hud, "Norma", "NORMA", "SHOOTER_NORMA", 760)};
 }
 
+// A caption on the left and its value on the right, one row of the result.
+engine::Text& MakeResultRow(GameObject& result, const std::string& name, const std::string& caption,
+                            const std::string& captionKey, float y) {
+  Localize(MakeLabel(result, name + "Caption", caption, RectTransform::Box({0, 0}, {300, y}, {540, 70}),
+                     style::kSmallSize, style::kMutedText),
+           captionKey);
+  return MakeBoldLabel(result, name, "0", RectTransform::Box({1, 0}, {-170, y}, {300, 80}), style::kBodySize,
+                       style::kText);
+}
+
+// RETRY takes the left half of the button row; the right half is left for a button beside it.
 void BuildResult(GameObject& root, SceneGameShooter& scene) {
-  GameObject& result = MakePanel(root, "ResultObj", RectTransform::Box({0.5f, 0}, {0, 560}, {900, 780}, {0.5f, 0}),
+  GameObject& result = MakePanel(root, "ResultObj", RectTransform::Box({0.5f, 0}, {0, 520}, {900, 880}, {0.5f, 0}),
                                  Color::Rgb(8, 12, 28, 0.85f), style::kCorner);
   scene.m_resultTitle = &MakeBoldLabel(result, "ResultTitle", "", RectTransform::Box({0.5f, 0}, {0, 100}, {860, 120}),
                                        style::kHeadingSize, style::kAccent);
-  Localize(MakeLabel(result, "DestroyedCaption", "ENEMIES DESTROYED", RectTransform::Box({0, 0}, {280, 230}, {520, 70}),
-                     style::kSmallSize, style::kMutedText),
-           "SHOOTER_DESTROYED");
-  scene.m_resultDestroyed =
-      &MakeBoldLabel(result, "ResultDestroyed", "0", RectTransform::Box({1, 0}, {-160, 230}, {240, 80}),
-                     style::kBodySize, style::kText);
-  Localize(MakeLabel(result, "TimeCaption", "TIME", RectTransform::Box({0, 0}, {280, 330}, {520, 70}),
-                     style::kSmallSize, style::kMutedText),
-           "GAME_TIME");
-  scene.m_resultTime =
-      &MakeBoldLabel(result, "ResultTime", "00:00:000", RectTransform::Box({1, 0}, {-170, 330}, {300, 80}),
-                     style::kBodySize, style::kText);
-  scene.m_newBest = &concent::BuildNewBestLabel(result, RectTransform::Box({0.5f, 0}, {0, 470}, {800, 110}));
-  scene.m_retryButton = &MakeButton(result, "RetryButton", "RETRY", RectTransform::Box({0.5f, 0}, {0, 640}, {420, 130}),
-                                    style::kButton, style::kBodySize);
+  scene.m_resultHits = &MakeResultRow(result, "ResultHits", "HITS", "SHOOTER_HITS", 230);
+  scene.m_resultDestroyed = &MakeResultRow(result, "ResultDestroyed", "ENEMIES DESTROYED", "SHOOTER_DESTROYED", 330);
+  scene.m_resultTime = &MakeResultRow(result, "ResultTime", "TIME", "GAME_TIME", 430);
+  scene.m_newBest = &concent::BuildNewBestLabel(result, RectTransform::Box({0.5f, 0}, {0, 570}, {800, 110}));
+  scene.m_retryButton =
+      &MakeButton(result, "RetryButton", "RETRY", RectTransform::Box({0.5f, 0}, {-210, 750}, {380, 130}),
+                  style::kButton, style::kBodySize);
   Localize(LabelOf(*scene.m_retryButton.Get()), "PUZZLE_RETRY");
+  scene.m_retryButton->firstFocus = true;  // Enter retries
   result.SetActive(false);
   scene.m_resultObj = &result;
+}
+
+// The range switch: its caption, and an icon of the shape the explosions have now (a circle, a bar across
+// the field, a bar along it), drawn as the range is on the field.
+engine::Button& BuildRangeSwitch(GameObject& root) {
+  engine::Button& button =
+      MakeButton(root, "SwitchButton", "RANGE", RectTransform::Box({0, 0}, {180, 1680}, {300, 110}), style::kPanel,
+                 style::kSmallSize);
+  engine::Text& label = Localize(LabelOf(button), "SHOOTER_RANGE");
+  label.gameObject().rect = RectTransform::Box({0, 0.5f}, {105, 0}, {190, 110});
+  GameObject& iconBox = button.gameObject().AddChild("RangeIcon");
+  iconBox.rect = RectTransform::Box({1, 0.5f}, {-60, 0}, {96, 96});
+  auto& face = button.gameObject().AddComponent<RangeSwitchFace>();
+  const engine::Vec2 sizes[] = {{56, 56}, {88, 24}, {24, 88}};
+  const char* names[] = {"Sphere", "BoxHolizontal", "BoxVirtical"};
+  for (size_t i = 0; i < face.icons.size(); ++i) {
+    GameObject& icon = MakePanel(iconBox, names[i], RectTransform::Box({0.5f, 0.5f}, {0, 0}, sizes[i]), kRangeIcon,
+                                 sizes[i].x == sizes[i].y ? sizes[i].x / 2 : 8);
+    face.icons[i] = &icon;
+  }
+  return button;
 }
 
 }  // namespace
@@ -92,9 +119,7 @@ SceneGameShooter& BuildShooter(GameObject& screens, const std::string& stageFile
   scene.m_fieldRoot = &fieldRoot;
   scene.m_fieldPrefab = ShooterFieldTemplate(BuildHud(root));
   scene.m_stageFile = stageFile;
-  scene.m_switchButton = &MakeButton(root, "SwitchButton", "RANGE", RectTransform::Box({0, 0}, {150, 1680}, {240, 100}),
-                                     style::kPanel, style::kSmallSize);
-  Localize(LabelOf(*scene.m_switchButton.Get()), "SHOOTER_RANGE");
+  scene.m_switchButton = &BuildRangeSwitch(root);
   BuildHelpButton(root, RectTransform::Box({1, 0}, {-40, 1660}, {100, 100}, {1, 0}));
   scene.m_pauseObj =
       &MakePause(root, {-90, kHudTop + kHudHeight / 2}, scene.m_pauseButton, [&scene] { scene.OnPauseButton(); });

@@ -148,6 +148,7 @@ void TextDatabase::AddScreenTexts() {
   Add("SHOOTER_SHOT", "SHOT", "弾");
   Add("SHOOTER_NORMA", "NORMA", "ノルマ");
   Add("SHOOTER_RANGE", "RANGE", "範囲");
+  Add("SHOOTER_HITS", "HITS", "ヒット数");
   Add("SHOOTER_DESTROYED", "ENEMIES DESTROYED", "撃墜数");
   Add("SHOOTER_CLEAR", "STAGE CLEAR", "ステージクリア");
   Add("SHOOTER_LOST", "CASTLE LOST", "城が落ちた");
@@ -174,10 +175,20 @@ void TextDatabase::AddScreenTexts() {
       "ピースを空いたマスへ動かして絵を完成させよう。少ない手数ほど良い。\n\n"
       "キー: 矢印で空きマスの隣のピースを動かす、Escape で終了。");
   Add("HELP_SHOOTER",
-      "Steer your ship and shoot down the enemies before they reach the castle; the stage is lost when the "
-      "castle falls.\n\nKeys: the arrows or WASD steer, Escape leaves.",
-      "自機を動かして、城にたどり着く前に敵を撃ち落とそう。城が落ちるとステージ失敗。\n\n"
-      "キー: 矢印か WASD で移動、Escape で終了。");
+      "Drag to steer your ship; it fires by itself. Shots burst on enemies or at the end of their flight, and every "
+      "enemy in a burst takes a hit: 20 hits destroy it.\n\n"
+      "NORMA: hits still to land; at 0 the stage is cleared.\n"
+      "CASTLE: each enemy that reaches it takes 10; at 0 the stage is lost.\n"
+      "SHOT: the shot gauge, refilled with time and hits.\n"
+      "RANGE or X: the burst's shape: circle, wide bar, tall bar.\n"
+      "Keys: arrows or WASD steer, P pauses, R retries, Escape leaves.",
+      "画面をドラッグして自機を動かそう。弾は自動で撃つ。弾は敵に当たるか一定の距離を飛ぶと爆発し、"
+      "爆風の中の敵それぞれに1ヒット。20ヒットで撃墜。\n\n"
+      "ノルマ: 残りのヒット数。0でステージクリア。\n"
+      "城: 城の耐久力。敵がたどり着くたびに10減り、0でステージ失敗。\n"
+      "弾: 弾ゲージ。時間とヒットで回復する。\n"
+      "範囲 / X: 爆風の形。円、横長、縦長の順に切り替わる。\n"
+      "キー: 矢印か WASD で移動、P で一時停止、R でやり直し、Escape で終了。");
   Add("NOTICE_NO_BROWSER", "No web browser found", "Webブラウザが見つかりません");
   Add("NOTICE_NO_INSTAGRAM", "Sharing to Instagram is not available here", "ここではInstagramに共有できません");
 }

@@ -1,14 +1,27 @@
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/layout/AppLayout.h"
+#include "engine/core/PointerTarget.h"
+#include "engine/media/FontLibrary.h"
+#include "engine/media/LineBreaker.h"
+#include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/FocusNavigator.h"
 #include "frame/SceneManager.h"
 #include "library/InstanceHolder.h"
 #include "shooter/Catsle.h"
 #include "shooter/Enemy.h"
+#include "shooter/EnemyManager.h"
 #include "shooter/MyShip.h"
+#include "shooter/ObjectManager.h"
 #include "shooter/SceneGameShooter.h"
 #include "support/EngineFixture.h"
 
@@ -42,6 +55,52 @@ class StageScreenTest : public testing_support::EngineFixture {
 
  protected:
   engine::Vec3 FirstEnemyAt() { return Find("Zako03").Position(); }
+  // The one icon the range switch shows.
+  std::string ShownRangeIcon() {
+    std::string shown;
+    for (const auto& icon : Find("SwitchButton/RangeIcon").Children())
+      if (icon->ActiveInHierarchy()) shown += (shown.empty() ? "" : "+") + icon->Name();
+    return shown;
+  }
+  void PressKey(engine::Key key) {
+    eng->QueueKey({key, true});
+    eng->QueueKey({key, false});
+    Step();
+  }
+  // Adds to `overflows` each shown label below `root` whose text runs past its box.
+  void CheckFit(engine::FontLibrary& fonts, const engine::GameObject& root, const std::string& moment,
+                std::vector<std::string>& overflows) {
+    int checked = 0;
+    Walk(root, [&](const engine::GameObject& o) {
+      const auto* label = o.GetComponent<engine::Text>();
+      if (!label || !o.ActiveInHierarchy() || label->text.empty()) return;
+      ++checked;
+      const engine::RectF box = o.WorldRect();
+      TTF_Font* font = fonts.Get(static_cast<int>(std::lround(label->style.size)), label->style.bold);
+      ASSERT_NE(font, nullptr);
+      const auto lines = engine::LineBreaker::Break(font, label->text, label->style.wrap ? static_cast<int>(box.w) : 0);
+      int widest = 0;
+      for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        widest = std::max(widest, w);
+      }
+      const int tall = static_cast<int>(lines.size()) * TTF_FontLineSkip(font);
+      if (static_cast<float>(widest) > box.w || static_cast<float>(tall) > box.h)
+        overflows.push_back(moment + " " + o.Name() + ": " + std::to_string(widest) + "x" + std::to_string(tall) +
+                            " in " + std::to_string(static_cast<int>(box.w)) + "x" +
+                            std::to_string(static_cast<int>(box.h)));
+    });
+    EXPECT_GT(checked, 0) << moment;
+  }
+  static void Walk(const engine::GameObject& o, const std::function<void(const engine::GameObject&)>& visit) {
+    visit(o);
+    for (const auto& child : o.Children()) Walk(*child, visit);
+  }
+  static bool IsFocused(const engine::FocusNavigator& navigator, const std::string& name) {
+    const engine::PointerTarget* focused = navigator.Focused();
+    return navigator.RingShown() && focused && focused->gameObject().Name() == name;
+  }
 
   SceneGameShooter* scene = nullptr;
 };
@@ -150,19 +209,83 @@ TEST_F(StageScreenTest, NormaOrCastleEndsTheStageWithItsResult) {
   }
 }
 
-TEST_F(StageScreenTest, RangeSwitchCyclesTheExplosionShapeOnTheButtonAndTheKey) {
+TEST_F(StageScreenTest, RangeSwitchCyclesTheExplosionShapeAndItsFaceOnTheButtonAndTheKey) {
   using R = stg01::Explosion::ERangeType;
   Step(30);
-  const R expected[] = {R::BoxHolizontal, R::BoxVirtical, R::Sphere};
-  for (R range : expected) {
+  EXPECT_EQ(ShownRangeIcon(), "Sphere");
+  const std::pair<R, std::string> expected[] = {
+      {R::BoxHolizontal, "BoxHolizontal"}, {R::BoxVirtical, "BoxVirtical"}, {R::Sphere, "Sphere"}};
+  for (const auto& [range, icon] : expected) {
     Tap(Find("SwitchButton"));
     Step(21);  // one click per 20 frames
     EXPECT_EQ(Ship().ExplosionType, range);
+    EXPECT_EQ(ShownRangeIcon(), icon);
   }
   eng->QueueKey({engine::Key::X, true});
   eng->QueueKey({engine::Key::X, false});
   Step();
   EXPECT_EQ(Ship().ExplosionType, R::BoxHolizontal);
+  EXPECT_EQ(ShownRangeIcon(), "BoxHolizontal");
+}
+
+// Hits are what the norma counts; a kill takes an enemy's 20 of them. Enemies placed far up the field, where
+// no shot of the ship reaches them yet, take exactly the hits the test lands.
+TEST_F(StageScreenTest, TheResultShowsTheStagesHitsAndKills) {
+  struct Case {
+    std::vector<int> hitsPerEnemy;
+    bool castleFalls;
+    std::string title, hits, kills;
+  } cases[] = {
+      {{20, 20, 20, 20, 20}, false, "STAGE CLEAR", "100", "5"},
+      {{20, 7}, true, "CASTLE LOST", "27", "1"},
+  };
+  engine::GameObject& burst = world().CreateObject("Burst");
+  burst.tag = "Explosion";
+  burst.SetActive(false);  // no contact of its own: only the hits the test hands over
+  auto& burstCollider = burst.AddComponent<engine::Collider>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    Step(30);
+    auto& objects = *InstanceHolder<stg01::ObjectManager>::Instance();
+    auto& enemies = *InstanceHolder<stg01::EnemyManager>::Instance();
+    for (size_t i = 0; i < c.hitsPerEnemy.size(); ++i) {
+      objects.CreateEnemy(0, -30 + 12.f * static_cast<float>(i), 90);
+      stg01::Enemy* enemy = enemies.ActiveEnemies().back().Get();
+      for (int hit = 0; hit < c.hitsPerEnemy[i]; ++hit) enemy->OnTriggerEnter(burstCollider);
+    }
+    if (c.castleFalls) Castle().OnDamage(stg01::Catsle::kMaxHP);
+    Step();
+    ASSERT_EQ(scene->GameState(), State::FINISH);
+    EXPECT_EQ(TextOf("ResultTitle"), c.title);
+    EXPECT_EQ(TextOf("ResultObj/ResultHits"), c.hits);
+    EXPECT_EQ(TextOf("ResultObj/ResultDestroyed"), c.kills);
+    Tap(Find("RetryButton"));
+    ASSERT_TRUE(StepUntil([&] { return scene->GameState() == State::PLAY; }));
+  }
+}
+
+// Enter presses RETRY on the result, whether the keyboard's focus was nowhere or on the range switch, which the
+// result takes away.
+TEST_F(StageScreenTest, TheFocusRingRetriesFromTheResult) {
+  auto* navigator = world().Root().GetComponentInChildren<engine::FocusNavigator>();
+  ASSERT_NE(navigator, nullptr);
+  for (bool ringOnSwitch : {false, true}) {
+    SCOPED_TRACE(ringOnSwitch ? "ring on RANGE" : "no ring");
+    Step(30);
+    for (int i = 0; ringOnSwitch && i < 10 && !IsFocused(*navigator, "SwitchButton"); ++i) PressKey(engine::Key::Tab);
+    ASSERT_EQ(IsFocused(*navigator, "SwitchButton"), ringOnSwitch);
+    Castle().OnDamage(stg01::Catsle::kMaxHP);
+    Step(2);
+    ASSERT_EQ(scene->GameState(), State::FINISH);
+    EXPECT_FALSE(Shown("SwitchButton"));
+    if (ringOnSwitch) {
+      EXPECT_TRUE(IsFocused(*navigator, "RetryButton"));
+    }
+    PressKey(engine::Key::Return);
+    ASSERT_TRUE(StepUntil([&] { return scene->GameState() == State::PLAY; }));
+    EXPECT_TRUE(Shown("SwitchButton"));
+    EXPECT_EQ(Castle().HP, stg01::Catsle::kMaxHP);
+  }
 }
 
 TEST_F(StageScreenTest, LabelsShowTheCastleTheGaugeAndTheNorma) {
@@ -173,6 +296,34 @@ TEST_F(StageScreenTest, LabelsShowTheCastleTheGaugeAndTheNorma) {
   Ship().HealShoRemaining();
   Step();
   EXPECT_EQ(TextOf("Norma"), "99");
+}
+
+// Every label the shooter shows, in play, on its result and in its how-to-play, in both languages: each line
+// as wide as its box at most, and all its lines as tall.
+TEST_F(StageScreenTest, EveryTextFitsItsBoxInBothLanguages) {
+  engine::FontLibrary fonts;
+  std::vector<std::string> overflows;
+  auto check = [&](const std::string& root, const std::string& moment) {
+    CheckFit(fonts, Find(root), moment, overflows);
+  };
+  for (int lang : {10, 22}) {
+    SCOPED_TRACE(lang);
+    if (lang != 10) {
+      MakeEngine(lang);
+      Start("");
+    }
+    Step(30);
+    check("SceneGameShooter", "play");
+    PressKey(engine::Key::F1);
+    ASSERT_TRUE(Shown("HowToPlayPanel"));
+    check("HowToPlay", "help");
+    PressKey(engine::Key::Escape);
+    Castle().OnDamage(stg01::Catsle::kMaxHP);
+    Step();
+    ASSERT_EQ(scene->GameState(), State::FINISH);
+    check("ResultObj", "result");
+  }
+  EXPECT_TRUE(overflows.empty()) << testing::PrintToString(overflows);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -124,6 +125,22 @@ TEST_F(TextDatabaseTest, CreditKeepsItsSectionsAndEntries) {
   EXPECT_EQ(headings, (std::vector<std::string>{"■アイコン", "■フォント", "■サウンド"}));
   EXPECT_EQ(entries, 3u);
   EXPECT_NE(credit.find("・「IPAフォント」様"), std::string::npos) << "the font that draws every text";
+}
+
+// A new player reads the shooter's counters by their captions: its how-to-play gives each one a line of its own,
+// starting with the caption as the screen shows it, in either language.
+TEST_F(TextDatabaseTest, TheShootersHelpExplainsEachCounterByItsCaption) {
+  for (int lang : {kEnglish, kJapanese}) {
+    info->SetLang(lang);
+    const std::vector<std::string> help = Lines(database->GetText("HELP_SHOOTER"));
+    for (const char* caption : {"SHOOTER_NORMA", "SHOOTER_CASTLE", "SHOOTER_SHOT", "SHOOTER_RANGE"}) {
+      const std::string shown = database->GetText(caption);
+      const bool explained = std::any_of(help.begin(), help.end(), [&](const std::string& line) {
+        return line.rfind(shown + ":", 0) == 0 || line.rfind(shown + " ", 0) == 0;
+      });
+      EXPECT_TRUE(explained) << caption << " (" << shown << ") in language " << lang;
+    }
+  }
 }
 
 }  // namespace

@@ -60,7 +60,15 @@ const char* const kKeys[] = {"SYSTEM_OK",
                              "HELP_QUIZ",
                              "HELP_CARDS",
                              "HELP_PUZZLE",
-                             "HELP_SHOOTER"};
+                             "HELP_SHOOTER",
+                             "SHOOTER_CASTLE",
+                             "SHOOTER_SHOT",
+                             "SHOOTER_NORMA",
+                             "SHOOTER_RANGE",
+                             "SHOOTER_HITS",
+                             "SHOOTER_DESTROYED",
+                             "SHOOTER_CLEAR",
+                             "SHOOTER_LOST"};
 
 using TextGlyphTest = TextFixture;
 
