@@ -57,7 +57,7 @@ void BuildPageChoice(GameObject& card, concent::SceneStats& stats) {
     const GameEntry* game = GameTable::Find(page.game);
     const auto* text = gamelib::InstanceHolder<concent::TextDatabase>::Instance();
     if (!game || !text) return BoardTitle("numbrook_ranking." + page.game + "." + page.mode);
-    const std::string name = text->GetText(game->kind.labelKey);
+    std::string name = text->GetText(game->kind.labelKey);
     if (page.mode == "NORMAL") return name;
     if (game->kind.boards == concent::eScoreBoards::NONE) return name + "  ·  " + page.mode;
     return BoardTitle("numbrook_ranking." + page.game + "." + page.mode);
