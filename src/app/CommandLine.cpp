@@ -10,6 +10,7 @@
 
 #include "app/GameTable.h"
 #include "engine/core/Format.h"
+#include "puzzle/PuzzleChoice.h"
 
 namespace app {
 
@@ -86,6 +87,10 @@ const std::map<std::string, Setter>& ValueFlags() {
        [](CommandLine& c, const std::string& v) {
          c.stage = v;
          return !v.empty();
+       }},
+      {"--puzzle-size",
+       [](CommandLine& c, const std::string& v) {
+         return ParseNumber(v, c.puzzleSize) && slide::PuzzleChoice::IsSide(c.puzzleSize);
        }},
   };
   return flags;
@@ -201,6 +206,8 @@ const char* UsagePattern() {
          "                     or LANG\n"
          "  --assets DIR       read every asset (sounds, scripts, configuration) from DIR\n"
          "  --stage FILE       play the Lua stage script in FILE (with --game {2})\n"
+         "  --puzzle-size N    the slide puzzle's board of N x N pieces: 3, 4 or 5 (else\n"
+         "                     the one last picked on the mode screen, at first 3)\n"
          "  --log FILE         append every log line to FILE\n"
          "  --verbose          show every log line on the terminal, not only the warnings\n"
          "                     and errors a player can act on\n"
@@ -218,6 +225,7 @@ const char* UsagePattern() {
          "  + - * /            the quiz's operators (main keys or keypad)\n"
          "  P                  pause the quiz or the shooter\n"
          "  arrows             the slide puzzle: slide the piece on that side of the gap\n"
+         "  U, hold V          the slide puzzle: undo a move, see the whole picture\n"
          "  arrows, WASD       the shooter: steer the ship; X switches the explosions\n"
          "                     between a circle and a bar\n"
          "  F1                 how to play\n"

@@ -26,7 +26,8 @@ struct CommandLine {
   bool fullscreen = false;
   bool verbose = false;  // every log line on stderr, not only what a player needs to see
   std::string assets;
-  std::string stage;  // a stage script file to play instead of the stage's own (shooter only)
+  std::string stage;   // a stage script file to play instead of the stage's own (shooter only)
+  int puzzleSize = 0;  // the slide puzzle's side for this run; 0: the one last picked
   bool version = false;
   bool help = false;
   std::optional<std::string> calc;  // `numbrook calc EXPRESSION`

@@ -23,6 +23,10 @@ struct GameEntry {
   // Builds the game's screen under `screens`, inactive; `stage` is the command line's stage script, if any.
   game::GameScene& (*build)(engine::GameObject& screens, const std::string& stage);
   bool playsStageFiles = false;  // takes --stage
+  // Builds the game's own choices on the mode-select screen under `screen`, in place of the difficulty and mode
+  // cards, which are `height` tall: `top` is the first one's top edge and `step` the distance to the next one's.
+  // None: the game shows those cards.
+  engine::GameObject& (*buildSetup)(engine::GameObject& screen, float top, float step, float height) = nullptr;
 };
 
 // The one list of the games: the command line, the mode-select screen, the GAME slot, the leaderboards and the

@@ -5,7 +5,7 @@
 namespace slide {
 
 engine::Routine QuestionAsset::Load(engine::Resources& resources) {
-  QuestionImage = resources.LoadPicture(kImagePath);
+  QuestionImage = resources.LoadPicture(m_imagePath);
   co_return;
 }
 

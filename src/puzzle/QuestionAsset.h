@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/render/Picture.h"
 #include "engine/routines/Routine.h"
 
@@ -9,12 +12,14 @@ class Resources;
 
 namespace slide {
 
-// A question: its numbers and pictures. Every question shows the same picture for now.
+// A question: its numbers and pictures. Every question shows the picture at `imagePath`, the standard one
+// unless the board's face is another.
 class QuestionAsset {
  public:
   static constexpr const char* kImagePath = "Image/D4_Nt6aVUAAxtoa";
 
-  QuestionAsset(int packNo, int questionNo) : PackNo(packNo), QuestionNo(questionNo) {}
+  QuestionAsset(int packNo, int questionNo, std::string imagePath = kImagePath)
+      : PackNo(packNo), QuestionNo(questionNo), m_imagePath(std::move(imagePath)) {}
 
   engine::Routine Load(engine::Resources& resources);
 
@@ -24,6 +29,9 @@ class QuestionAsset {
   engine::PicturePtr AnswerImage;
   engine::PicturePtr HintImage;
   engine::PicturePtr NoticeImage;
+
+ private:
+  std::string m_imagePath;
 };
 
 }  // namespace slide

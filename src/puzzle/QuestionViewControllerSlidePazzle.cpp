@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "library/Tween.h"
+#include "puzzle/PuzzleChoice.h"
+#include "puzzle/PuzzleFaces.h"
 #include "sound/GameSound.h"
 
 namespace slide {
@@ -27,11 +29,14 @@ void QuestionViewControllerSlidePazzle::Start() {
   m_rectTransform = &gameObject();
   engine().input().KeyPressed().Subscribe([this](const engine::Key& key) { OnKey(key); }).AddTo(Owned());
   engine().input().ClaimArrows(*this);
+  if (auto* undo = m_undoButton.Get())
+    undo->OnClickAsObservable().Subscribe([this](const engine::Unit&) { PlayerUndo(); }).AddTo(Owned());
   StartRoutine(StartUp());
 }
 
-// An arrow slides the piece on that side of the gap into it, as a tap on that piece would.
+// An arrow slides the piece on that side of the gap into it, as a tap on that piece would; U takes a slide back.
 void QuestionViewControllerSlidePazzle::OnKey(engine::Key key) {
+  if (key == engine::Key::U && IsActiveAndEnabled()) PlayerUndo();
   const int dx = key == engine::Key::Left ? -1 : key == engine::Key::Right ? 1 : 0;
   // Rows count up from the bottom of the screen: the row above the gap is the next one up.
   const int dy = key == engine::Key::Up ? 1 : key == engine::Key::Down ? -1 : 0;
@@ -51,7 +56,9 @@ engine::Routine QuestionViewControllerSlidePazzle::StartUp() {
 }
 
 engine::Routine QuestionViewControllerSlidePazzle::SetUpBoard() {
-  QuestionAsset asset(1, 1);
+  const PuzzleChoice choice = PuzzleChoice::OfRun();
+  m_side = choice.side;
+  QuestionAsset asset(1, 1, PuzzleFaces::Path(choice.face, choice.side));
   co_await asset.Load(engine().resources());
   co_await Init(asset);
   StartRoutine(DoStartSequence());
@@ -60,13 +67,14 @@ engine::Routine QuestionViewControllerSlidePazzle::SetUpBoard() {
 engine::Routine QuestionViewControllerSlidePazzle::Begin() { co_await engine::NextFrame(); }
 
 engine::Routine QuestionViewControllerSlidePazzle::Init(QuestionAsset& assets) {
-  m_divNumX = 3;
-  m_divNumY = 3;
+  m_divNumX = static_cast<float>(m_side);
+  m_divNumY = static_cast<float>(m_side);
   IsCleared = false;
   IsEnableTouch = false;
   StopRoutine(m_slide);  // a slide of an earlier board would write into these cells
   m_sliding = false;
   m_moveCount = 0;
+  m_undo.clear();
   m_panelMetrics.assign(static_cast<size_t>(Columns() * Rows()), PanelInfo{});
   for (int x = 0; x < Columns(); ++x)
     for (int y = 0; y < Rows(); ++y)
@@ -82,6 +90,7 @@ engine::Routine QuestionViewControllerSlidePazzle::Init(QuestionAsset& assets) {
   const float viewH = view->rect.sizeDelta.y;
   if (!m_panelPrefab && !LoadPieceTemplate()) co_return;
   const engine::PicturePtr& image = assets.QuestionImage;
+  m_picture = image;
   if (!image) {
     engine::Log::Error("slide puzzle: no question image");
     co_return;
@@ -153,18 +162,36 @@ bool QuestionViewControllerSlidePazzle::MovePiece(PazzlePiece& obj, bool isPlayi
   if (!current) return false;
   PanelInfo* next = FindEmpty(obj);
   if (!next || m_sliding) return false;
-  if (isPlaying) {
-    m_sliding = true;
-    m_slide = StartRoutine(Slide(obj, *current, *next, std::move(onMoveEnd)));
-  } else {
-    Place(obj, *current, *next);
-    if (onMoveEnd) onMoveEnd();
-  }
+  if (isPlaying) return StartSlide(obj, SlideKind::PLAYER, std::move(onMoveEnd));
+  Place(obj, *current, *next);
+  if (onMoveEnd) onMoveEnd();
+  return true;
+}
+
+bool QuestionViewControllerSlidePazzle::Undo() {
+  if (!IsEnableTouch || IsCleared || m_sliding || m_undo.empty()) return false;
+  for (auto& cell : m_panelMetrics)
+    if (auto* piece = cell.piece.Get(); piece && piece->Index == m_undo.back())
+      return StartSlide(*piece, SlideKind::UNDO, {});
+  return false;
+}
+
+void QuestionViewControllerSlidePazzle::PlayerUndo() {
+  if (Undo()) game::GameSound::PlaySelect();
+}
+
+// The slid piece's only empty neighbour is the cell it came from, so sliding it again takes the slide back.
+bool QuestionViewControllerSlidePazzle::StartSlide(PazzlePiece& obj, SlideKind kind, std::function<void()> onMoveEnd) {
+  PanelInfo* current = FindPanel(obj);
+  PanelInfo* next = FindEmpty(obj);
+  if (!current || !next || m_sliding) return false;
+  m_sliding = true;
+  m_slide = StartRoutine(Slide(obj, *current, *next, kind, std::move(onMoveEnd)));
   return true;
 }
 
 engine::Routine QuestionViewControllerSlidePazzle::Slide(PazzlePiece& obj, PanelInfo& current, PanelInfo& next,
-                                                         std::function<void()> onMoveEnd) {
+                                                         SlideKind kind, std::function<void()> onMoveEnd) {
   engine::Ref<PazzlePiece> piece = &obj;
   const engine::Vec2 from = obj.Trn().rect.anchoredPosition;
   // Named before the co_await: GCC 12 destroys a temporary lambda with owning captures there twice.
@@ -176,7 +203,14 @@ engine::Routine QuestionViewControllerSlidePazzle::Slide(PazzlePiece& obj, Panel
   m_sliding = false;
   if (!piece) co_return;
   Place(obj, current, next);
+  if (kind == SlideKind::UNDO) {
+    // Back where it was before: no clear is checked, as the board was not cleared then either.
+    --m_moveCount;
+    m_undo.pop_back();
+    co_return;
+  }
   ++m_moveCount;
+  m_undo.push_back(obj.Index);
   CheckClear();
   if (onMoveEnd) onMoveEnd();
 }
@@ -259,6 +293,7 @@ engine::Routine QuestionViewControllerSlidePazzle::End() {
   // A slide still running would write into the cells of the board that replaces this one.
   StopRoutine(m_slide);
   m_sliding = false;
+  m_undo.clear();
   if (auto* hitArea = m_hitObjArea.Get())
     for (auto& child : hitArea->Children()) child->Destroy();
   if (auto* piece = removedPiece.Get()) piece->Trn().Destroy();

@@ -14,17 +14,16 @@
 #include "puzzle/QuestionAsset.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
-
-namespace engine {
 enum class Key;
-}
+}  // namespace engine
 
 namespace slide {
 
-// The slide puzzle board: a picture cut into cells, one piece taken off, the rest shuffled by legal slides.
-// Tapping a piece next to the empty cell slides it there; when all are home the missing piece comes back.
+// The slide puzzle board: a picture cut into cells (3 x 3, or the bigger side the player picked), one piece taken
+// off, the rest shuffled by legal slides. Tapping a piece next to the empty cell slides it there; when all are
+// home the missing piece comes back. The player's slides can be taken back one by one.
 class QuestionViewControllerSlidePazzle : public engine::Component {
  public:
   static constexpr const char* kPiecePath = "Prefab/UI/PazzlePiece";
@@ -37,6 +36,7 @@ class QuestionViewControllerSlidePazzle : public engine::Component {
   engine::Ref<engine::GameObject> m_gameClearEffect;
   engine::Ref<engine::GameObject> m_TouchMarkController;
   gamelib::ObjectTemplate m_panelPrefab;
+  engine::Ref<engine::Button> m_undoButton;
 
   bool IsCleared = false;
   // Taps reach the pieces only once the shuffle is over.
@@ -47,7 +47,8 @@ class QuestionViewControllerSlidePazzle : public engine::Component {
 
   // The first board: what runs when the component starts.
   engine::Routine StartUp();
-  // A new board after End: load the question, build it and shuffle it.
+  // A new board after End: load the question with the face of the run's choice, build it at the choice's side
+  // and shuffle it.
   engine::Routine SetUpBoard();
   engine::Routine Init(QuestionAsset& assets);
   engine::Routine DoStartSequence();
@@ -58,6 +59,9 @@ class QuestionViewControllerSlidePazzle : public engine::Component {
   PazzlePiece* CreatePiece(engine::GameObject& parent, float w, float h);
   void OnKey(engine::Key key);
   bool MovePiece(PazzlePiece& obj, bool isPlaying, std::function<void()> onMoveEnd);
+  // Slides the piece of the player's last slide that is not yet taken back into the cell it came from; false
+  // when there is none, a slide is running or the board is not in play.
+  bool Undo();
   PanelInfo* FindPanel(const PazzlePiece& obj);
   PanelInfo* FindEmpty(const PazzlePiece& obj);
   void CheckClear();
@@ -76,11 +80,17 @@ class QuestionViewControllerSlidePazzle : public engine::Component {
   int Columns() const { return static_cast<int>(m_divNumX); }
   int Rows() const { return static_cast<int>(m_divNumY); }
   bool IsSliding() const { return m_sliding; }
-  // Player's slides finished since the board was built.
+  // Player's slides finished since the board was built, less those taken back.
   int MoveCount() const { return m_moveCount; }
+  // The whole picture the pieces are cut from.
+  const engine::PicturePtr& Picture() const { return m_picture; }
 
  private:
-  engine::Routine Slide(PazzlePiece& obj, PanelInfo& current, PanelInfo& next, std::function<void()> onMoveEnd);
+  enum class SlideKind { PLAYER, UNDO };
+  bool StartSlide(PazzlePiece& obj, SlideKind kind, std::function<void()> onMoveEnd);
+  engine::Routine Slide(PazzlePiece& obj, PanelInfo& current, PanelInfo& next, SlideKind kind,
+                        std::function<void()> onMoveEnd);
+  void PlayerUndo();
   static void Place(PazzlePiece& piece, PanelInfo& from, PanelInfo& to);
   bool LoadPieceTemplate();
   void TakeOffOnePiece();
@@ -89,11 +99,15 @@ class QuestionViewControllerSlidePazzle : public engine::Component {
   std::vector<engine::RectF> m_hitAreaRects;
   float m_divNumX = 5;
   float m_divNumY = 5;
+  int m_side = 3;  // of the board being set up
   std::vector<PanelInfo> m_panelMetrics;
   // One move at a time, the shuffle's too: a move during the 0.2 s animation would aim at a cell still empty.
   bool m_sliding = false;
   engine::RoutineHandle m_slide;
   int m_moveCount = 0;
+  // The home index of the piece of each slide not taken back, the last one last.
+  std::vector<int> m_undo;
+  engine::PicturePtr m_picture;
 };
 
 }  // namespace slide

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/OverlayUI.h"
 #include "library/InstanceHolder.h"
+#include "puzzle/PuzzleChoice.h"
 #include "puzzle/QuestionViewControllerSlidePazzle.h"
 #include "results/HistoryManager.h"
 #include "results/RoundResult.h"
@@ -22,7 +26,10 @@ void SceneGamePuzzle::OnDestroy() { InstanceHolder<SceneGamePuzzle>::ClearInstan
 engine::Routine SceneGamePuzzle::Begin() {
   BeginRound();
   m_shownMoves = -1;
+  m_shownSeconds = -1;
   ShowMoves(0);
+  ShowTime();
+  engine::SetShown(m_playControls, true);
   if (auto* result = m_result.Get()) result->Hide();
   InstallExitQuestion(game::eSceneType::TITLE);
   SetBackButtonShown(true);
@@ -42,7 +49,9 @@ void SceneGamePuzzle::Update() {
   if (!puzzle) return;
   AddPlayTime();
   ShowMoves(puzzle->MoveCount());
+  ShowTime();
   FollowBoard(*puzzle);
+  ShowPeek(*puzzle);
 }
 
 void SceneGamePuzzle::FollowBoard(const QuestionViewControllerSlidePazzle& puzzle) {
@@ -56,14 +65,33 @@ void SceneGamePuzzle::ShowMoves(int moves) {
   if (auto* label = m_moveCount.Get()) label->text = std::to_string(moves);
 }
 
+// Whole seconds, so the label changes once a second.
+void SceneGamePuzzle::ShowTime() {
+  const int seconds = static_cast<int>(PlayTime());
+  if (seconds == m_shownSeconds) return;
+  m_shownSeconds = seconds;
+  // "mm:ss" of the result's clock.
+  if (auto* label = m_timeCount.Get()) label->text = FormatClock(seconds).substr(0, 5);
+}
+
+void SceneGamePuzzle::ShowPeek(const QuestionViewControllerSlidePazzle& puzzle) {
+  auto* peek = m_peek.Get();
+  if (!peek) return;
+  const bool held = (m_peekButton && m_peekButton->Held()) || engine().input().GetKey(engine::Key::V);
+  const bool shown = held && GameState() == game::eRoundState::PLAY && !puzzle.IsCleared;
+  if (shown) peek->texture = puzzle.Picture();
+  if (peek->gameObject().ActiveSelf() != shown) peek->gameObject().SetActive(shown);
+}
+
 void SceneGamePuzzle::OnCleared() {
   FinishRound();
   RecordHistory(false);
   game::GameSound::PlayFinish();
   if (auto* result = m_result.Get())
     result->Show({std::to_string(m_puzzle ? m_puzzle->MoveCount() : 0), FormatClock(PlayTime())});
-  // The play hint gives its place to the retry button.
+  // The play hint and the buttons give their place to the retry button.
   if (auto* hint = m_puzzle ? m_puzzle->m_gameStartEffect.Get() : nullptr) hint->SetActive(false);
+  engine::SetShown(m_playControls, false);
   if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
 }
 
@@ -76,6 +104,7 @@ void SceneGamePuzzle::RecordHistory(bool abandoned) {
                                   {.game = m_gameKind,
                                    .seconds = PlayTime(),
                                    .abandoned = abandoned,
+                                   .mode = PuzzleChoice::ModeName(m_puzzle ? m_puzzle->Columns() : 0),
                                    .done = result && !abandoned ? result->ExpectBest() : nullptr});
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,8 @@ struct RoundDetails {
   std::optional<double> seconds{};
   // Left by YES at the exit question: kept in the history, never a best.
   bool abandoned = false;
+  // The mode it was played in; empty: NORMAL, or the boards' choice for a game with boards per choice.
+  std::string mode{};
   std::vector<platform::QuizAnswer> answers{};
   std::optional<platform::ShooterOutcome> shooter{};
   // Hears once whether the round was stored and whether it was a best (the New best mark).

@@ -217,11 +217,13 @@ std::vector<ModeStats> SceneStats::Pages(const std::vector<ModeStats>& read, Gam
   std::vector<bool> taken(read.size(), false);
   for (const GameKind* game : games) {
     const std::size_t before = pages.size();
-    for (std::size_t i = 0; i < read.size(); ++i)
-      if (!taken[i] && read[i].game == game->name) {
-        pages.push_back(read[i]);
-        taken[i] = true;
-      }
+    // Its NORMAL page first, then its other modes (the puzzle's bigger boards) in the order read.
+    for (bool normal : {true, false})
+      for (std::size_t i = 0; i < read.size(); ++i)
+        if (!taken[i] && read[i].game == game->name && (read[i].mode == "NORMAL") == normal) {
+          pages.push_back(read[i]);
+          taken[i] = true;
+        }
     if (pages.size() == before) {
       ModeStats empty;
       empty.game = std::string(game->name);

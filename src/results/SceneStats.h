@@ -63,7 +63,7 @@ class SceneStats : public engine::Component {
   // The page on screen, once the history has been read.
   const platform::ModeStats* Page() const;
 
-  // One page per game and mode: the games' own in table order (a game without any: an empty NORMAL page),
+  // One page per game and mode: the games' own in table order, NORMAL first (a game without any: an empty NORMAL page),
   // then those of games not in the table.
   static std::vector<platform::ModeStats> Pages(const std::vector<platform::ModeStats>& read, GameKinds games);
   // The lines every game shows, and those of the game itself.

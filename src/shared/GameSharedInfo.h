@@ -17,6 +17,10 @@ class GameSharedInfo : public engine::Component {
   eGameDifficulty CurrentBoardDifficulty = eGameDifficulty::EASY;
   // The game the mode-select screen starts; the app sets it to the command line's game at start-up.
   const GameKind* PickedGame = nullptr;
+  // The slide puzzle's board: its side (3 is the standard board) and the face on its pieces. The puzzle's part
+  // of the mode-select screen loads the stored choice and the command line may give another side.
+  std::int32_t PuzzleSide = 3;
+  std::int32_t PuzzleFace = 0;
 
   void Awake() override;
 

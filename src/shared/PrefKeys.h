@@ -8,6 +8,8 @@ struct PrefKeys {
   static constexpr const char* INTERS_INTERVAL = "KEY_INTERS_INTERVAL";
   static constexpr const char* BGM_ON = "KEY_BGM_ON";
   static constexpr const char* SE_ON = "KEY_SE_ON";
+  static constexpr const char* PUZZLE_SIDE = "KEY_PUZZLE_SIDE";
+  static constexpr const char* PUZZLE_FACE = "KEY_PUZZLE_FACE";
 };
 
 }  // namespace concent

@@ -85,7 +85,8 @@ void TextDatabase::Init() {
       "計算クイズは難易度とモードを使いません。1回60秒です。");
   Add("SELECT_GAME_NOTE_CARDS", "The card game uses both difficulty and mode.",
       "カードゲームは難易度とモードの両方を使います。");
-  Add("SELECT_GAME_NOTE_PUZZLE", "The puzzle ignores difficulty and mode.", "パズルは難易度とモードを使いません。");
+  Add("SELECT_GAME_NOTE_PUZZLE", "The puzzle takes its own choices: the board's size and what its pieces show.",
+      "パズルは難易度とモードのかわりに、盤の大きさと絵柄を選びます。");
   Add("SELECT_GAME_NOTE_SHOOTER", "The shooter ignores difficulty and mode.",
       "射撃ゲームは難易度とモードを使いません。");
   Add("GAME_EXIT", "Do you want to exit a game?", "ゲームを終了しますか？");
@@ -130,6 +131,16 @@ void TextDatabase::AddScreenTexts() {
   Add("PUZZLE_HINT", "SLIDE A PIECE INTO THE GAP", "ピースを空いたマスへ動かそう");
   Add("PUZZLE_CLEAR", "CLEAR!", "クリア！");
   Add("PUZZLE_RETRY", "RETRY", "リトライ");
+  Add("PUZZLE_UNDO", "UNDO", "一手戻す");
+  Add("PUZZLE_PEEK", "PEEK", "見本");
+  Add("PUZZLE_SIZE_TITLE", "Board", "盤の大きさ");
+  Add("PUZZLE_SIZE_3", "3 × 3", "3 × 3");
+  Add("PUZZLE_SIZE_4", "4 × 4", "4 × 4");
+  Add("PUZZLE_SIZE_5", "5 × 5", "5 × 5");
+  Add("PUZZLE_FACE_TITLE", "Pieces", "絵柄");
+  Add("PUZZLE_FACE_LAKE", "Lake", "湖");
+  Add("PUZZLE_FACE_NIGHT", "Night", "夜の町");
+  Add("PUZZLE_FACE_NUMBERS", "1 2 3", "数字");
   // The results of every game: the New best mark and the card and puzzle rounds' lines.
   Add("RESULT_NEW_BEST", "New best!", "ベスト更新！");
   Add("RESULT_PREVIOUS_BEST", "Previous best", "前のベスト");
@@ -170,10 +181,12 @@ void TextDatabase::AddScreenTexts() {
       "盤面を消すとボーナス。モードで1回勝負か時間制かが決まる。\n\nキー: 矢印でカードを選び、Enter か Space "
       "でめくる、Escape で終了。");
   Add("HELP_PUZZLE",
-      "Slide the pieces into the gap until the picture is whole; fewer moves are better.\n\nKeys: the arrows "
-      "slide the piece next to the gap, Escape leaves.",
-      "ピースを空いたマスへ動かして絵を完成させよう。少ない手数ほど良い。\n\n"
-      "キー: 矢印で空きマスの隣のピースを動かす、Escape で終了。");
+      "Slide the pieces into the gap until the picture is whole; fewer moves are better. UNDO takes your last "
+      "move back, and the whole picture shows while PEEK is held.\n\nKeys: the arrows slide the piece next to "
+      "the gap, U undoes, hold V to peek, Escape leaves.",
+      "ピースを空いたマスへ動かして絵を完成させよう。少ない手数ほど良い。「一手戻す」で最後の一手を取り消し、"
+      "「見本」を押している間は完成した絵が見える。\n\n"
+      "キー: 矢印で空きマスの隣のピースを動かす、U で一手戻す、V を押している間は見本、Escape で終了。");
   Add("HELP_SHOOTER",
       "Drag to steer your ship; it fires by itself. Shots burst on enemies or at the end of their flight, and every "
       "enemy in a burst takes a hit: 20 hits destroy it.\n\n"

@@ -64,6 +64,8 @@ TEST(SdlEventTranslator, MapsTheKeysTheGamesUse) {
       {SDLK_SPACE, 0, Key::Space},
       {SDLK_RETURN, 0, Key::Return},
       {SDLK_KP_ENTER, 0, Key::Return},
+      {SDLK_u, 0, Key::U},
+      {SDLK_v, 0, Key::V},
       {SDLK_q, 0, Key::Other},
   };
   for (const Case& c : cases) EXPECT_EQ(SdlEventTranslator::MapKey(c.sym, c.mod), c.key) << SDL_GetKeyName(c.sym);

@@ -85,6 +85,10 @@ TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
                          "--stage " NUMBROOK_TEST_ASSETS "/Script/stg0101.lua",
                          "--game shooter --stage /nonexistent/stage.lua",
                          "--game shooter --stage " NUMBROOK_TEST_ASSETS "/Script",
+                         "--puzzle-size 2",
+                         "--puzzle-size 6",
+                         "--puzzle-size 4x4",
+                         "--puzzle-size",
                          "calc",
                          "stats --bogus",
                          "stats --db",
@@ -148,7 +152,7 @@ TEST(CommandLine, HelpAndVersionPrintOnStdoutAndExitZero) {
   const std::string help = RunNumbrook("--help").out;
   for (const char* option : {"--game", "--headless", "--automation", "--seed", "--dt", "--frames", "--prefs",
                              "--config", "--device-lang", "--log", "--screenshot", "--window", "--fullscreen",
-                             "--assets", "--stage", "--verbose", "-V, --version", "-h, --help"})
+                             "--assets", "--stage", "--puzzle-size", "--verbose", "-V, --version", "-h, --help"})
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 

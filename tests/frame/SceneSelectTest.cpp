@@ -187,7 +187,7 @@ TEST_F(GameRowTest, TheCommandLinesGameIsTheFirstPickAndStartingItKeepsItsScreen
   std::vector<bool> puzzleOnly(GameTable::All().size());
   puzzleOnly.at(GameTable::Find("puzzle") - GameTable::All().data()) = true;
   EXPECT_EQ(Selected("Game"), puzzleOnly);
-  EXPECT_EQ(Note(), "The puzzle ignores difficulty and mode.");
+  EXPECT_EQ(Note(), "The puzzle takes its own choices: the board's size and what its pieces show.");
   game::Scene* built = Manager().GetScene(eSceneType::GAME);
   TapAndStep("SceneSelect/GameStartButton");
   EXPECT_TRUE(Shown("SceneGamePuzzle"));

@@ -47,7 +47,8 @@ class ScreenLanguageTest : public testing_support::AppFixture, public testing::W
 
 TEST_P(ScreenLanguageTest, EveryBoundLabelHasItsOwnJapaneseText) {
   // Names and units that read the same in both languages.
-  const std::set<std::string> same = {"GAME_TITLE", "SYSTEM_OK", "CONFIG_BGM"};
+  const std::set<std::string> same = {"GAME_TITLE",    "SYSTEM_OK",     "CONFIG_BGM",
+                                      "PUZZLE_SIZE_3", "PUZZLE_SIZE_4", "PUZZLE_SIZE_5"};
   int bound = 0;
   Walk(world().Root(), "", [&](const engine::GameObject& o, const std::string& path) {
     auto* localized = o.GetComponent<concent::UILocalizeText>();

@@ -6,64 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "app/layout/AppLayout.h"
-#include "engine/core/World.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
-#include "frame/SceneManager.h"
-#include "library/InstanceHolder.h"
-#include "puzzle/QuestionViewControllerSlidePazzle.h"
+#include "puzzle/PuzzleFixture.h"
 #include "puzzle/SceneGamePuzzle.h"
-#include "support/EngineFixture.h"
-#include "support/SlideSolver.h"
 
 namespace {
 
 using slide::QuestionViewControllerSlidePazzle;
 
-// The whole program with the puzzle in the game slot, started straight on it and played up to a shuffled board.
-class SlidePuzzleTest : public testing_support::EngineFixture {
+// The standard 3 x 3 board.
+class SlidePuzzleTest : public testing_support::PuzzleFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    app::layout::BuildApp(world(), {"puzzle", ""});
-    gamelib::InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
-    puzzle = world().Find("QuestionViewArea")->GetComponent<QuestionViewControllerSlidePazzle>();
-    ASSERT_TRUE(StepUntil([&] { return Shown("GameStartEffect"); }));
+    PuzzleFixture::SetUp();
+    SetUpPuzzle(0);
   }
 
-  bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600) {
-    for (int i = 0; i < maxFrames && !condition(); ++i) Step();
-    return condition();
-  }
-  std::array<int, 9> Cells() const {
-    std::array<int, 9> cells{};
-    for (auto& cell : puzzle->Panels()) cells[static_cast<size_t>(cell.Index)] = cell.piece ? cell.piece->Index : -1;
-    return cells;
-  }
-  int EmptyCell() const {
-    auto cells = Cells();
-    for (int i = 0; i < 9; ++i)
-      if (cells[static_cast<size_t>(i)] < 0) return i;
-    return -1;
-  }
-  // The home index of a piece next to the gap.
-  int Movable() const {
-    for (auto& cell : puzzle->Panels())
-      if (cell.piece && puzzle->FindEmpty(*cell.piece)) return cell.piece->Index;
-    return -1;
-  }
-  slide::PazzlePiece& Piece(int home) {
-    return *world().Find("HitObjArea/PazzlePiece" + std::to_string(home))->GetComponent<slide::PazzlePiece>();
-  }
-  void TapPiece(int home) { Tap(*world().Find("HitObjArea/PazzlePiece" + std::to_string(home))); }
-  void SlideAndSettle(int home) {
-    TapPiece(home);
-    Step(1 + static_cast<int>(QuestionViewControllerSlidePazzle::kSlideSeconds * 60) + 2);
-  }
-  void Solve() {
-    for (int home : testing_support::SolveSlide(Cells())) SlideAndSettle(home);
-  }
   // Where the pieces are drawn: each piece's centre by its home index, the gap's centre and one cell's size.
   struct ScreenBoard {
     std::map<int, engine::Vec2> centres;
@@ -92,8 +50,6 @@ class SlidePuzzleTest : public testing_support::EngineFixture {
         if (board.At({x, y}) < 0) board.gap = {x, y};
     return board;
   }
-
-  QuestionViewControllerSlidePazzle* puzzle = nullptr;
 };
 
 TEST_F(SlidePuzzleTest, ABoardHasEightDistinctPiecesAndOneGapWhosePositionsMatchTheirCells) {

@@ -152,6 +152,22 @@ TEST_F(SceneStatsTest, ArrowsWalkTheGamesPagesInTableOrder) {
   EXPECT_EQ(Stats().Page()->game, "shooter") << "back from the first page is the last";
 }
 
+// The puzzle's bigger boards have a page each after the standard board's, named by their size.
+TEST_F(SceneStatsTest, EachPuzzleSizeHasAPageAfterTheStandardBoards) {
+  Games().RecordRound(Round("puzzle", 180, "5x5"));
+  Games().RecordRound(Round("puzzle", 90, "4x4"));
+  Games().RecordRound(Round("puzzle", 30));
+  Step(2);
+  Open();
+  Step(2);
+  std::vector<std::string> seen;
+  for (int i = 0; i < 6; ++i) {
+    if (Stats().Page()->game == "puzzle") seen.push_back(Stats().Page()->mode + " " + TextOf("SceneStats/Page"));
+    TapAndStep("StatsNext");
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"NORMAL Puzzle", "4x4 Puzzle  ·  4x4", "5x5 Puzzle  ·  5x5"}));
+}
+
 TEST_F(SceneStatsTest, ResetAfterYesForgetsTheRoundsButKeepsTheLeaderboard) {
   ASSERT_TRUE(
       platform::ScoreStore(platform::ScoreStore::DefaultPath()).Add("numbrook_ranking.quiz", 42, "2026-12-25 12:00"));

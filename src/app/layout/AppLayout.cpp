@@ -73,6 +73,7 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   GameObject& screens = world.CreateObject("Screens");
   manager.m_scenes[0] = &BuildTitle(screens);
   game::SceneSelect& select = BuildSelect(screens);
+  if (options.puzzleSide) info.PuzzleSide = options.puzzleSide;  // over the stored one the select screen loaded
   manager.m_scenes[1] = &select;
   auto slot = std::make_shared<GameSlot>(screens, manager, options);
   const GameEntry& game = GameTable::NamedOrDefault(options.game);

@@ -12,6 +12,7 @@ struct AppOptions {
   std::string game;     // the --game name; empty: the first of the table of games
   std::string config;   // the deployment configuration; empty: the one among the assets
   std::string stage{};  // a stage script file the shooter plays instead of each stage's own; empty: none
+  int puzzleSide = 0;   // the slide puzzle's side for this run; 0: the stored one
 };
 
 // Builds every object of the program: services, the four screens, the overlays, the input blocker.

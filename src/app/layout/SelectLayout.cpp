@@ -16,10 +16,9 @@ namespace app::layout {
 using game::LabelOf;
 using game::Localize;
 using game::MakeButton;
-using game::MakeCard;
+using game::MakeChoiceCard;
 using game::MakeLabel;
 using game::MakePanel;
-using game::MakeTabRow;
 namespace style = game::style;
 
 namespace {
@@ -39,16 +38,6 @@ std::vector<std::string> LabelKeys(const std::array<Facts, N>& table) {
   return keys;
 }
 
-// A card with a heading above a row of tabs, all labels bound to text keys; `top` is the card's top edge.
-void BuildGroup(GameObject& root, const std::string& name, const std::string& headingKey,
-                const std::vector<std::string>& tabKeys, float top, game::TabSelector& group) {
-  GameObject& card = MakeCard(root, name, headingKey, top, kCardHeight);
-  MakeTabRow(card, name, std::vector<std::string>(tabKeys.size()),
-             RectTransform::Box({0.5f, 0}, {0, 135}, {style::kCardWidth - 2 * style::kCardInset, 120}, {0.5f, 0}),
-             group);
-  for (std::size_t i = 0; i < tabKeys.size(); ++i) Localize(LabelOf(*group.m_buttons[i]), tabKeys[i]);
-}
-
 // The card of the game tabs, one per game of the table, in its order.
 void BuildGameRow(GameObject& root, game::SceneSelect& scene) {
   std::vector<std::string> labelKeys;
@@ -56,7 +45,23 @@ void BuildGameRow(GameObject& root, game::SceneSelect& scene) {
     scene.m_games.push_back(game);
     labelKeys.emplace_back(game->labelKey);
   }
-  BuildGroup(root, "Game", "SELECT_GAME_TITLE", labelKeys, kFirstCard, scene.m_game);
+  MakeChoiceCard(root, "Game", "SELECT_GAME_TITLE", labelKeys, kFirstCard, kCardHeight, scene.m_game);
+}
+
+// The choices every game may use, and the choices of its own of each game that has them, which take their place
+// while that game is picked.
+void BuildChoices(GameObject& root, game::SceneSelect& scene) {
+  scene.m_sharedCards = {
+      &MakeChoiceCard(root, "Difficulty", "SELECT_DIFFICULTY_TITLE", LabelKeys(concent::kDifficultyFacts),
+                      kFirstCard + kCardStep, kCardHeight, scene.m_difficulty),
+      &MakeChoiceCard(root, "GameMode", "SELECT_MODE_TITLE", LabelKeys(concent::kModeFacts), kFirstCard + 2 * kCardStep,
+                      kCardHeight, scene.m_gameMode)};
+  for (const GameEntry& game : GameTable::All()) {
+    GameObject* setup =
+        game.buildSetup ? &game.buildSetup(root, kFirstCard + kCardStep, kCardStep, kCardHeight) : nullptr;
+    if (setup) setup->SetActive(false);
+    scene.m_setups.emplace_back(setup);
+  }
 }
 
 // The line under the tabs saying which choices the picked game uses; the screen sets its text key.
@@ -78,10 +83,7 @@ game::SceneSelect& BuildSelect(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneSelect", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<game::SceneSelect>();
   BuildGameRow(root, scene);
-  BuildGroup(root, "Difficulty", "SELECT_DIFFICULTY_TITLE", LabelKeys(concent::kDifficultyFacts),
-             kFirstCard + kCardStep, scene.m_difficulty);
-  BuildGroup(root, "GameMode", "SELECT_MODE_TITLE", LabelKeys(concent::kModeFacts), kFirstCard + 2 * kCardStep,
-             scene.m_gameMode);
+  BuildChoices(root, scene);
   BuildGameNote(root, scene);
   scene.m_gameStartButton =
       &MakeButton(root, "GameStartButton", "", RectTransform::Box({0.5f, 0}, {0, 1400}, {720, 150}, {0.5f, 0}),

@@ -51,12 +51,16 @@ void BuildPageChoice(GameObject& card, concent::SceneStats& stats) {
   stats.nextButton = &MakeButton(card, "StatsNext", "\u25b6", RectTransform::Box({1, 0}, {-100, 200}, {120, 100}),
                                  style::kButton, style::kBodySize);
   stats.games = GameTable::Kinds();
-  // A mode of its own is named as its board is; a game's only mode by the game's name.
+  // A mode of its own is named as its board is, or after the game's name when it has no board (the puzzle's
+  // sizes); a game's only mode by the game's name.
   stats.titleOf = [](const platform::ModeStats& page) {
     const GameEntry* game = GameTable::Find(page.game);
     const auto* text = gamelib::InstanceHolder<concent::TextDatabase>::Instance();
-    if (page.mode != "NORMAL" || !game || !text) return BoardTitle("numbrook_ranking." + page.game + "." + page.mode);
-    return text->GetText(game->kind.labelKey);
+    if (!game || !text) return BoardTitle("numbrook_ranking." + page.game + "." + page.mode);
+    std::string name = text->GetText(game->kind.labelKey);
+    if (page.mode == "NORMAL") return name;
+    if (game->kind.boards == concent::eScoreBoards::NONE) return name + "  ·  " + page.mode;
+    return BoardTitle("numbrook_ranking." + page.game + "." + page.mode);
   };
 }
 

@@ -38,6 +38,8 @@ enum class Key {
   R,
   Y,
   N,
+  U,
+  V,
   Other
 };
 

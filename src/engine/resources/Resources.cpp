@@ -35,6 +35,11 @@ void Resources::ReportMissing(const std::string& path) {
 
 PicturePtr Resources::LoadPicture(const std::string& path) {
   if (auto it = registered_.find(path); it != registered_.end()) return it->second;
+  if (auto it = painters_.find(path); it != painters_.end()) {
+    PicturePtr painted = it->second();
+    painters_.erase(it);
+    return registered_[path] = std::move(painted);
+  }
   if (auto it = pictures_.find(path); it != pictures_.end())
     if (auto p = it->second.lock()) return p;
   auto file = Locate(path, {".png"});
@@ -89,7 +94,15 @@ std::vector<std::string> Resources::ListTexts(const std::string& folder) {
   return paths;
 }
 
-void Resources::Register(const std::string& path, PicturePtr picture) { registered_[path] = std::move(picture); }
+void Resources::Register(const std::string& path, PicturePtr picture) {
+  painters_.erase(path);
+  registered_[path] = std::move(picture);
+}
+
+void Resources::RegisterPainter(const std::string& path, std::function<PicturePtr()> paint) {
+  registered_.erase(path);
+  painters_[path] = std::move(paint);
+}
 
 void Resources::UnloadUnused() {
   std::erase_if(pictures_, [](auto& e) { return e.second.expired(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -27,6 +28,8 @@ class Resources {
   std::vector<std::string> ListTexts(const std::string& folder);
   // Pictures made by code, found by path like loaded ones; held until replaced.
   void Register(const std::string& path, PicturePtr picture);
+  // A picture made by code on its first load, so that a screen offering many pays only for those it shows.
+  void RegisterPainter(const std::string& path, std::function<PicturePtr()> paint);
   void UnloadUnused();
   const std::string& Root() const { return root_; }
   size_t CachedCount() const { return pictures_.size() + clips_.size(); }
@@ -41,6 +44,7 @@ class Resources {
   std::map<std::string, std::weak_ptr<Picture>> pictures_;
   std::map<std::string, std::weak_ptr<const AudioClip>> clips_;
   std::map<std::string, PicturePtr> registered_;
+  std::map<std::string, std::function<PicturePtr()>> painters_;
   std::set<std::string> reported_;
 };
 

@@ -103,6 +103,10 @@ Key SdlEventTranslator::MapKey(SDL_Keycode key, Uint16 modifiers) {
       return Key::Y;
     case SDLK_n:
       return Key::N;
+    case SDLK_u:
+      return Key::U;
+    case SDLK_v:
+      return Key::V;
     default:
       return Key::Other;
   }

@@ -14,6 +14,7 @@ void Button::Click() {
 }
 
 void Button::SetHeld(bool held) {
+  held_ = held;
   if (Graphic* g = targetGraphic.Get()) g->pressTint = held ? pressedTint : Color::White();
 }
 

@@ -21,6 +21,8 @@ class Button : public PointerTarget {
   Observable<Unit> OnClickAsObservable() { return Observable<Unit>::FromSubject(onClick_); }
   // Clicks as if tapped (the keyboard uses this).
   void Click();
+  // Pressed and not yet released: for a control that acts while it is held.
+  bool Held() const { return held_; }
 
   void Awake() override;
   bool Interactable() const override { return interactable; }
@@ -32,6 +34,7 @@ class Button : public PointerTarget {
  private:
   void SetHeld(bool held);
   Subject<Unit> onClick_;
+  bool held_ = false;
 };
 
 }  // namespace engine

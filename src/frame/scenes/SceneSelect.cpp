@@ -23,10 +23,12 @@ engine::Routine SceneSelect::Begin() {
     };
     overlay->SetBackButtonVisible(true);
   }
-  auto style = [this](ToggleButton& tab) { StyleTab(tab); };
+  auto style = [this](ToggleButton& tab) { StyleTab(tab, enableSe); };
   m_game.InitUI(m_game.LastSelectId, [this](ToggleButton& tab) {
-    StyleTab(tab);
-    if (tab.ToggleOn) ShowGameNote(tab.ButtonId);
+    StyleTab(tab, enableSe);
+    if (!tab.ToggleOn) return;
+    ShowGameNote(tab.ButtonId);
+    ShowChoices(tab.ButtonId);
   });
   m_difficulty.InitUI(m_difficulty.LastSelectId, style);
   m_gameMode.InitUI(m_gameMode.LastSelectId, style);
@@ -51,12 +53,12 @@ engine::Routine SceneSelect::End() {
   co_return;
 }
 
-void SceneSelect::StyleTab(ToggleButton& tab) {
+void SceneSelect::StyleTab(ToggleButton& tab, bool sound) {
   auto* image = tab.gameObject().GetComponent<engine::Image>();
   if (!image) return;
   if (tab.ToggleOn) {
     image->color = SELECT_COLOR;
-    if (enableSe) SoundUtil::PlaySe(gamelib::SE::select);
+    if (sound) SoundUtil::PlaySe(gamelib::SE::select);
   } else {
     image->color = engine::Color::White();
   }
@@ -68,6 +70,16 @@ void SceneSelect::ShowGameNote(std::int32_t tab) {
   if (!note || !game) return;
   note->key = game->noteKey;
   note->UpdateText();
+}
+
+void SceneSelect::ShowChoices(std::int32_t tab) {
+  bool own = false;
+  for (std::size_t i = 0; i < m_setups.size(); ++i) {
+    const bool picked = static_cast<std::int32_t>(i) == tab && m_setups[i];
+    engine::SetShown(m_setups[i], picked);
+    own = own || picked;
+  }
+  for (auto& card : m_sharedCards) engine::SetShown(card, !own);
 }
 
 const concent::GameKind* SceneSelect::GameOfTab(std::int32_t tab) const {

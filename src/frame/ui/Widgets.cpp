@@ -1,5 +1,7 @@
 #include "frame/ui/Widgets.h"
 
+#include <cmath>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -101,6 +103,20 @@ engine::GameObject& MakeTabRow(engine::GameObject& parent, const std::string& na
   }
   grid.Arrange();
   return row;
+}
+
+engine::GameObject& MakeChoiceCard(engine::GameObject& parent, const std::string& name, const std::string& headingKey,
+                                   const std::vector<std::string>& tabKeys, float top, float height,
+                                   game::TabSelector& group) {
+  using engine::RectTransform;
+  GameObject& card = MakeCard(parent, name, headingKey, top, height);
+  // Tabs a whole number of units wide: a rounded face whose edge falls between pixels shows a seam.
+  const float count = static_cast<float>(tabKeys.size());
+  const float tab = std::floor((style::kCardWidth - 2 * style::kCardInset - style::kGap * (count - 1)) / count);
+  MakeTabRow(card, name, std::vector<std::string>(tabKeys.size()),
+             RectTransform::Box({0.5f, 0}, {0, 135}, {tab * count + style::kGap * (count - 1), 120}, {0.5f, 0}), group);
+  for (std::size_t i = 0; i < tabKeys.size(); ++i) Localize(LabelOf(*group.m_buttons[i]), tabKeys[i]);
+  return card;
 }
 
 namespace {

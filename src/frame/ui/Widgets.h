@@ -49,6 +49,10 @@ engine::GameObject& MakeCard(engine::GameObject& parent, const std::string& name
 engine::GameObject& MakeTabRow(engine::GameObject& parent, const std::string& name,
                                const std::vector<std::string>& labels, const engine::RectTransform& rect,
                                game::TabSelector& group);
+// A card (MakeCard) with a row of tabs (MakeTabRow) under its heading, each tab's label bound to a text key.
+engine::GameObject& MakeChoiceCard(engine::GameObject& parent, const std::string& name, const std::string& headingKey,
+                                   const std::vector<std::string>& tabKeys, float top, float height,
+                                   game::TabSelector& group);
 // An on/off switch: a grey track with its knob on the left, covered while on by the "On" face (accent
 // track, knob on the right), which the toggle shows and hides.
 engine::Toggle& MakeSwitch(engine::GameObject& parent, const std::string& name, const engine::RectTransform& rect);
