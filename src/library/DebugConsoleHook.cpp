@@ -3,25 +3,29 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
+#include "library/ConsoleLayout.h"
 
 namespace gamelib {
 
 namespace {
 
-// Lines are laid out on a 1152 x 2048 reference screen and scaled to the real one.
-constexpr float kReferenceWidth = 1152;
-constexpr float kReferenceHeight = 2048;
-constexpr float kFontSize = 40;
-constexpr float kLineStep = 90;
-constexpr float kLineWidth = 3100;
-constexpr float kLineHeight = 70;
+// The width the font's characters take at most in a line of text, about; the rare wider line of capitals
+// runs past the edge rather than wrapping every line too early.
+constexpr float kCellWidthEm = 0.55f;
+// Opaque: whatever lies under it (the banner's text) would show through as noise between the lines.
+constexpr engine::Color kBacking = engine::Color::Rgb(10, 12, 18);
+
+int Columns() {
+  return static_cast<int>((engine::World::kCanvasWidth - 2 * DebugConsoleHook::kMargin) /
+                          (DebugConsoleHook::kFontSize * kCellWidthEm));
+}
 
 }  // namespace
 
 void DebugConsoleHook::Awake() {
   listener_ = engine::Log::AddListener(
       [this](engine::LogLevel level, const std::string& text) { HandleLog(text, std::string(), level); });
-  Owned().Add(engine().GuiSignal().Subscribe([this](engine::Renderer* renderer) {
+  Owned().Add(engine().TopGuiSignal().Subscribe([this](engine::Renderer* renderer) {
     if (IsActiveAndEnabled()) DrawGui(*renderer);
   }));
 }
@@ -32,22 +36,35 @@ void DebugConsoleHook::HandleLog(const std::string& logText, const std::string& 
   if (type != engine::LogLevel::Error) return;
   messages.push_back(logText);
   if (messages.size() > kMaxMessages) messages.pop_front();
+  LayOut();
+}
+
+void DebugConsoleHook::Clear() {
+  messages.clear();
+  lines_.clear();
+}
+
+void DebugConsoleHook::LayOut() {
+  lines_.clear();
+  for (const std::string& message : messages) {
+    std::vector<std::string> lines = ConsoleLayout::Lines(message, Columns());
+    lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  }
+  if (lines_.size() > kMaxLines) lines_.erase(lines_.begin(), lines_.end() - kMaxLines);
 }
 
 void DebugConsoleHook::DrawGui(engine::Renderer& renderer) const {
-  const float sx = engine::World::kCanvasWidth / kReferenceWidth;
-  const float sy = engine::World::kCanvasHeight / kReferenceHeight;
+  if (lines_.empty()) return;
+  const float width = engine::World::kCanvasWidth;
+  renderer.FillRect({0, 0, width, 2 * kMargin + kLineStep * static_cast<float>(lines_.size())}, kBacking);
   engine::TextStyle style;
-  style.size = kFontSize * sy;
+  style.size = kFontSize;
   style.align = engine::TextAlign::Left;
   style.valign = engine::TextVAlign::Top;
-  style.wrap = false;
-  float y = 0;
-  for (const std::string& message : messages) {
-    engine::RectF box{0, y * sy, kLineWidth * sx, kLineHeight * sy};
-    // A dark copy behind keeps the line readable over any screen.
-    renderer.DrawText(message, style, {box.x + 2, box.y + 2, box.w, box.h}, engine::Color::Black());
-    renderer.DrawText(message, style, box, engine::Color::White());
+  style.wrap = false;  // laid out already
+  float y = kMargin;
+  for (const std::string& line : lines_) {
+    renderer.DrawText(line, style, {kMargin, y, width - 2 * kMargin, kLineStep}, engine::Color::White());
     y += kLineStep;
   }
 }

@@ -15,4 +15,10 @@ engine::GameObject* ObjectCreator::CreateEnemy(int enemyId) const {
   return it == m_enemyBuilders.end() ? nullptr : it->second();
 }
 
+std::vector<int> ObjectCreator::EnemyIds() const {
+  std::vector<int> ids;
+  for (const auto& [id, builder] : m_enemyBuilders) ids.push_back(id);
+  return ids;
+}
+
 }  // namespace stg01

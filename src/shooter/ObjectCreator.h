@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -20,6 +21,8 @@ class ObjectCreator {
   void Init(const engine::World& world);
   void SetEnemyBuilder(int enemyId, EnemyBuilder builder);
   engine::GameObject* CreateEnemy(int enemyId) const;
+  // The ids that have a builder, in order.
+  std::vector<int> EnemyIds() const;
   engine::GameObject* ShipTemplate() const { return m_shipTemplate.Get(); }
 
  private:

@@ -8,8 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/SceneManager.h"
+#include "frame/ui/HowToPlay.h"
 #include "frame/ui/OverlayUI.h"
 #include "frame/ui/PressAsTap.h"
+#include "library/DebugConsoleHook.h"
 #include "library/InstanceHolder.h"
 #include "results/HistoryManager.h"
 #include "results/NewBestMark.h"
@@ -29,6 +31,9 @@ namespace {
 constexpr int kClickGapFrames = 20;
 constexpr double kFotterDelaySeconds = 1.0;
 constexpr int kStageNo = 1, kStagePhase = 1;
+// Four looks a second, and a change is taken at the look after it is seen: a save restarts the stage within
+// half a second, and the frames between looks make no file system call.
+constexpr double kWatchIntervalSeconds = 0.25;
 
 }  // namespace
 
@@ -41,7 +46,9 @@ engine::Routine SceneGameShooter::Begin() {
   Freeze(false);
   engine::SetShown(m_resultObj, false);
   SetSwitchShown(true);
+  engine::SetShown(m_scriptNoticeObj, false);
   InstallExitQuestion(game::eSceneType::SELECT);
+  WatchStageFile();
   BuildField();
   StartStage();
   SubscribePauseButton();
@@ -77,8 +84,49 @@ void SceneGameShooter::BuildField() {
 void SceneGameShooter::StartStage() {
   auto* stage = InstanceHolder<StageManager>::Instance();
   if (!stage || !m_field) return;
+  stage->Script().OnLoadFailed = [this](const std::string& error) { ShowScriptNotice(error); };
   if (!m_stageFile.empty()) stage->Script().SetOverrideFile(m_stageFile);
   stage->StartRoutine(stage->Init(kStageNo, kStagePhase));
+}
+
+// The whole error is in the console; the notice names its first line, where the file and line are.
+void SceneGameShooter::ShowScriptNotice(const std::string& error) {
+  auto* texts = InstanceHolder<concent::TextDatabase>::Required();
+  const char* key = "SHOOTER_SCRIPT_FAILED";
+  engine::SetText(m_scriptNotice, (texts ? texts->GetText(key) : key) + "\n" + error.substr(0, error.find('\n')));
+  engine::SetShown(m_scriptNoticeObj, true);
+}
+
+// Taken as it is when the stage starts, as the stage reads it then.
+void SceneGameShooter::WatchStageFile() {
+  if (m_stageFile.empty()) return;
+  if (!m_stageWatch) m_stageWatch.emplace(m_stageFile, kWatchIntervalSeconds);
+  m_stageWatch->Accept(engine().time().realtimeSinceStartup);
+}
+
+// On the engine's real time, so a finished stage restarts too. A paused round, or one under the how-to-play,
+// waits for the player: a restart would set it running unseen.
+void SceneGameShooter::PollStageFile() {
+  auto* help = InstanceHolder<game::HowToPlay>::Instance();
+  if (!m_stageWatch || GameState() == eGameState::PAUSE || (help && help->IsOpen())) return;
+  switch (m_stageWatch->Poll(engine().time().realtimeSinceStartup)) {
+    case gamelib::FileWatch::eChange::GONE:
+      engine::Log::Warning(m_stageFile + " is gone: the stage plays on, and starts again when the file is back");
+      break;
+    case gamelib::FileWatch::eChange::CHANGED:
+      RestartWithStageFile();
+      break;
+    case gamelib::FileWatch::eChange::NONE:
+      break;
+  }
+}
+
+// A version that cannot be read is said once, and the stage on the field plays on.
+void SceneGameShooter::RestartWithStageFile() {
+  auto* stage = InstanceHolder<StageManager>::Instance();
+  if (stage && !stage->Script().SetOverrideFile(m_stageFile)) return;
+  if (auto* console = m_console.Get()) console->Clear();  // what it shows was the last version's
+  if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::GAME);
 }
 
 void SceneGameShooter::SubscribeControls() {
@@ -103,6 +151,7 @@ void SceneGameShooter::OnKey(engine::Key key) {
 }
 
 void SceneGameShooter::Update() {
+  PollStageFile();
   if (GameState() != eGameState::PLAY) return;
   AddPlayTime();
   auto* ship = InstanceHolder<MyShip>::Instance();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/backend/InputEvents.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "frame/GameScene.h"
+#include "library/FileWatch.h"
 #include "library/ObjectTemplate.h"
 
 namespace engine {
@@ -19,13 +21,18 @@ namespace concent {
 class NewBestMark;
 }
 
+namespace gamelib {
+class DebugConsoleHook;
+}
+
 namespace stg01 {
 
 class Catsle;
 class MyShip;
 
 // The shooter's screen in the game slot: a fresh stage on every entry, the explosion-range switch, and the
-// stage's end with its result and retry. A pause, or the end, stops the field's clock.
+// stage's end with its result and retry. A pause, or the end, stops the field's clock. A stage writer's file is
+// watched while the screen shows: the stage starts again with each saved version.
 class SceneGameShooter : public game::GameScene {
  public:
   using eGameState = game::eRoundState;
@@ -42,6 +49,9 @@ class SceneGameShooter : public game::GameScene {
   engine::Ref<engine::Text> m_resultTime;
   engine::Ref<engine::Button> m_retryButton;
   engine::Ref<concent::NewBestMark> m_newBest;
+  engine::Ref<engine::GameObject> m_scriptNoticeObj;  // says the stage's script did not load
+  engine::Ref<engine::Text> m_scriptNotice;
+  engine::Ref<gamelib::DebugConsoleHook> m_console;
 
   void Awake() override;
   void OnDestroy() override;
@@ -60,6 +70,11 @@ class SceneGameShooter : public game::GameScene {
  private:
   void BuildField();
   void StartStage();
+  void ShowScriptNotice(const std::string& error);
+  // The stage writer's file, looked at a few times a second: a saved change restarts the stage with it.
+  void WatchStageFile();
+  void PollStageFile();
+  void RestartWithStageFile();
   void SubscribeControls();
   void OnKey(engine::Key key);
   void Freeze(bool frozen);
@@ -72,6 +87,7 @@ class SceneGameShooter : public game::GameScene {
   engine::Routine OpenFotterLater();
 
   engine::Ref<engine::GameObject> m_field;
+  std::optional<gamelib::FileWatch> m_stageWatch;
   bool m_castleFallen = false;
 };
 

@@ -109,6 +109,18 @@ engine::Button& BuildRangeSwitch(GameObject& root) {
   return button;
 }
 
+// Under the readings and the back button, where the enemies come in: the error's first line (the console, over
+// it when it grows, has the rest).
+void BuildScriptNotice(GameObject& root, SceneGameShooter& scene) {
+  GameObject& notice = MakePanel(root, "ScriptNotice", RectTransform::Box({0.5f, 0}, {0, 400}, {1000, 140}, {0.5f, 0}),
+                                 Color::Rgb(120, 16, 24), style::kCorner / 2);
+  scene.m_scriptNotice =
+      &MakeLabel(notice, "ScriptNoticeText", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {960, 120}),
+                 style::kSmallSize, Color::White(), engine::TextAlign::Left);
+  notice.SetActive(false);
+  scene.m_scriptNoticeObj = &notice;
+}
+
 }  // namespace
 
 SceneGameShooter& BuildShooter(GameObject& screens, const std::string& stageFile) {
@@ -123,8 +135,9 @@ SceneGameShooter& BuildShooter(GameObject& screens, const std::string& stageFile
   BuildHelpButton(root, RectTransform::Box({1, 0}, {-40, 1660}, {100, 100}, {1, 0}));
   scene.m_pauseObj =
       &MakePause(root, {-90, kHudTop + kHudHeight / 2}, scene.m_pauseButton, [&scene] { scene.OnPauseButton(); });
+  BuildScriptNotice(root, scene);
   BuildResult(root, scene);
-  root.AddChild("DebugConsole").AddComponent<gamelib::DebugConsoleHook>();
+  scene.m_console = &root.AddChild("DebugConsole").AddComponent<gamelib::DebugConsoleHook>();
   root.SetActive(false);
   return scene;
 }

@@ -53,7 +53,7 @@ void StageScript::Load(const std::string& fileName) {
   try {
     m_stageScriptPlayer->Run(script.text, script.name);
   } catch (const std::exception& e) {
-    engine::Log::Error(e.what());
+    Fail(e.what());
   }
 }
 
@@ -64,7 +64,7 @@ void StageScript::SetOverride(std::string name, std::string text) {
 bool StageScript::SetOverrideFile(const std::string& path) {
   engine::RegularFile::Read read = engine::RegularFile::ReadAll(path, engine::AssetLimits::kTextBytes);
   if (!read.ok) {
-    engine::Log::Error("cannot read the stage script " + path + ": " + read.problem);
+    Fail("cannot read the stage script " + path + ": " + read.problem);
     return false;
   }
   SetOverride(std::filesystem::path(path).filename().string(), std::move(read.text));
@@ -77,6 +77,11 @@ StageScript::Script StageScript::Find(const std::string& fileName) const {
   if (auto binary = scriptEngine ? scriptEngine->GetCommonScriptBinary(fileName) : std::nullopt)
     return {fileName, std::string(binary->begin(), binary->end())};
   return {fileName, kBuiltInScript};
+}
+
+void StageScript::Fail(const std::string& error) const {
+  engine::Log::Error(error);
+  if (OnLoadFailed) OnLoadFailed(error);
 }
 
 }  // namespace stg01

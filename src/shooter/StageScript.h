@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,13 +26,16 @@ class StageScript {
   // Reads the script folder into the engine, which from then on steps the stage player.
   void LoadCommonScripts();
   void Load(int stageNo, int stagePhase);
-  // A script's error goes to the log; the game goes on.
+  // A script's error goes to the log and to OnLoadFailed; the game goes on.
   void Load(const std::string& fileName);
   // Plays this script for every stage instead of the stage's own (a stage writer's file).
   void SetOverride(std::string name, std::string text);
   // The same with a script file (a stage writer's --stage), named by its file name in errors; false, with the
-  // reason logged, when it cannot be read.
+  // reason logged and told to OnLoadFailed, when it cannot be read.
   bool SetOverrideFile(const std::string& path);
+
+  // Told the error when the stage's script cannot be read, does not load or fails in its first step.
+  std::function<void(const std::string& error)> OnLoadFailed;
 
   SYS::ScriptSystem::ScriptEngine* Engine() const { return m_scriptEngine.Get(); }
   SYS::ScriptSystem::IScriptPlayer& Player() const { return *m_stageScriptPlayer; }
@@ -42,6 +46,7 @@ class StageScript {
     std::string text;
   };
   Script Find(const std::string& fileName) const;
+  void Fail(const std::string& error) const;
 
   engine::Ref<SYS::ScriptSystem::ScriptEngine> m_scriptEngine;
   std::shared_ptr<SYS::ScriptSystem::IScriptPlayer> m_stageScriptPlayer;

@@ -6,7 +6,7 @@
 
 namespace {
 
-// Keeps the text lines it is asked to draw in white (the readable copy, not its shadow).
+// Keeps what it is asked to draw, in order: text lines in white (the console's), and filled rectangles.
 class TextRecorder : public engine::Renderer {
  public:
   struct Line {
@@ -15,14 +15,21 @@ class TextRecorder : public engine::Renderer {
     float size;
   };
   std::vector<Line> lines;
+  std::vector<std::string> calls;  // "rect" or the line's text
+  std::vector<engine::RectF> rects;
 
-  void FillRect(const engine::RectF&, engine::Color, float) override {}
+  void FillRect(const engine::RectF& rect, engine::Color, float) override {
+    rects.push_back(rect);
+    calls.emplace_back("rect");
+  }
   void FillCircle(engine::Vec2, float, engine::Color) override {}
   void FillTriangles(std::span<const engine::Vertex>) override {}
   void DrawPicture(const engine::Picture&, const engine::RectF&, const engine::RectF&, engine::Color) override {}
   void DrawText(std::string_view utf8, const engine::TextStyle& style, const engine::RectF& box,
                 engine::Color color) override {
-    if (color == engine::Color::White()) lines.push_back({std::string(utf8), box, style.size});
+    if (color != engine::Color::White()) return;
+    lines.push_back({std::string(utf8), box, style.size});
+    calls.emplace_back(utf8);
   }
   void PushClip(const engine::RectF&) override {}
   void PopClip() override {}
@@ -33,11 +40,12 @@ class DebugConsoleHookTest : public testing_support::EngineFixture {
   gamelib::DebugConsoleHook& MakeConsole(engine::GameObject& parent) {
     return parent.AddChild("Console").AddComponent<gamelib::DebugConsoleHook>();
   }
-  std::vector<TextRecorder::Line> Drawn() {
+  TextRecorder Draw() {
     TextRecorder recorder;
     eng->Draw(recorder);
-    return recorder.lines;
+    return recorder;
   }
+  std::vector<TextRecorder::Line> Drawn() { return Draw().lines; }
 };
 
 TEST_F(DebugConsoleHookTest, KeepsOnlyErrorLines) {
@@ -50,20 +58,58 @@ TEST_F(DebugConsoleHookTest, KeepsOnlyErrorLines) {
   EXPECT_EQ(console.Messages(), (std::deque<std::string>{"broken", "broken 2", "with trace"}));
 }
 
-TEST_F(DebugConsoleHookTest, AfterThirtyErrorsShowsTheLastTwentyThreeOldestFirst) {
-  MakeConsole(world().Root());
+TEST_F(DebugConsoleHookTest, KeepsTheLastTwentyThreeErrorsAndDrawsTheNewestLinesThatFit) {
+  auto& console = MakeConsole(world().Root());
   for (int i = 0; i < 30; ++i) engine::Log::Error("error " + std::to_string(i));
+  EXPECT_EQ(console.Messages().size(), 23u);
+  EXPECT_EQ(console.Messages().front(), "error 7");
   auto lines = Drawn();
-  ASSERT_EQ(lines.size(), 23u);
-  const float scale = 1920.0f / 2048;  // the 1152 x 2048 layout on the 1080 x 1920 canvas
+  ASSERT_EQ(lines.size(), gamelib::DebugConsoleHook::kMaxLines);
   for (size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(lines[i].text, "error " + std::to_string(i + 7));
-    EXPECT_FLOAT_EQ(lines[i].box.y, 90 * i * scale);
-    EXPECT_FLOAT_EQ(lines[i].box.h, 70 * scale);
+    EXPECT_EQ(lines[i].text, "error " + std::to_string(i + 10));
+    EXPECT_FLOAT_EQ(lines[i].box.y, gamelib::DebugConsoleHook::kMargin + gamelib::DebugConsoleHook::kLineStep * i);
   }
-  EXPECT_FLOAT_EQ(lines[0].box.x, 0);
-  EXPECT_FLOAT_EQ(lines[0].box.w, 3100 * 1080.0f / 1152);
-  EXPECT_FLOAT_EQ(lines[0].size, 40 * scale);
+}
+
+// A script's error as the log has it: a long first line, then a traceback of tabbed lines.
+TEST_F(DebugConsoleHookTest, WrapsLongLinesAndExpandsTabsOnABackingOverEverythingElse) {
+  MakeConsole(world().Root());
+  // A drawing of the GUI pass, subscribed after the console.
+  auto late = eng->GuiSignal().Subscribe([](engine::Renderer* renderer) {
+    renderer->FillRect({0, 0, 10, 10}, engine::Color::Black());
+  });
+  const std::string where =
+      "stage.lua:12: attempt to index a nil value (global 'enemies'), and more words " + std::string(60, 'x');
+  engine::Log::Error(where + "\nstack traceback:\n\t[C]: in ?\n\tstage.lua:12: in function 'main'");
+  TextRecorder drawn = Draw();
+  std::vector<std::string> texts;
+  for (const auto& line : drawn.lines) texts.push_back(line.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "stage.lua:12: attempt to index a nil value (global 'enemies'),",
+                       "  and more words",
+                       "  " + std::string(60, 'x'),
+                       "stack traceback:",
+                       "    [C]: in ?",
+                       "    stage.lua:12: in function 'main'",
+                   }));
+  // The backing is drawn after the rest of the GUI and reaches below the last line.
+  ASSERT_EQ(drawn.calls.size(), 2 + texts.size());
+  EXPECT_EQ(drawn.calls[0], "rect");
+  EXPECT_EQ(drawn.calls[1], "rect");
+  EXPECT_FLOAT_EQ(drawn.rects[1].w, 1080);
+  EXPECT_GE(drawn.rects[1].h, drawn.lines.back().box.y + gamelib::DebugConsoleHook::kLineStep);
+  EXPECT_EQ(drawn.calls[2], texts[0]);
+}
+
+TEST_F(DebugConsoleHookTest, ClearedItDrawsNothingUntilTheNextError) {
+  auto& console = MakeConsole(world().Root());
+  engine::Log::Error("old");
+  console.Clear();
+  EXPECT_TRUE(console.Messages().empty());
+  EXPECT_TRUE(Draw().calls.empty());
+  engine::Log::Error("new");
+  ASSERT_EQ(Drawn().size(), 1u);
+  EXPECT_EQ(Drawn()[0].text, "new");
 }
 
 TEST_F(DebugConsoleHookTest, DrawsWhereverItSitsButOnlyWhileActive) {

@@ -211,6 +211,27 @@ TEST_F(StageFlowTest, StageWritersFileReplacesEveryStagesScript) {
   EXPECT_EQ(errors[2].rfind("mine.lua:4: oops\nstack traceback:", 0), 0u) << errors[2];
 }
 
+// A stage writer's wrong id is told once a stage however often the script asks for it; an enemy that has a
+// template but found no room is no mistake of the script's.
+TEST_F(StageFlowTest, AnEnemyIdWithoutATemplateIsOneWarningAStage) {
+  objects->Creator().SetEnemyBuilder(4, [] { return nullptr; });
+  const std::string script =
+      "function main() for i = 1, 50 do STG.CreateEnemy(9, 0, 0) STG.CreateEnemy(4, 0, 0) end "
+      "STG.CreateEnemy(1, 0, 0) end";
+  const std::string warning = "STG.CreateEnemy: no enemy has the id 9, so nothing is placed (the ids are 1, 2, 3, 4)";
+  for (int stageNo = 1; stageNo <= 2; ++stageNo) {
+    logLines.clear();
+    stage->Script().SetOverride("trial", script);
+    Init(stageNo, 1);
+    std::vector<std::string> warnings;
+    for (const auto& line : logLines)
+      if (line.level == engine::LogLevel::Warning) warnings.push_back(line.text);
+    EXPECT_EQ(warnings, std::vector<std::string>{warning}) << "stage " << stageNo;
+    EXPECT_TRUE(ErrorLines().empty());
+  }
+  EXPECT_EQ(Spawned(), 2);
+}
+
 TEST_F(StageFlowTest, StageWithoutObjectManagerEndsAtItsFirstStep) {
   stage->m_objectManager = nullptr;
   Init(1, 1);

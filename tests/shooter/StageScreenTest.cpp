@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/FocusNavigator.h"
 #include "frame/SceneManager.h"
+#include "library/DebugConsoleHook.h"
 #include "library/InstanceHolder.h"
 #include "shooter/Catsle.h"
 #include "shooter/Enemy.h"
@@ -43,6 +45,18 @@ class StageScreenTest : public testing_support::EngineFixture {
     InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
     scene = world().Find("SceneGameShooter")->GetComponent<SceneGameShooter>();
     ASSERT_TRUE(StepUntil([&] { return scene->GameState() == State::PLAY; }));
+  }
+  // Starts the program afresh on a stage writer's file that holds `script`; the log keeps only what it writes.
+  std::string StartWithFile(const std::string& script) {
+    std::string path = (dir / "trial.lua").string();
+    std::ofstream(path) << script;
+    MakeEngine();
+    {
+      std::lock_guard lock(logMutex);
+      logLines.clear();
+    }
+    Start(path);
+    return path;
   }
   bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600) {
     for (int i = 0; i < maxFrames && !condition(); ++i) Step();
@@ -114,15 +128,7 @@ TEST_F(StageScreenTest, Stage1sScriptPlacesItsEnemiesBesideTheDirectorsOwn) {
 }
 
 TEST_F(StageScreenTest, AStageWritersScriptPlaysInsteadOfTheStagesOwn) {
-  const std::string path = (dir / "trial.lua").string();
-  std::ofstream(path)
-      << "function main()\n  STG.CreateEnemy(0, 7, 50)\n  STG.Wait(500)\n  STG.CreateEnemy(0, -7, 50)\nend\n";
-  MakeEngine();
-  {
-    std::lock_guard lock(logMutex);
-    logLines.clear();  // what the stage's own script wrote in the set-up
-  }
-  Start(path);
+  StartWithFile("function main()\n  STG.CreateEnemy(0, 7, 50)\n  STG.Wait(500)\n  STG.CreateEnemy(0, -7, 50)\nend\n");
   EXPECT_TRUE(Logged("enemy:spawn 0 7 50"));
   EXPECT_FALSE(Logged("enemy:spawn 1 -12 95"));
   const engine::Vec3 at = Find("Zako01").Position();
@@ -324,6 +330,75 @@ TEST_F(StageScreenTest, EveryTextFitsItsBoxInBothLanguages) {
     check("ResultObj", "result");
   }
   EXPECT_TRUE(overflows.empty()) << testing::PrintToString(overflows);
+}
+
+// The stage writer's loop: each saved version restarts the stage within a second of the engine's time, the
+// watch looking a few times a second.
+TEST_F(StageScreenTest, AStageWritersFileRestartsTheStageWithEachSavedVersion) {
+  const std::string path = StartWithFile("function main() STG.CreateEnemy(0, 7, 50) end\n");
+  EXPECT_EQ(LoggedCount("stage:start 1-1"), 1);
+  Step(30);
+  std::ofstream(path) << "function main() STG.CreateEnemy(1, -7, 60) end\n";
+  EXPECT_TRUE(StepUntil([&] { return LoggedCount("stage:start 1-1") == 2; }, 60));
+  EXPECT_TRUE(Logged("enemy:spawn 1 -7 60"));
+  EXPECT_EQ(scene->GameState(), State::PLAY);
+  // A paused round waits for its player; play going on brings the saved version.
+  scene->PauseOn();
+  std::ofstream(path) << "function main() STG.CreateEnemy(2, 3, 70) end\n";
+  Step(120);
+  EXPECT_EQ(LoggedCount("stage:start 1-1"), 2);
+  scene->PauseOff();
+  EXPECT_TRUE(StepUntil([&] { return LoggedCount("stage:start 1-1") == 3; }, 60));
+  EXPECT_TRUE(Logged("enemy:spawn 2 3 70"));
+  // A finished stage starts again as well.
+  Castle().OnDamage(stg01::Catsle::kMaxHP);
+  Step();
+  ASSERT_EQ(scene->GameState(), State::FINISH);
+  std::ofstream(path) << "function main() STG.CreateEnemy(0, 1, 80) end\n";
+  EXPECT_TRUE(StepUntil([&] { return LoggedCount("stage:start 1-1") == 4; }, 60));
+  EXPECT_EQ(scene->GameState(), State::PLAY);
+  EXPECT_FALSE(Shown("ResultObj"));
+}
+
+TEST_F(StageScreenTest, ASavedErrorShowsOnScreenWhileTheGamePlaysOnAndTheFixRestartsCleanly) {
+  const std::string path = StartWithFile("function main() STG.CreateEnemy(0, 7, 50) end\n");
+  auto& console = *Find("SceneGameShooter/DebugConsole").GetComponent<gamelib::DebugConsoleHook>();
+  std::ofstream(path) << "function main()\n  STG.CreateEnemy(0, 7 50)\nend\n";
+  ASSERT_TRUE(StepUntil([&] { return LoggedCount("stage:start 1-1") == 2; }, 60));
+  const std::string error = "trial.lua:2: ')' expected near '50'";
+  ASSERT_EQ(console.Messages().size(), 1u);
+  EXPECT_EQ(console.Messages()[0].rfind(error, 0), 0u) << console.Messages()[0];
+  EXPECT_TRUE(Shown("ScriptNotice"));
+  EXPECT_EQ(TextOf("ScriptNotice"), "The stage script did not load:\n" + error);
+  Step(150);  // the director's enemies keep coming
+  EXPECT_EQ(scene->GameState(), State::PLAY);
+  EXPECT_TRUE(Shown("Zako03"));
+
+  std::ofstream(path) << "function main() STG.CreateEnemy(2, 3, 70) end\n";
+  ASSERT_TRUE(StepUntil([&] { return LoggedCount("stage:start 1-1") == 3; }, 60));
+  EXPECT_TRUE(console.Messages().empty());
+  EXPECT_FALSE(Shown("ScriptNotice"));
+  EXPECT_TRUE(Logged("enemy:spawn 2 3 70"));
+}
+
+// An editor may delete the file, or leave something unreadable in its place, for a while: one line each, and
+// the stage plays on until a version that reads is back.
+TEST_F(StageScreenTest, AStageFileGoneOrUnreadableIsOneLineAndTheStagePlaysOn) {
+  const std::string path = StartWithFile("function main() STG.CreateEnemy(0, 7, 50) end\n");
+  std::filesystem::remove(path);
+  Step(300);
+  EXPECT_EQ(LoggedCount(path + " is gone: the stage plays on, and starts again when the file is back"), 1);
+  std::filesystem::create_directory(path);
+  Step(300);
+  EXPECT_EQ(LoggedCount("cannot read the stage script " + path + ": is a folder"), 1);
+  EXPECT_TRUE(Shown("ScriptNotice"));
+  EXPECT_EQ(LoggedCount("stage:start 1-1"), 1);
+  EXPECT_EQ(scene->GameState(), State::PLAY);
+
+  std::filesystem::remove(path);
+  std::ofstream(path) << "function main() STG.CreateEnemy(2, 3, 70) end\n";
+  EXPECT_TRUE(StepUntil([&] { return LoggedCount("stage:start 1-1") == 2; }, 60));
+  EXPECT_TRUE(Logged("enemy:spawn 2 3 70"));
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ void Engine::Step() {
 void Engine::Draw(Renderer& renderer) {
   world_.Draw(renderer);
   gui_.OnNext(&renderer);
+  topGui_.OnNext(&renderer);
 }
 
 WriteResult Engine::Screenshot(const std::string& path) {

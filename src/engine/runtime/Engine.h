@@ -66,6 +66,8 @@ class Engine : public FrameSource {
   Subject<Unit>& EndOfFrameSignal() { return endOfFrame_; }
   // Immediate-mode drawing over the whole scene, every time a frame is drawn.
   Subject<Renderer*>& GuiSignal() { return gui_; }
+  // The same, after every GuiSignal drawing: for what must stay readable over all else (an error console).
+  Subject<Renderer*>& TopGuiSignal() { return topGui_; }
 
   std::int64_t FrameCount() const override { return time_.frameCount; }
   double DeltaTime() const override { return time_.deltaTime; }
@@ -81,6 +83,7 @@ class Engine : public FrameSource {
   Subject<Unit> update_;
   Subject<Unit> endOfFrame_;
   Subject<Renderer*> gui_;
+  Subject<Renderer*> topGui_;
   Input input_;
   Physics physics_;
   Resources resources_;
