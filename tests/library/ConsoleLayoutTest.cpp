@@ -30,7 +30,12 @@ TEST(ConsoleLayoutTest, BreaksExpandsAndWrapsWithinTheColumns) {
            {"indent blanks are no break", "        abcdefghij", 10, {"        ab", "  cdefghij"}},
            {"wide characters take two cells", "あいうえおかきく", 10, {"あいうえお", "  かきく"}},
            {"a wide character never straddles the edge", "abcdefghiあ", 10, {"abcdefghi", "  あ"}},
-           {"controls and broken bytes as escapes", "a\x01" "b\xFF" "c\rd", 40, {"a\\x01b\\xFFc\\x0Dd"}},
+           {"controls and broken bytes as escapes",
+            "a\x01"
+            "b\xFF"
+            "c\rd",
+            40,
+            {"a\\x01b\\xFFc\\x0Dd"}},
            {"a surrogate is no character", "\xED\xA0\x80", 40, {"\\xED\\xA0\\x80"}},
        }) {
     EXPECT_EQ(ConsoleLayout::Lines(c.message, c.columns), c.lines) << c.what;
