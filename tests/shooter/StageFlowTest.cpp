@@ -73,24 +73,26 @@ TEST_F(StageFlowTest, ManagersRegisterThemselves) {
 }
 
 TEST_F(StageFlowTest, StageScriptFromTheAssetsPlacesItsWavesOnTime) {
+  constexpr int kPack = 6, kPacks = 22;  // stage 1's packs, one every two seconds
   Init(1, 1);
-  ASSERT_EQ(Spawned(), 1);
-  EXPECT_TRUE(Logged("enemy:spawn 1 -12 95"));
+  ASSERT_EQ(Spawned(), kPack);  // the first pack at once
+  EXPECT_TRUE(Logged("enemy:spawn 1 -18 104"));
   engine::Vec3 at = enemies[0]->Position();
-  EXPECT_FLOAT_EQ(at.x, -12);
+  EXPECT_FLOAT_EQ(at.x, -18);
   EXPECT_FLOAT_EQ(at.y, 0);
-  EXPECT_FLOAT_EQ(at.z, 95);
-  engine::Vec3 forward = enemies[0]->Forward();  // turned about the vertical to face the player
+  EXPECT_FLOAT_EQ(at.z, 104);
+  EXPECT_FLOAT_EQ(enemies[1]->Position().x, -20.5f);  // fractions kept
+  engine::Vec3 forward = enemies[0]->Forward();       // turned about the vertical to face the player
   EXPECT_NEAR(forward.x, 0, 1e-5);
   EXPECT_NEAR(forward.z, -1, 1e-5);
-  // Wait(300) at 1/60 s a frame: the summed frame times reach 0.3 s in the 18th step.
-  Step(17);
-  EXPECT_EQ(Spawned(), 1);
+  // Wait(2000) at 1/60 s a frame: the summed frame times reach 2 s in the 120th step.
+  Step(119);
+  EXPECT_EQ(Spawned(), kPack);
   Step();
-  EXPECT_EQ(Spawned(), 2);
+  EXPECT_EQ(Spawned(), 2 * kPack);
   EXPECT_TRUE(StageRunning());
-  Step(60 * 10);
-  EXPECT_EQ(Spawned(), 11);
+  Step(60 * 2 * kPacks);
+  EXPECT_EQ(Spawned(), kPacks * kPack);
   EXPECT_FALSE(StageRunning());
   EXPECT_TRUE(ErrorLines().empty());
 }

@@ -120,9 +120,10 @@ class StageScreenTest : public testing_support::EngineFixture {
 };
 
 TEST_F(StageScreenTest, Stage1sScriptPlacesItsEnemiesBesideTheDirectorsOwn) {
-  EXPECT_TRUE(Logged("enemy:spawn 1 -12 95"));
-  Step(120);
-  EXPECT_TRUE(Logged("enemy:spawn 1 12 95"));
+  EXPECT_TRUE(Logged("enemy:spawn 1 -18 104"));  // its first pack, at once
+  EXPECT_FALSE(Logged("enemy:spawn 1 18 104"));
+  Step(125);
+  EXPECT_TRUE(Logged("enemy:spawn 1 18 104"));  // the next, two seconds on
   EXPECT_TRUE(Shown("Zako02"));
   EXPECT_TRUE(Shown("Zako03"));  // the director's first, after 2 s
 }
@@ -130,7 +131,7 @@ TEST_F(StageScreenTest, Stage1sScriptPlacesItsEnemiesBesideTheDirectorsOwn) {
 TEST_F(StageScreenTest, AStageWritersScriptPlaysInsteadOfTheStagesOwn) {
   StartWithFile("function main()\n  STG.CreateEnemy(0, 7, 50)\n  STG.Wait(500)\n  STG.CreateEnemy(0, -7, 50)\nend\n");
   EXPECT_TRUE(Logged("enemy:spawn 0 7 50"));
-  EXPECT_FALSE(Logged("enemy:spawn 1 -12 95"));
+  EXPECT_FALSE(Logged("enemy:spawn 1 -18 104"));
   const engine::Vec3 at = Find("Zako01").Position();
   EXPECT_FLOAT_EQ(at.x, 7);
   Step(40);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -45,7 +46,7 @@ class EngineFixture : public ::testing::Test {
   }
 
   // Builds (or rebuilds, keeping the settings file) the engine.
-  void MakeEngine(int deviceLanguage = 10) {
+  void MakeEngine(int deviceLanguage = 10, std::uint64_t seed = 1) {
     eng.reset();
     gamelib::InstanceRegistry::ResetAll();
     auto backendPtr = std::make_unique<engine::HeadlessBackend>(1.0 / 60);
@@ -53,7 +54,7 @@ class EngineFixture : public ::testing::Test {
     engine::EngineOptions options;
     options.assetRoot = NUMBROOK_TEST_ASSETS;
     options.settingsPath = SettingsPath();
-    options.seed = 1;
+    options.seed = seed;
     options.deviceLanguage = deviceLanguage;
     eng = std::make_unique<engine::Engine>(std::move(backendPtr), std::make_unique<engine::SdlAssetLoader>(), options);
   }
