@@ -228,6 +228,18 @@ TEST_F(StageFlowTest, StageWritersFileReplacesEveryStagesScript) {
   EXPECT_EQ(errors[2].rfind("mine.lua:4: oops\nstack traceback:", 0), 0u) << errors[2];
 }
 
+TEST_F(StageFlowTest, AnEmptyStageFileIsAStageWithNoScriptOfItsOwn) {
+  std::ofstream(dir / "empty.lua").flush();
+  ASSERT_TRUE(stage->Script().SetOverrideFile((dir / "empty.lua").string()));
+  Init(1, 1);
+  Step(3);
+  EXPECT_EQ(LoggedCount("empty.lua is empty: the stage has no script of its own, only the director sends enemies"), 1);
+  EXPECT_FALSE(Logged("luaScriptText not found."));
+  EXPECT_FALSE(Logged("hello world.")) << "not the built-in script either";
+  EXPECT_EQ(Spawned(), 0);
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
 TEST_F(StageFlowTest, StageWithoutObjectManagerEndsAtItsFirstStep) {
   stage->m_objectManager = nullptr;
   Init(1, 1);
