@@ -8,8 +8,19 @@
 namespace SYS::ScriptSystem {
 
 namespace {
+
 const ScriptValue kNil;
+
+template <class T>
+bool FitsIn(std::int64_t i) {
+  using Limits = std::numeric_limits<T>;
+  if constexpr (Limits::is_integer)
+    return i >= Limits::lowest() && i <= Limits::max();
+  else
+    return true;  // every 64-bit integer is within a float's range
 }
+
+}  // namespace
 
 const ScriptValue& ScriptArgs::Value(std::size_t position) const {
   return position >= 1 && position <= args_.size() ? args_[position - 1].value : kNil;
@@ -19,12 +30,7 @@ template <class T>
 T ScriptArgs::Converted(std::size_t position, const char* expected) const {
   using Limits = std::numeric_limits<T>;
   const ScriptValue& v = Value(position);
-  if (auto* i = std::get_if<std::int64_t>(&v)) {
-    if constexpr (!Limits::is_integer)
-      return static_cast<T>(*i);  // within a float's range, whatever the integer
-    else if (*i >= Limits::lowest() && *i <= Limits::max())
-      return static_cast<T>(*i);
-  }
+  if (auto* i = std::get_if<std::int64_t>(&v); i && FitsIn<T>(*i)) return static_cast<T>(*i);
   if (auto* d = std::get_if<double>(&v)) {
     const double value = Limits::is_integer ? std::trunc(*d) : *d;
     // NaN fails both comparisons, and an infinity is past every type's range.
