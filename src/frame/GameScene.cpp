@@ -9,6 +9,7 @@
 #include "frame/SceneManager.h"
 #include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
+#include "frame/ui/PressAsTap.h"
 #include "library/InstanceHolder.h"
 #include "services/GameSocial.h"
 #include "shared/GameSharedInfo.h"
@@ -130,6 +131,11 @@ void GameScene::SwitchPause() {
     PauseOff();
   else
     PauseOn();
+}
+
+void GameScene::SwitchPauseByKey() {
+  const auto& control = m_gameState == eRoundState::PAUSE ? m_pauseButton.resume : m_pauseButton.button;
+  if (auto* button = control.Get(); button && TapReaches(*button)) SwitchPause();
 }
 
 void GameScene::UpdatePauseButtonView() { m_pauseButton.ShowState(m_gameState == eRoundState::PAUSE); }

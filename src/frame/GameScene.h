@@ -43,6 +43,9 @@ class GameScene : public Scene {
   // Pause and resume act only on a round in play: a finished round never leaves FINISH this way.
   void OnPauseButton() { SwitchPause(); }
   void SwitchPause();
+  // A pause key: switches as a tap on the pause button (or, paused, the cover's resume button) would, so the
+  // help panel or a dialog over the round stops the key as it stops the tap.
+  void SwitchPauseByKey();
   void PauseOn();
   void PauseOff();
   void UpdatePauseButtonView();

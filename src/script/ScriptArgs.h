@@ -33,15 +33,19 @@ class ScriptArgs {
   std::size_t Count() const { return args_.size(); }
   const ScriptValue& Value(std::size_t position) const;
 
-  // A Lua integer, or a float with an exact 32-bit integer value.
+  // A number converted as a C++ parameter of the type takes it: a fraction goes toward zero (1000/3 is 333).
+  // Past the type's range, NaN or an infinity it is the script's error, as is anything but a number.
   int Int(std::size_t position) const;
-  // Any number; integers convert.
+  float Float(std::size_t position) const;
   double Number(std::size_t position) const;
   const std::string& String(std::size_t position) const;
   // The arguments' storage, for reuse by the next call.
   std::vector<Arg> Release() && { return std::move(args_); }
 
  private:
+  // The argument as a T, or the script's error that names what was expected.
+  template <class T>
+  T Converted(std::size_t position, const char* expected) const;
   [[noreturn]] void Fail(std::size_t position, const char* expected) const;
 
   std::string command_;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "script/LuaEngine.h"
 #include "script/LuaPlayer.h"
 
@@ -66,7 +67,10 @@ void ScriptEngine::UpdatePlayers() {
   for (auto& player : players) player->Update();
 }
 
+// Scripts run on game time: in a frame where none passes (a pause, a finished stage) they stand still too,
+// even one that waits no time at all.
 void ScriptEngine::Update() {
+  if (engine().time().deltaTime <= 0) return;
   try {
     UpdatePlayers();
   } catch (const std::exception& e) {

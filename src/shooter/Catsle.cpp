@@ -24,8 +24,10 @@ void Catsle::OnDeath() {
   if (OnFallen) OnFallen();
 }
 
+// A fallen castle is out of play: enemies that reach it in the same step as the one that felled it take no
+// points it has not got, so it never reads below 0.
 void Catsle::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().tag != "Enemy") return;
+  if (other.gameObject().tag != "Enemy" || IsDeath()) return;
   OnDamage(kEnemyDamage);
   ShowHP();
   engine::Log::Info("castle:hp " + std::to_string(HP));

@@ -17,7 +17,7 @@ class Catsle : public CharacterBase {
   static constexpr int kMaxHP = 100, kEnemyDamage = 10;
 
   engine::Ref<engine::Text> m_remaintText;
-  // Told each time a hit leaves the castle with no points (the stage ends on the first).
+  // Told when a hit leaves the castle with no points, which ends the stage.
   std::function<void()> OnFallen;
 
   void Awake() override;

@@ -54,6 +54,12 @@ engine::Routine CharacterBase::DamageFlash() {
   m_damageCol = {};
 }
 
+void CharacterBase::OnDisable() {
+  StopRoutine(m_damageCol);
+  m_damageCol = {};
+  SetFlash(0);
+}
+
 void CharacterBase::SetFlash(float on) {
   auto* renderer = m_shipRenderer.Get();
   if (!renderer || !m_shipMaterialProp) return;

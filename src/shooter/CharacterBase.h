@@ -29,6 +29,9 @@ class CharacterBase : public engine::Component {
   void Switch();
 
   void Start() override { OnInit(); }
+  // Switching a ship off stops its flash routine wherever it stood: the flash ends there too, or a copy killed
+  // while red would come back from the pool red.
+  void OnDisable() override;
 
   // Read by tests and the layout.
   FieldRenderer* ShipRenderer() const { return m_shipRenderer.Get(); }

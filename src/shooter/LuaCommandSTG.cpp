@@ -49,8 +49,8 @@ LuaCommandSTG::ScriptResult LuaCommandSTG::Fade(const ScriptArgs& args) {
 
 LuaCommandSTG::ScriptResult LuaCommandSTG::CreateEnemy(const ScriptArgs& args) {
   int enemyid = args.Int(1);
-  auto pos_x = static_cast<float>(args.Number(2));
-  auto pos_y = static_cast<float>(args.Number(3));
+  float pos_x = args.Float(2);
+  float pos_y = args.Float(3);
   return Guarded([=] {
     if (auto* objects = gamelib::InstanceHolder<ObjectManager>::Instance()) objects->CreateEnemy(enemyid, pos_x, pos_y);
     return LuaEngineHelper::Return();

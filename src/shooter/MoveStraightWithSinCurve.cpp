@@ -25,6 +25,9 @@ MoveStraightWithSinCurve::MoveStraightWithSinCurve(engine::GameObject& transform
 void MoveStraightWithSinCurve::Update() {
   engine::GameObject& t = Transform();
   const float dt = DeltaTime();
+  // The weave is placed from the angle the step before advanced: a step with no time passing would still
+  // move the enemy by that step's turn, a frame into a pause or past the stage's end.
+  if (dt <= 0) return;
   pos = pos + velocity * dt;
   const float side = std::sin(sinVal * std::numbers::pi_v<float> / 180.0f) * sinWidth;
   t.localPosition = pos + t.Right() * side;

@@ -145,7 +145,7 @@ void SceneGameShooter::SubscribeControls() {
 
 void SceneGameShooter::OnKey(engine::Key key) {
   if (key == engine::Key::X && GameState() == eGameState::PLAY) UICommandSwitch();
-  if (key == engine::Key::P) SwitchPause();
+  if (key == engine::Key::P) SwitchPauseByKey();
   // Only a shown result's retry is pressed.
   if (auto* retry = m_retryButton.Get(); key == engine::Key::R && retry) game::PressAsTap(*retry);
 }

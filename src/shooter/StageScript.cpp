@@ -50,6 +50,11 @@ void StageScript::Load(int stageNo, int stagePhase) { Load(MakeStageScrName(stag
 
 void StageScript::Load(const std::string& fileName) {
   Script script = Find(fileName);
+  // A stage writer's empty file is a stage of the director's enemies alone, not a missing script.
+  if (script.text.empty()) {
+    engine::Log::Info(script.name + " is empty: the stage has no script of its own, only the director sends enemies");
+    return;
+  }
   try {
     m_stageScriptPlayer->Run(script.text, script.name);
   } catch (const std::exception& e) {

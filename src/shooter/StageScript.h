@@ -26,7 +26,8 @@ class StageScript {
   // Reads the script folder into the engine, which from then on steps the stage player.
   void LoadCommonScripts();
   void Load(int stageNo, int stagePhase);
-  // A script's error goes to the log and to OnLoadFailed; the game goes on.
+  // A script's error goes to the log and to OnLoadFailed; the game goes on. An empty script plays nothing,
+  // which the log says.
   void Load(const std::string& fileName);
   // Plays this script for every stage instead of the stage's own (a stage writer's file).
   void SetOverride(std::string name, std::string text);

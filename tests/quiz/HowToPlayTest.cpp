@@ -36,6 +36,15 @@ TEST_F(HowToPlayTest, F1AndTheHelpButtonOpenThePanelAndTheRoundWaitsWhileItIsOpe
   EXPECT_EQ(scene->GameState(), EGameState::PLAY);
 }
 
+TEST_F(HowToPlayTest, ThePauseKeyBehindThePanelLeavesTheRoundWaiting) {
+  Key(engine::Key::F1);
+  Key(engine::Key::P);
+  EXPECT_EQ(scene->GameState(), EGameState::PAUSE);
+  EXPECT_TRUE(Shown("HowToPlayPanel"));
+  Key(engine::Key::F1);
+  EXPECT_EQ(scene->GameState(), EGameState::PLAY);
+}
+
 TEST_F(HowToPlayTest, APauseThePlayerMadeStaysAfterTheHelpCloses) {
   scene->PauseOn();
   Key(engine::Key::F1);

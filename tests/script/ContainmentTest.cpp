@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -285,29 +286,53 @@ TEST_F(ContainmentTest, ValuesCrossTheBoundaryWhole) {
                      "assert(math.type(f) == 'float' and f == 2.5 and b == true and n == nil)\n"
                      "assert(tostring(T.Note(1)) == '0')"),
             "");
-  EXPECT_TRUE(Has(RunError(*player, "T.Note(1, {})"), "hostile:1: T.Note: argument 2 must be a number, got table"));
+  EXPECT_TRUE(
+      Has(RunError(*player, "T.Note(1, {})"), "hostile:1: T.Note: argument 2 must be a finite number, got table"));
 }
 
-TEST(ScriptArgsTest, TypedReadsNameTheCommandThePositionAndWhatWasExpected) {
-  ScriptArgs args("STG.Wait", {{std::int64_t{500}, "number"}, {2.5, "number"}, {std::string("x"), "string"}});
-  EXPECT_EQ(args.Int(1), 500);
-  EXPECT_EQ(args.Number(1), 500.0);
-  EXPECT_EQ(args.Number(2), 2.5);
-  EXPECT_EQ(args.String(3), "x");
-  EXPECT_EQ(ScriptArgs("C", {{3.0, "number"}}).Int(1), 3);
+// Numbers convert to a parameter's type as C++ converts them, a fraction toward zero; only what no value of
+// the type stands for is the script's error.
+TEST(ScriptArgsTest, NumbersConvertToTheParametersType) {
+  auto args = [](ScriptValue v) { return ScriptArgs("C", {{std::move(v), "number"}}); };
+  for (auto [value, expected] :
+       std::vector<std::pair<ScriptValue, int>>{{std::int64_t{500}, 500},
+                                                {3.0, 3},
+                                                {1000.0 / 3, 333},
+                                                {1.5, 1},
+                                                {-2.7, -2},
+                                                {2147483647.9, 2147483647},
+                                                {-2147483648.9, std::numeric_limits<int>::min()}})
+    EXPECT_EQ(args(value).Int(1), expected) << testing::PrintToString(value);
+  EXPECT_EQ(args(std::int64_t{1} << 40).Float(1), 1099511627776.0f);
+  EXPECT_EQ(args(2.5).Float(1), 2.5f);
+  EXPECT_EQ(args(-3.4e38).Float(1), -3.4e38f);
+  EXPECT_EQ(args(1e300).Number(1), 1e300);
+}
+
+TEST(ScriptArgsTest, AnArgumentNoValueOfTheTypeStandsForIsTheScriptsErrorNamingIt) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  ScriptArgs args("STG.Wait", {{std::string("x"), "string"},
+                               {std::numeric_limits<double>::quiet_NaN(), "number"},
+                               {kInf, "number"},
+                               {-kInf, "number"},
+                               {2147483648.0, "number"},
+                               {std::int64_t{1} << 40, "number"},
+                               {1e39, "number"}});
   struct Case {
     std::function<void()> read;
     std::string message;
   };
   for (const Case& c : std::vector<Case>{
-           {[&] { args.Int(2); }, "STG.Wait: argument 2 must be a 32-bit integer, got number 2.5"},
-           {[&] { args.Int(3); }, "STG.Wait: argument 3 must be a 32-bit integer, got string"},
-           {[&] { args.Number(4); }, "STG.Wait: argument 4 must be a number, got no value"},
-           {[&] { args.String(1); }, "STG.Wait: argument 1 must be a string, got number 500"},
-           {[] {
-              ScriptArgs("C", {{std::int64_t{1} << 40, "number"}}).Int(1);
-            },
-            "C: argument 1 must be a 32-bit integer, got number 1099511627776"},
+           {[&] { args.Int(1); }, "STG.Wait: argument 1 must be a 32-bit integer, got string"},
+           {[&] { args.Int(2); }, "STG.Wait: argument 2 must be a 32-bit integer, got number nan"},
+           {[&] { args.Int(3); }, "STG.Wait: argument 3 must be a 32-bit integer, got number inf"},
+           {[&] { args.Float(4); }, "STG.Wait: argument 4 must be a finite number within ±3.4e38, got number -inf"},
+           {[&] { args.Int(5); }, "STG.Wait: argument 5 must be a 32-bit integer, got number 2147483648"},
+           {[&] { args.Int(6); }, "STG.Wait: argument 6 must be a 32-bit integer, got number 1099511627776"},
+           {[&] { args.Float(7); }, "STG.Wait: argument 7 must be a finite number within ±3.4e38, got number 1e+39"},
+           {[&] { args.Number(3); }, "STG.Wait: argument 3 must be a finite number, got number inf"},
+           {[&] { args.Number(8); }, "STG.Wait: argument 8 must be a finite number, got no value"},
+           {[&] { args.String(2); }, "STG.Wait: argument 2 must be a string, got number nan"},
        }) {
     try {
       c.read();
@@ -316,6 +341,7 @@ TEST(ScriptArgsTest, TypedReadsNameTheCommandThePositionAndWhatWasExpected) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
+  EXPECT_EQ(args.String(1), "x");
 }
 
 TEST_F(ContainmentTest, ThrowingWaitConditionStopsItsPlayerWithOneLine) {

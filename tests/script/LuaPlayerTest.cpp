@@ -126,11 +126,11 @@ TEST_F(LuaPlayerTest, ScriptErrorsInsideRunReachItsCaller) {
     std::string text;
     std::string message;
   };
-  for (const Case& c :
-       std::vector<Case>{{"function main(", "expected"},
-                         {"error('at load')", "at load"},
-                         {"function main() error('in main') end", "in main"},
-                         {"function main() T.Note('x') end", "T.Note: argument 1 must be a number, got string"}}) {
+  for (const Case& c : std::vector<Case>{
+           {"function main(", "expected"},
+           {"error('at load')", "at load"},
+           {"function main() error('in main') end", "in main"},
+           {"function main() T.Note('x') end", "T.Note: argument 1 must be a finite number, got string"}}) {
     try {
       player->Run(c.text);
       ADD_FAILURE() << "no error for " << c.text;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shooter/Enemy.h"
+#include "shooter/FieldRenderer.h"
 #include "shooter/MoveStraightOftenReturn.h"
 #include "shooter/MoveStraightWithSinCurve.h"
 #include "shooter/StageManager.h"
@@ -149,6 +150,20 @@ TEST_F(EnemySpawnTest, ExplosionHitsKillInTwentyAndTheDeathExplodes) {
   EXPECT_EQ(ship->ShotRemaining(), 100);  // capped
   // Its own explosion joins the twenty made for it.
   EXPECT_EQ(explosions->PooledCount(), 21u);
+}
+
+TEST_F(EnemySpawnTest, ACopyKilledDuringItsDamageFlashComesBackInItsOwnColours) {
+  Step(121);
+  stg01::Enemy* enemy = Active();
+  ASSERT_NE(enemy, nullptr);
+  explosions->Create(enemy->gameObject().Position());
+  Step();
+  ASSERT_TRUE(enemy->ShipRenderer()->Overwritten()) << "the hit's flash is red";
+  enemy->OnDamage(enemy->HP);
+  ASSERT_FALSE(enemy->gameObject().ActiveSelf());
+  while (enemies->ActiveCount() == 0) Step();
+  ASSERT_TRUE(enemy->gameObject().ActiveSelf()) << "the same copy, from the pool";
+  EXPECT_FALSE(enemy->ShipRenderer()->Overwritten());
 }
 
 // However many a script asks for, the field holds at most its cap of enemies, and says so once each time it

@@ -233,6 +233,20 @@ TEST_F(ShipTest, AFieldThatGoesTakesItsRegistrationsWithIt) {
   EXPECT_EQ(gamelib::InstanceHolder<stg01::EnemyManager>::Instance(), nullptr);
 }
 
+TEST_F(ShipTest, EnemiesReachingTheCastleInTheStepThatFellsItTakeNoPointsBelow0) {
+  ship->m_playerCamera = nullptr;
+  Step();
+  castle->HP = stg01::Catsle::kEnemyDamage;
+  int fallen = 0;
+  castle->OnFallen = [&fallen] { ++fallen; };
+  for (float x : {-10.0f, 0.0f, 10.0f}) PlaceEnemy(castle->gameObject().localPosition + Vec3{x, 0, 0});
+  Step(2);
+  EXPECT_EQ(castle->HP, 0);
+  EXPECT_EQ(fallen, 1);
+  EXPECT_EQ(LoggedCount("castle:hp 0"), 1);
+  EXPECT_FALSE(Logged("castle:hp -10"));
+}
+
 TEST_F(ShipTest, DamageFlashTintsRedTwice) {
   ship->m_playerCamera = nullptr;
   Step();

@@ -111,14 +111,17 @@ TEST_F(StageFlowTest, StageWithoutItsOwnScriptPlaysTheBuiltInOne) {
 }
 
 TEST_F(StageFlowTest, WaitResumesInTheFirstStepAtWhichTheFrameTimesReachIt) {
-  for (auto [ms, steps] : std::vector<std::pair<int, int>>{{0, 1}, {-5, 1}, {16, 1}, {17, 2}, {1000, 60}}) {
-    Play("function main() STG.Wait(" + std::to_string(ms) + ") STG.CreateEnemy(1, 0, 0) end");
+  // A fraction of a millisecond goes toward zero: 1000/3 waits 333 ms, reached in the 20th step.
+  for (auto [ms, steps] : std::vector<std::pair<std::string, int>>{
+           {"0", 1}, {"-5", 1}, {"16", 1}, {"17", 2}, {"1000", 60}, {"1000/3", 20}, {"16.9", 1}, {"-0.5", 1}}) {
+    Play("function main() STG.Wait(" + ms + ") STG.CreateEnemy(1, 0, 0) end");
     Step(steps - 1);
     EXPECT_EQ(Spawned(), 0) << ms;
     Step();
     EXPECT_EQ(Spawned(), 1) << ms;
     enemies.clear();
   }
+  EXPECT_TRUE(ErrorLines().empty());
 }
 
 TEST_F(StageFlowTest, EveryPlayerOfTheEngineWaitsOnItsOwn) {
@@ -147,8 +150,22 @@ TEST_F(StageFlowTest, FadeAnswersAtOnceAndWrongArgumentsAreTheScriptsError) {
   EXPECT_NE(errors[0].find("trial:1: STG.Wait: argument 1 must be a 32-bit integer, got string"), std::string::npos)
       << errors[0];
   Play("function main() STG.CreateEnemy(1, 2) end");
-  EXPECT_NE(ErrorLines().back().find("STG.CreateEnemy: argument 3 must be a number, got no value"), std::string::npos);
-  EXPECT_EQ(Spawned(), 0);
+  EXPECT_NE(
+      ErrorLines().back().find("STG.CreateEnemy: argument 3 must be a finite number within ±3.4e38, got no value"),
+      std::string::npos);
+  Play("function main() STG.CreateEnemy(1, 0, 0) STG.Wait(math.huge) print('never') end");
+  EXPECT_NE(ErrorLines().back().find("trial:1: STG.Wait: argument 1 must be a 32-bit integer, got number inf"),
+            std::string::npos);
+  EXPECT_EQ(Spawned(), 1);
+  EXPECT_FALSE(Logged("never"));
+}
+
+TEST_F(StageFlowTest, AnEnemyIdWithAFractionIsTheEnemyOfItsWholePart) {
+  Play("function main() STG.CreateEnemy(1.5, -2.25, 6) STG.CreateEnemy(2.99, 0, 0) end");
+  EXPECT_TRUE(Logged("enemy:spawn 1 -2.25 6"));
+  EXPECT_TRUE(Logged("enemy:spawn 2 0 0"));
+  EXPECT_EQ(Spawned(), 2);
+  EXPECT_TRUE(ErrorLines().empty());
 }
 
 // Whatever the stage script does, the game goes on and the log has one line that says what went wrong.
@@ -232,6 +249,18 @@ TEST_F(StageFlowTest, AnEnemyIdWithoutATemplateIsOneWarningAStage) {
     EXPECT_TRUE(ErrorLines().empty());
   }
   EXPECT_EQ(Spawned(), 2);
+}
+
+TEST_F(StageFlowTest, AnEmptyStageFileIsAStageWithNoScriptOfItsOwn) {
+  std::ofstream(dir / "empty.lua").flush();
+  ASSERT_TRUE(stage->Script().SetOverrideFile((dir / "empty.lua").string()));
+  Init(1, 1);
+  Step(3);
+  EXPECT_EQ(LoggedCount("empty.lua is empty: the stage has no script of its own, only the director sends enemies"), 1);
+  EXPECT_FALSE(Logged("luaScriptText not found."));
+  EXPECT_FALSE(Logged("hello world.")) << "not the built-in script either";
+  EXPECT_EQ(Spawned(), 0);
+  EXPECT_TRUE(ErrorLines().empty());
 }
 
 TEST_F(StageFlowTest, StageWithoutObjectManagerEndsAtItsFirstStep) {

@@ -16,7 +16,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Image.h"
 #include "frame/SceneManager.h"
+#include "frame/ui/Dialog.h"
 #include "library/DebugConsoleHook.h"
 #include "library/InstanceHolder.h"
 #include "shooter/Catsle.h"
@@ -69,6 +71,11 @@ class StageScreenTest : public testing_support::EngineFixture {
 
  protected:
   engine::Vec3 FirstEnemyAt() { return Find("Zako03").Position(); }
+  // A key pressed and let go, delivered in the next frame.
+  void Press(engine::Key key) {
+    eng->QueueKey({key, true});
+    eng->QueueKey({key, false});
+  }
   // The one icon the range switch shows.
   std::string ShownRangeIcon() {
     std::string shown;
@@ -77,8 +84,7 @@ class StageScreenTest : public testing_support::EngineFixture {
     return shown;
   }
   void PressKey(engine::Key key) {
-    eng->QueueKey({key, true});
-    eng->QueueKey({key, false});
+    Press(key);
     Step();
   }
   // Adds to `overflows` each shown label below `root` whose text runs past its box.
@@ -139,33 +145,77 @@ TEST_F(StageScreenTest, AStageWritersScriptPlaysInsteadOfTheStagesOwn) {
   EXPECT_LT(Find("Zako01").Position().z, at.z);  // on its way to the castle
 }
 
-TEST_F(StageScreenTest, PauseByButtonOrBackgroundStopsTheField) {
+// The field stands still from the very frame the pause is asked for, not one frame later.
+TEST_F(StageScreenTest, PauseByButtonKeyOrBackgroundStopsTheFieldInTheFrameItIsAskedFor) {
   Step(150);  // an enemy is on the field and shots are flying
-  for (bool byButton : {true, false}) {
-    SCOPED_TRACE(byButton ? "button" : "background");
-    if (byButton)
-      Tap(Find("SceneGameShooter/PauseButton"));
-    else
-      eng->services().SetBackground(true);
-    Step();
-    ASSERT_EQ(scene->GameState(), State::PAUSE);
-    EXPECT_TRUE(Shown("SceneGameShooter/PauseObj"));
-    Step();  // a weaving enemy shows the turn of its last frame of play
+  enum class How { Button, Key, Background };
+  for (How how : {How::Button, How::Key, How::Background}) {
+    SCOPED_TRACE(static_cast<int>(how));
     const engine::Vec3 enemy = FirstEnemyAt();
     const engine::Vec3 ship = Ship().gameObject().Position();
     const float playTime = scene->PlayTime();
+    if (how == How::Button) Tap(Find("SceneGameShooter/PauseButton"));
+    if (how == How::Key) Press(engine::Key::P);
+    if (how == How::Background) eng->services().SetBackground(true);
+    Step();
+    ASSERT_EQ(scene->GameState(), State::PAUSE);
+    EXPECT_TRUE(Shown("SceneGameShooter/PauseObj"));
     Step(60);
     EXPECT_EQ(FirstEnemyAt(), enemy);
     EXPECT_EQ(Ship().gameObject().Position(), ship);
     EXPECT_EQ(scene->PlayTime(), playTime);
 
-    if (!byButton) eng->services().SetBackground(false);
-    Tap(Find("PauseObj/ResumeButton"));
+    if (how == How::Background) eng->services().SetBackground(false);
+    if (how == How::Key)
+      Press(engine::Key::P);
+    else
+      Tap(Find("PauseObj/ResumeButton"));
     Step(2);
     EXPECT_EQ(scene->GameState(), State::PLAY);
     EXPECT_NE(FirstEnemyAt(), enemy);
     Step(30);
   }
+}
+
+// P acts as a tap on the pause control would: behind the help or the exit question it neither resumes the
+// round nor pauses it.
+TEST_F(StageScreenTest, PauseKeyDoesNothingBehindTheHelpOrTheExitQuestion) {
+  Step(150);
+  struct Case {
+    engine::Key open, close;
+    std::string panel;
+  } cases[] = {{engine::Key::F1, engine::Key::F1, "HowToPlayPanel"},
+               {engine::Key::Escape, engine::Key::N, "Dialog/Window"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    Press(c.open);
+    Step();
+    ASSERT_TRUE(Shown(c.panel));
+    ASSERT_EQ(scene->GameState(), State::PAUSE);
+    const engine::Vec3 enemy = FirstEnemyAt();
+    Press(engine::Key::P);
+    Step(30);
+    EXPECT_EQ(scene->GameState(), State::PAUSE);
+    EXPECT_EQ(FirstEnemyAt(), enemy) << "the round does not run behind the panel";
+    if (c.panel == "Dialog/Window") {
+      EXPECT_EQ(InstanceHolder<game::Dialog>::Instance()->bg->color.a, 1) << "it fades in over the stopped field";
+    }
+    Press(c.close);
+    Step(30);
+    EXPECT_FALSE(Shown(c.panel));
+    EXPECT_EQ(scene->GameState(), State::PLAY);
+    Step(30);
+  }
+  // A pause the player made stays through the help, whatever P does behind it.
+  for (engine::Key key : {engine::Key::P, engine::Key::F1, engine::Key::P, engine::Key::F1}) {
+    Press(key);
+    Step();
+  }
+  EXPECT_EQ(scene->GameState(), State::PAUSE);
+  EXPECT_FALSE(Shown("HowToPlayPanel"));
+  Press(engine::Key::P);
+  Step();
+  EXPECT_EQ(scene->GameState(), State::PLAY);
 }
 
 TEST_F(StageScreenTest, NormaOrCastleEndsTheStageWithItsResult) {
@@ -214,6 +264,36 @@ TEST_F(StageScreenTest, NormaOrCastleEndsTheStageWithItsResult) {
     EXPECT_EQ(Ship().NormaCount(), stg01::MyShip::kNorma);
     EXPECT_EQ(TextOf("Norma"), "100");
   }
+}
+
+// Once the stage has ended nothing on the field acts, not even in the rest of the frame that ended it: no
+// move, hit, spawn or line of the script.
+TEST_F(StageScreenTest, NothingOnTheFieldActsAfterTheStageEnds) {
+  // A column of enemies that reach the castle a frame or less apart, more than it can take, and a script that
+  // writes a line in every frame it runs.
+  const std::string path = (dir / "siege.lua").string();
+  std::ofstream(path) << "function main()\n"
+                         "  for i = 0, 15 do STG.CreateEnemy(0, 30, 3 + i * 0.15) end\n"
+                         "  while true do STG.Wait(0) print('tick') end\n"
+                         "end\n";
+  MakeEngine();
+  Start(path);
+  ASSERT_TRUE(StepUntil([&] { return scene->GameState() == State::FINISH; }));
+  Step(60);
+  std::vector<std::string> afterEnd;
+  bool ended = false;
+  {
+    std::lock_guard lock(logMutex);
+    for (const auto& line : logLines) {
+      const bool field = line.text == "tick" || line.text.starts_with("enemy:") || line.text.starts_with("castle:");
+      if (ended && field) afterEnd.push_back(line.text);
+      ended = ended || line.text == "stage:end lost";
+    }
+  }
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(afterEnd, std::vector<std::string>{});
+  EXPECT_EQ(Castle().HP, 0);
+  EXPECT_EQ(TextOf("CastleHP"), "0");
 }
 
 TEST_F(StageScreenTest, RangeSwitchCyclesTheExplosionShapeAndItsFaceOnTheButtonAndTheKey) {

@@ -29,6 +29,11 @@ void Engine::HandleEvents(BackendEvents& events) {
   if (events.background) services_.SetBackground(*events.background);
 }
 
+void Engine::SetTimeScale(double scale) {
+  time_.timeScale = scale;
+  time_.deltaTime = time_.unscaledDeltaTime * scale;
+}
+
 void Engine::Step() {
   double dt = backend_->FrameSeconds();
   time_.frameCount++;
@@ -41,7 +46,8 @@ void Engine::Step() {
   queued_ = {};
   HandleEvents(events);
   input_.Process(events, world_);
-  physics_.Step();
+  // Contacts come from movement, and with no game time passing nothing may touch.
+  if (time_.deltaTime > 0) physics_.Step();
   world_.UpdateComponents();
   update_.OnNext(Unit{});
   scheduler_.ResumeDue();

@@ -37,7 +37,9 @@ class Engine : public FrameSource {
 
   World& world() { return world_; }
   const Time& time() const { return time_; }
-  void SetTimeScale(double scale) { time_.timeScale = scale; }
+  // Takes effect at once: the rest of the frame under way (the updates after the caller's, the routines) runs
+  // on the new scale, so a pause or an end freezes the game in the frame that asks for it, not one later.
+  void SetTimeScale(double scale);
   Scheduler& scheduler() { return scheduler_; }
   Input& input() { return input_; }
   Physics& physics() { return physics_; }

@@ -125,7 +125,7 @@ engine::Routine Dialog::CloseRoutine(std::function<void()> cb) {
   Call(std::move(cb));
 }
 
-float Dialog::FadeStep() const { return static_cast<float>(engine().time().deltaTime) * kFadePerSecond; }
+float Dialog::FadeStep() const { return static_cast<float>(engine().time().unscaledDeltaTime) * kFadePerSecond; }
 
 void Dialog::ShowFrame(bool shown) {
   if (auto* b = bg.Get()) b->gameObject().SetActive(shown);

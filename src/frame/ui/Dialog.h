@@ -65,6 +65,7 @@ class Dialog : public engine::Component, public DialogSounds {
   void Answer(Btn& btn, const std::function<void()>& sound, const std::function<void()>& action);
   void ShowFrame(bool shown);
   void ApplyAlpha(float alpha);
+  // On unscaled time: the exit question opens over a round whose game time the pause has stopped.
   float FadeStep() const;
 };
 

@@ -9,9 +9,10 @@ class Button;
 
 namespace game {
 
-// A game screen's pause button and the two images that show its state.
+// A game screen's pause button, the two images that show its state and the pause cover's resume button.
 struct PauseButton {
   engine::Ref<engine::Button> button;
+  engine::Ref<engine::Button> resume;   // none where the screen's cover has its own keys
   engine::Ref<engine::GameObject> on;   // shown while not paused
   engine::Ref<engine::GameObject> off;  // shown while paused
 

@@ -160,6 +160,7 @@ engine::GameObject& MakePause(engine::GameObject& root, engine::Vec2 pos, game::
       MakeButton(overlay, "ResumeButton", "\u25b6  RESUME",
                  engine::RectTransform::Box({0.5f, 0.56f}, {0, 0}, {640, 180}), style::kGoButton, style::kHeadingSize);
   Localize(LabelOf(resumeButton), "GAME_RESUME");
+  button.resume = &resumeButton;
   resumeButton.OnClick()
       .Subscribe([resume = std::move(resume)](const engine::Unit&) { resume(); })
       .AddTo(resumeButton.Owned());
