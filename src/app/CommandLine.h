@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/PracticeSetup.h"
+
 namespace app {
 
 // What the command line asked for.
@@ -27,6 +29,7 @@ struct CommandLine {
   bool verbose = false;  // every log line on stderr, not only what a player needs to see
   std::string assets;
   std::string stage;  // a stage script file to play instead of the stage's own (shooter only)
+  std::optional<concent::PracticeSetup> practice;  // the quiz's practice round, for this run
   bool version = false;
   bool help = false;
   std::optional<std::string> calc;  // `numbrook calc EXPRESSION`

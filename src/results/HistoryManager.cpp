@@ -22,7 +22,10 @@ platform::PlayRound HistoryManager::RoundOf(eHistoryType type, const History& da
   round.game = game ? std::string(game->name) : "";
   round.fewerIsBetter = game && game->fewerIsBetter;
   const bool perChoice = game && game->boards == eScoreBoards::PER_CHOICE && info;
-  round.mode = perChoice ? game::GameSocial::ChoicesName(info->GameModeSelect, info->Difficulty) : "NORMAL";
+  if (!details.mode.empty())
+    round.mode = details.mode;
+  else
+    round.mode = perChoice ? game::GameSocial::ChoicesName(info->GameModeSelect, info->Difficulty) : "NORMAL";
   round.historyType = static_cast<std::int32_t>(type);
   round.score = data.score;
   round.seconds = details.seconds.value_or(data.clearTimeSec);

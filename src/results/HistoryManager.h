@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,6 +17,8 @@ namespace concent {
 struct RoundDetails {
   // The game played; none: the one picked on the mode-select screen.
   const GameKind* game = nullptr;
+  // The mode it is kept under; empty: the one the game's boards take (see RoundOf).
+  std::string mode{};
   // How long the round ran; none: History's clearTimeSec.
   std::optional<double> seconds{};
   // Left by YES at the exit question: kept in the history, never a best.
@@ -42,8 +45,8 @@ class HistoryManager : public engine::Component {
   // Forgets every recorded round; the leaderboard keeps its scores.
   void ResetHistory(std::function<void(bool)> done = nullptr);
 
-  // The record AddHistory makes, under the game's name; the mode is NORMAL but for a game with boards per
-  // difficulty and mode, whose names it takes as the boards do ("EASY.MIN_1").
+  // The record AddHistory makes, under the game's name; the mode is the one the details name, else NORMAL but
+  // for a game with boards per difficulty and mode, whose names it takes as the boards do ("EASY.MIN_1").
   static platform::PlayRound RoundOf(eHistoryType type, const History& data, const RoundDetails& details);
 };
 

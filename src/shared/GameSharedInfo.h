@@ -4,6 +4,7 @@
 #include "engine/streams/Subject.h"
 #include "shared/GameEnums.h"
 #include "shared/GameKind.h"
+#include "shared/PracticeSetup.h"
 
 namespace concent {
 
@@ -17,6 +18,9 @@ class GameSharedInfo : public engine::Component {
   eGameDifficulty CurrentBoardDifficulty = eGameDifficulty::EASY;
   // The game the mode-select screen starts; the app sets it to the command line's game at start-up.
   const GameKind* PickedGame = nullptr;
+  // The quiz's practice set-up, and whether the quiz plays it instead of the standard round.
+  PracticeSetup Practice{};
+  bool PracticeOn = false;
 
   void Awake() override;
 
@@ -26,6 +30,10 @@ class GameSharedInfo : public engine::Component {
   void SetLang(int language);
   // Raised after every language write; the text table relabels from it.
   engine::Subject<engine::Unit>& LanguageChanged() { return languageChanged_; }
+
+  // Reads the practice choice from the settings; StorePractice writes it back and saves.
+  void LoadPractice();
+  void StorePractice();
 
   // Seconds of a time-limit game; 0 for a game without a limit.
   float GameTimeLimitSec() const;

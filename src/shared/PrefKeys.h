@@ -8,6 +8,12 @@ struct PrefKeys {
   static constexpr const char* INTERS_INTERVAL = "KEY_INTERS_INTERVAL";
   static constexpr const char* BGM_ON = "KEY_BGM_ON";
   static constexpr const char* SE_ON = "KEY_SE_ON";
+  // The quiz's practice: whether it is chosen over the standard round, and its set-up.
+  static constexpr const char* PRACTICE_ON = "KEY_PRACTICE_ON";
+  static constexpr const char* PRACTICE_OPS = "KEY_PRACTICE_OPS";
+  static constexpr const char* PRACTICE_MAX = "KEY_PRACTICE_MAX";
+  static constexpr const char* PRACTICE_WHOLE = "KEY_PRACTICE_WHOLE";
+  static constexpr const char* PRACTICE_SECONDS = "KEY_PRACTICE_SECONDS";
 };
 
 }  // namespace concent

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "shared/PracticeSetup.h"
 
 namespace engine {
 class World;
@@ -12,6 +15,8 @@ struct AppOptions {
   std::string game;     // the --game name; empty: the first of the table of games
   std::string config;   // the deployment configuration; empty: the one among the assets
   std::string stage{};  // a stage script file the shooter plays instead of each stage's own; empty: none
+  // The quiz's practice set-up for this run, over the stored one; none: the stored choice.
+  std::optional<concent::PracticeSetup> practice{};
 };
 
 // Builds every object of the program: services, the four screens, the overlays, the input blocker.

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frame/SceneManager.h"
+#include "frame/scenes/PracticePanel.h"
 #include "frame/ui/OverlayUI.h"
 #include "frame/ui/ToggleButton.h"
 #include "library/InstanceHolder.h"
@@ -23,9 +24,9 @@ engine::Routine SceneSelect::Begin() {
     };
     overlay->SetBackButtonVisible(true);
   }
-  auto style = [this](ToggleButton& tab) { StyleTab(tab); };
+  auto style = [this](ToggleButton& tab) { StyleTab(tab, enableSe); };
   m_game.InitUI(m_game.LastSelectId, [this](ToggleButton& tab) {
-    StyleTab(tab);
+    StyleTab(tab, enableSe);
     if (tab.ToggleOn) ShowGameNote(tab.ButtonId);
   });
   m_difficulty.InitUI(m_difficulty.LastSelectId, style);
@@ -47,16 +48,17 @@ engine::Routine SceneSelect::End() {
   m_game.TermUI();
   m_difficulty.TermUI();
   m_gameMode.TermUI();
+  if (auto* practice = m_practice.Get()) practice->Close();
   enableSe = false;
   co_return;
 }
 
-void SceneSelect::StyleTab(ToggleButton& tab) {
+void SceneSelect::StyleTab(ToggleButton& tab, bool withSound) {
   auto* image = tab.gameObject().GetComponent<engine::Image>();
   if (!image) return;
   if (tab.ToggleOn) {
     image->color = SELECT_COLOR;
-    if (enableSe) SoundUtil::PlaySe(gamelib::SE::select);
+    if (withSound) SoundUtil::PlaySe(gamelib::SE::select);
   } else {
     image->color = engine::Color::White();
   }
@@ -68,6 +70,10 @@ void SceneSelect::ShowGameNote(std::int32_t tab) {
   if (!note || !game) return;
   note->key = game->noteKey;
   note->UpdateText();
+  if (auto* practice = m_practice.Get()) {
+    practice->ShowFor(game);
+    note->gameObject().SetActive(!game->practice);
+  }
 }
 
 const concent::GameKind* SceneSelect::GameOfTab(std::int32_t tab) const {
