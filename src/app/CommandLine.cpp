@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <variant>
 
 #include "app/GameTable.h"
 #include "engine/core/Format.h"
@@ -92,6 +93,12 @@ const std::map<std::string, Setter>& ValueFlags() {
        [](CommandLine& c, const std::string& v) {
          return ParseNumber(v, c.puzzleSize) && slide::PuzzleChoice::IsSide(c.puzzleSize);
        }},
+      {"--practice",
+       [](CommandLine& c, const std::string& v) {
+         auto parsed = concent::PracticeSetup::Parse(v);
+         if (auto* setup = std::get_if<concent::PracticeSetup>(&parsed)) c.practice = *setup;
+         return c.practice.has_value();
+       }},
   };
   return flags;
 }
@@ -131,6 +138,24 @@ std::string CheckStage(const CommandLine& line) {
   return "";
 }
 
+// What is wrong with a practice set-up, after the value: " (max takes 10, 20 or 100)".
+std::string PracticeProblem(const std::string& flag, const std::string& value) {
+  if (flag != "--practice") return "";
+  const auto parsed = concent::PracticeSetup::Parse(value);
+  const auto* problem = std::get_if<std::string>(&parsed);
+  return problem ? " (" + *problem + ")" : "";
+}
+
+std::string PracticeGames() {
+  return Choice([](const GameEntry& game) { return game.kind.practice; });
+}
+
+// A practice set-up belongs to a game that takes one.
+std::string CheckPractice(const CommandLine& line) {
+  if (!line.practice || GameTable::NamedOrDefault(line.game).kind.practice) return "";
+  return "--practice needs --game " + PracticeGames();
+}
+
 // `calc EXPRESSION`, `calc -` or `calc --help`.
 ParseResult ParseCalc(const std::vector<std::string>& args) {
   ParseResult r;
@@ -165,18 +190,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     const std::string& value = args[++i];
     if (!f->second(r.line, value)) {
-      r.error = "bad value for " + a + ": " + value;
+      r.error = "bad value for " + a + ": " + value + PracticeProblem(a, value);
       return r;
     }
   }
   r.error = CheckStage(r.line);
+  if (r.error.empty()) r.error = CheckPractice(r.line);
   return r;
 }
 
 namespace {
 
-// What --help prints, with {0} for every game's name, {1} for the default game's and {2} for those of the games
-// that play stage files.
+// What --help prints, with {0} for every game's name, {1} for the default game's, {2} for those of the games
+// that play stage files and {3} for those that take a practice set-up.
 const char* UsagePattern() {
   return "usage: numbrook [OPTION]...\n"
          "       numbrook calc EXPRESSION|-\n"
@@ -209,6 +235,10 @@ const char* UsagePattern() {
          "                     saved change restarts the stage\n"
          "  --puzzle-size N    the slide puzzle's board of N x N pieces: 3, 4 or 5 (else\n"
          "                     the one last picked on the mode screen, at first 3)\n"
+         "  --practice SET-UP  play the quiz's practice round (with --game {3}): any of\n"
+         "                     ops=+-*/ (its operators), max=10|20|100 (the largest\n"
+         "                     number), whole (whole divisions only), untimed or\n"
+         "                     time=60|180, joined by commas: ops=+-,max=20,untimed\n"
          "  --log FILE         append every log line to FILE\n"
          "  --verbose          show every log line on the terminal, not only the warnings\n"
          "                     and errors a player can act on\n"
@@ -264,7 +294,7 @@ const char* UsagePattern() {
 
 std::string Usage() {
   return engine::Format(UsagePattern(), Choice([](const GameEntry&) { return true; }),
-                        GameTable::All().front().kind.name, StageGames());
+                        GameTable::All().front().kind.name, StageGames(), PracticeGames());
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/PracticeSetup.h"
+
 namespace app {
 
 // What the command line asked for.
@@ -28,6 +30,7 @@ struct CommandLine {
   std::string assets;
   std::string stage;   // a stage script file to play instead of the stage's own (shooter only)
   int puzzleSize = 0;  // the slide puzzle's side for this run; 0: the one last picked
+  std::optional<concent::PracticeSetup> practice;  // the quiz's practice round, for this run
   bool version = false;
   bool help = false;
   std::optional<std::string> calc;  // `numbrook calc EXPRESSION`

@@ -19,9 +19,10 @@ using concent::eScoreBoards;
 using engine::GameObject;
 
 // Each row: the game's kind (name, text keys of its tab label, its mode-select note and its how-to-play, its
-// boards), its builder, and whether it plays --stage files.
+// boards, whether fewer is better, whether it takes a practice set-up), its builder, and whether it plays --stage
+// files.
 constexpr GameEntry kGames[] = {
-    {{"quiz", "SELECT_GAME_QUIZ", "SELECT_GAME_NOTE_QUIZ", "HELP_QUIZ", eScoreBoards::ONE},
+    {{"quiz", "SELECT_GAME_QUIZ", "SELECT_GAME_NOTE_QUIZ", "HELP_QUIZ", eScoreBoards::ONE, false, true},
      [](GameObject& s, const std::string&) -> game::GameScene& { return numbrook::BuildQuiz(s); }},
     {{"cards", "SELECT_GAME_CARDS", "SELECT_GAME_NOTE_CARDS", "HELP_CARDS", eScoreBoards::PER_CHOICE},
      [](GameObject& s, const std::string&) -> game::GameScene& { return concent::BuildCards(s); }},

@@ -64,9 +64,16 @@ void GameScene::ExitQuestion(eSceneType exitTo) {
   auto* dialog = InstanceHolder<Dialog>::Required();
   if (!dialog) return;
   auto* texts = InstanceHolder<concent::TextDatabase>::Instance();
-  dialog->Open(Dialog::Type::YESNO, texts ? texts->GetText("GAME_EXIT") : std::string());
-  dialog->ActionYES = [this, exitTo] {
-    if (m_gameState == eRoundState::PLAY || m_gameState == eRoundState::PAUSE) OnRoundAbandoned();
+  const bool endsRound = EndsAtExitQuestion();
+  dialog->Open(Dialog::Type::YESNO, texts ? texts->GetText(endsRound ? "GAME_END_ROUND" : "GAME_EXIT") : std::string());
+  dialog->ActionYES = [this, exitTo, endsRound] {
+    const bool inPlay = m_gameState == eRoundState::PLAY || m_gameState == eRoundState::PAUSE;
+    if (endsRound && inPlay) {
+      PauseOff();
+      OnRoundEndedAtExitQuestion();
+      return;
+    }
+    if (inPlay) OnRoundAbandoned();
     if (auto* manager = InstanceHolder<SceneManager>::Required()) manager->ChangeScene(exitTo);
   };
   dialog->ActionNO = [this] {

@@ -89,6 +89,11 @@ class GameScene : public Scene {
   virtual void OnPauseChanged(bool /*paused*/) {}
   // The round in play is being left by YES at the exit question.
   virtual void OnRoundAbandoned() {}
+  // A round with no end of its own (an untimed one) ends at the exit question instead: it asks whether to end
+  // the round, and YES resumes it and calls OnRoundEndedAtExitQuestion, so that the round finishes and shows
+  // its result as one that ran out of time does.
+  virtual bool EndsAtExitQuestion() const { return false; }
+  virtual void OnRoundEndedAtExitQuestion() {}
 
   std::unique_ptr<engine::SubscriptionCollection> m_disposer;
 

@@ -45,10 +45,16 @@ void QuizKeyboard::OnKey(engine::Key key) {
 void QuizKeyboard::TogglePause() {
   if (scene_.GameState() == EGameState::PAUSE) {
     Press(resumeButton);
-  } else if (auto* plus = scene_.m_buttonPlus.Get();
-             scene_.GameState() == EGameState::PLAY && plus && game::TapReaches(*plus)) {
+  } else if (scene_.GameState() == EGameState::PLAY && OperatorReachable()) {
     scene_.OnPauseButton();
   }
+}
+
+// A practice round may hide some of the buttons; any one the player can tap will do.
+bool QuizKeyboard::OperatorReachable() const {
+  for (const auto& ref : {scene_.m_buttonPlus, scene_.m_buttonMinus, scene_.m_buttonMul, scene_.m_buttonDiv})
+    if (auto* button = ref.Get(); button && game::TapReaches(*button)) return true;
+  return false;
 }
 
 }  // namespace numbrook

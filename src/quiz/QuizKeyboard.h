@@ -28,6 +28,7 @@ class QuizKeyboard : public engine::Component {
  private:
   void OnKey(engine::Key key);
   void TogglePause();
+  bool OperatorReachable() const;
 
   SceneGameNumbrook& scene_;
   engine::Subscription keys_;

@@ -116,6 +116,12 @@ void BuildQuestion(GameObject& root, SceneGameNumbrook& scene) {
   // Results run from one to four characters: they start right after the "=".
   scene.m_numberDrawerA->style.align = engine::TextAlign::Left;
   scene.m_questionRootObj = &card;
+  // Under the card: the set-up of a practice round, so that no one takes it for the standard round.
+  engine::Text& practice =
+      MakeLabel(root, "PracticeLabel", "", RectTransform::Box({0.5f, 0}, {0, kCardTop + kCardHeight + 20}, {1000, 60}),
+                style::kSmallSize, style::kAccent);
+  practice.gameObject().SetActive(false);
+  scene.m_practiceLabel = &practice;
 }
 
 engine::Ref<engine::Button> BuildOperatorButton(GameObject& parent, const std::string& name, int index) {

@@ -14,7 +14,10 @@
 #include "results/HistoryManager.h"
 #include "results/SceneResult.h"
 #include "results/ScoreManager.h"
+#include "shared/GameSharedInfo.h"
 #include "sound/GameSound.h"
+#include "text/PracticeSummary.h"
+#include "text/TextDatabase.h"
 
 namespace numbrook {
 
@@ -29,12 +32,6 @@ using engine::SetText;
 constexpr engine::Color kClockWarning = engine::Color::Rgb(255, 164, 0, 1);
 constexpr double kFeedbackSeconds = 1.0;
 constexpr double kFinishBannerSeconds = 1.5;
-
-// Left and right numbers: a coin picks one digit or up to two.
-int DrawOperand(engine::Random& random) {
-  int coin = random.Range(0, 2);
-  return coin == 0 ? random.Range(1, 10) : random.Range(1, 100);
-}
 
 }  // namespace
 
@@ -63,6 +60,7 @@ engine::Routine SceneGameNumbrook::Begin() {
   m_questionCount = m_correctCount = 0;
   m_answers.clear();
   m_calcValueL = m_calcValueR = m_calcValueAnswer = 0;
+  SetUpRound();
   ResetPlayTime();
   OnRoundBegins();
   SubscribeOperatorButtons();
@@ -73,8 +71,31 @@ engine::Routine SceneGameNumbrook::Begin() {
   co_return;
 }
 
+void SceneGameNumbrook::SetUpRound() {
+  auto* info = InstanceHolder<concent::GameSharedInfo>::Instance();
+  m_drawer = QuestionDrawer(info && info->PracticeOn ? std::optional(info->Practice) : std::nullopt);
+  m_endedByPlayer = false;
+  const auto& practice = Practice();
+  // A practice round shows only the operators it asks for, each where the standard round has it.
+  const auto buttons = OperatorButtons();
+  for (std::size_t op = 0; op < buttons.size(); ++op)
+    if (auto* button = buttons[op].Get())
+      button->gameObject().SetActive(!practice || practice->Uses(static_cast<int>(op)));
+  auto* texts = InstanceHolder<concent::TextDatabase>::Instance();
+  if (auto* label = m_practiceLabel.Get()) {
+    label->gameObject().SetActive(practice.has_value());
+    if (practice && texts) label->text = concent::PracticeSummary(*practice, *texts);
+  }
+}
+
+float SceneGameNumbrook::TimeLimit() const { return Practice() ? static_cast<float>(Practice()->seconds) : TIME_LIMIT; }
+
+std::array<engine::Ref<engine::Button>, 4> SceneGameNumbrook::OperatorButtons() const {
+  return {m_buttonPlus, m_buttonMinus, m_buttonMul, m_buttonDiv};
+}
+
 void SceneGameNumbrook::SubscribeOperatorButtons() {
-  const std::array<engine::Ref<engine::Button>, 4> buttons{m_buttonPlus, m_buttonMinus, m_buttonMul, m_buttonDiv};
+  const auto buttons = OperatorButtons();
   for (int index = 0; index < 4; ++index) {
     auto* button = buttons[static_cast<size_t>(index)].Get();
     if (!button) continue;
@@ -114,10 +135,10 @@ engine::Routine SceneGameNumbrook::DoGameMainLogic() {
 }
 
 int SceneGameNumbrook::MakeQuestion() {
-  engine::Random& random = engine().random();
-  m_calcValueL = DrawOperand(random);
-  m_calcValueR = DrawOperand(random);
-  const int generator = random.Range(0, 4);
+  const QuizQuestion question = m_drawer.Draw(engine().random());
+  m_calcValueL = question.left;
+  m_calcValueR = question.right;
+  const int generator = question.op;
   const std::string exp = ExpressionWith(generator);
   m_calcValueAnswer = Rpn::App::Expression::Calculate(exp).ToInt32();
   engine::Log::InfoFormat("exp:{0} ans:{1}", exp, m_calcValueAnswer);
@@ -137,7 +158,8 @@ std::string SceneGameNumbrook::ExpressionWith(int opIndex) const {
   return engine::Format("{0} {1} {2}", m_calcValueL, m_operatorSign[static_cast<size_t>(opIndex)], m_calcValueR);
 }
 
-std::int32_t SceneGameNumbrook::ResultWith(int opIndex) const {
+std::optional<std::int32_t> SceneGameNumbrook::ResultWith(int opIndex) const {
+  if (opIndex == 3 && m_calcValueR == 0) return std::nullopt;  // a practice question may show a zero
   return Rpn::App::Expression::Calculate(ExpressionWith(opIndex)).ToInt32();
 }
 
@@ -178,7 +200,12 @@ void SceneGameNumbrook::ResetPlayTime() {
 
 void SceneGameNumbrook::UpdatePlayTime() {
   AddPlayTime();
-  const double remaining = std::max(0.0, static_cast<double>(TIME_LIMIT) - static_cast<double>(PlayTime()));
+  // An untimed round's clock counts the time played, with no countdown.
+  if (TimeLimit() == 0) {
+    SetText(m_timeCount, FormatClock(PlayTime()));
+    return;
+  }
+  const double remaining = std::max(0.0, static_cast<double>(TimeLimit()) - static_cast<double>(PlayTime()));
   if (CountDown(remaining)) SetClockColor(true);
   SetText(m_timeCount, FormatClock(remaining));
 }
@@ -239,7 +266,10 @@ engine::Routine SceneGameNumbrook::OnLeaving() {
   OnFooterBack();
 }
 
-void SceneGameNumbrook::SendScore() { ReportScore(m_correctCount); }
+// A practice round is the player's own: it goes to the play history only.
+void SceneGameNumbrook::SendScore() {
+  if (!Practice()) ReportScore(m_correctCount);
+}
 
 void SceneGameNumbrook::RecordHistory(bool abandoned) {
   concent::History data;
@@ -252,6 +282,7 @@ void SceneGameNumbrook::RecordHistory(bool abandoned) {
                                   {.game = m_gameKind,
                                    .seconds = PlayTime(),
                                    .abandoned = abandoned,
+                                   .mode = Practice() ? Practice()->HistoryMode() : std::string(),
                                    .answers = m_answers,
                                    .done = result && !abandoned ? result->ExpectBest() : nullptr});
 }

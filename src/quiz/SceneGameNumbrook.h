@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/routines/RoutineHandle.h"
 #include "frame/GameScene.h"
 #include "platform/games/PlayRound.h"
+#include "quiz/QuestionDrawer.h"
 
 namespace engine {
 class Button;
@@ -27,10 +29,11 @@ class NumbrookOperator;
 using EGameState = game::eRoundState;
 enum class EMainLogicState : std::int32_t { Start = 0, Question = 1, Answer = 2, Finish = 3 };
 
-// The arithmetic quiz: 60 seconds of questions "L ? R = A" answered by tapping the operator they were made with.
+// The arithmetic quiz: 60 seconds of questions "L ? R = A" answered by tapping the operator they were made with;
+// or a practice round within the set-up the player chose, of 60 s, 3 min or until the player ends it.
 class SceneGameNumbrook : public game::GameScene {
  public:
-  static constexpr float TIME_LIMIT = 60.0f;
+  static constexpr float TIME_LIMIT = 60.0f;  // the standard round's
 
   // Set by the layout.
   engine::Ref<concent::SceneResult> m_resultView;
@@ -52,6 +55,7 @@ class SceneGameNumbrook : public game::GameScene {
   engine::Ref<engine::Button> m_buttonMinus;
   engine::Ref<engine::Button> m_buttonMul;
   engine::Ref<engine::Button> m_buttonDiv;
+  engine::Ref<engine::Text> m_practiceLabel;  // the set-up of a practice round
 
   void Awake() override;
   void OnDestroy() override;
@@ -62,7 +66,11 @@ class SceneGameNumbrook : public game::GameScene {
   engine::Routine End() override;
 
   static bool IsPlaying();
-  bool IsTimeup() const { return PlayTime() >= TIME_LIMIT; }
+  // The round's length in seconds; 0 for an untimed practice round.
+  float TimeLimit() const;
+  bool IsTimeup() const { return TimeLimit() > 0 ? PlayTime() >= TimeLimit() : m_endedByPlayer; }
+  // The set-up of the practice round in play; none in a standard round.
+  const std::optional<concent::PracticeSetup>& Practice() const { return m_drawer.Practice(); }
   void CheckAnswer(int opIndex);
   void UpdateScore();
   // The clock of the fresh round BeginRound started: white, at the full minute.
@@ -84,13 +92,20 @@ class SceneGameNumbrook : public game::GameScene {
   int MakeQuestion();
   // The current numbers joined by operator `opIndex`, as the evaluator reads them ("37 / 5").
   std::string ExpressionWith(int opIndex) const;
-  // The shown result of the current numbers joined by operator `opIndex`, by the same rule as the question's.
-  std::int32_t ResultWith(int opIndex) const;
+  // The shown result of the current numbers joined by operator `opIndex`, by the same rule as the question's;
+  // none for a division by zero.
+  std::optional<std::int32_t> ResultWith(int opIndex) const;
   // Judges the tapped operator: right when it gives the shown result, whichever operator made the question.
   bool JudgeAnswer(int generator);
+  std::array<engine::Ref<engine::Button>, 4> OperatorButtons() const;
   void SubscribeOperatorButtons();
+  // Takes the start's practice choice: the questions, the clock, the buttons the set-up uses and its label.
+  void SetUpRound();
   void SetClockColor(bool warning);
   void OnRoundAbandoned() override { RecordHistory(true); }
+  // An untimed round has no end but the player's.
+  bool EndsAtExitQuestion() const override { return Practice() && Practice()->Untimed(); }
+  void OnRoundEndedAtExitQuestion() override { m_endedByPlayer = true; }
 
   // Frame hooks: where the round meets the overlay, the score manager and the result view.
   void OnRoundBegins();
@@ -102,6 +117,8 @@ class SceneGameNumbrook : public game::GameScene {
   engine::Routine OnLeaving();
 
   engine::RoutineHandle m_coMainLogic;
+  QuestionDrawer m_drawer;
+  bool m_endedByPlayer = false;
   EMainLogicState m_mainLogicState = EMainLogicState::Start;
   std::int32_t m_questionCount = 0;
   std::int32_t m_correctCount = 0;

@@ -21,7 +21,7 @@ struct RoundDetails {
   std::optional<double> seconds{};
   // Left by YES at the exit question: kept in the history, never a best.
   bool abandoned = false;
-  // The mode it was played in; empty: NORMAL, or the boards' choice for a game with boards per choice.
+  // The mode it is kept under; empty: NORMAL, or the boards' choice for a game with boards per choice.
   std::string mode{};
   std::vector<platform::QuizAnswer> answers{};
   std::optional<platform::ShooterOutcome> shooter{};
@@ -45,8 +45,8 @@ class HistoryManager : public engine::Component {
   // Forgets every recorded round; the leaderboard keeps its scores.
   void ResetHistory(std::function<void(bool)> done = nullptr);
 
-  // The record AddHistory makes, under the game's name; the mode is NORMAL but for a game with boards per
-  // difficulty and mode, whose names it takes as the boards do ("EASY.MIN_1").
+  // The record AddHistory makes, under the game's name; the mode is the one the details name, else NORMAL but
+  // for a game with boards per difficulty and mode, whose names it takes as the boards do ("EASY.MIN_1").
   static platform::PlayRound RoundOf(eHistoryType type, const History& data, const RoundDetails& details);
 };
 

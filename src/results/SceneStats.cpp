@@ -17,7 +17,9 @@
 #include "frame/ui/PressAsTap.h"
 #include "library/InstanceHolder.h"
 #include "results/HistoryManager.h"
+#include "shared/PracticeSetup.h"
 #include "sound/GameSound.h"
+#include "text/PracticeSummary.h"
 #include "text/TextDatabase.h"
 
 namespace concent {
@@ -238,7 +240,10 @@ std::vector<ModeStats> SceneStats::Pages(const std::vector<ModeStats>& read, Gam
 }
 
 std::string SceneStats::Summary(const ModeStats& stats, const TextDatabase& text) {
-  std::string lines = engine::Format(text.GetText("STATS_ROUNDS"), stats.rounds, stats.abandoned) + "\n";
+  std::string lines;
+  // A practice page's title names its operators; the rest of its set-up heads its lines.
+  if (auto practice = PracticeSetup::OfHistoryMode(stats.mode)) lines = PracticeTerms(*practice, text) + "\n";
+  lines += engine::Format(text.GetText("STATS_ROUNDS"), stats.rounds, stats.abandoned) + "\n";
   const std::string best = stats.best ? std::to_string(*stats.best) : "-";
   lines += Line(text, stats.fewerIsBetter ? "STATS_FEWEST" : "STATS_BEST", best);
   lines += Line(text, "STATS_AVERAGE", stats.averageLast10 ? OneDecimal(*stats.averageLast10) : "-");

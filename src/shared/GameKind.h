@@ -16,6 +16,7 @@ struct GameKind {
   std::string_view helpKey;   // its how-to-play text
   eScoreBoards boards = eScoreBoards::NONE;
   bool fewerIsBetter = false;  // its score counts what a player wants few of (the puzzle's moves)
+  bool practice = false;       // takes a practice set-up beside its standard round (the quiz)
 };
 
 // Every game, in the order of the mode-select screen's tabs.

@@ -23,6 +23,19 @@ void GameSharedInfo::SetLang(int language) {
   languageChanged_.OnNext({});
 }
 
+void GameSharedInfo::LoadPractice() {
+  const auto& settings = engine().settings();
+  Practice = PracticeSetup::Load(settings);
+  PracticeOn = settings.GetBool(PrefKeys::PRACTICE_ON, false);
+}
+
+void GameSharedInfo::StorePractice() {
+  auto& settings = engine().settings();
+  Practice.Store(settings);
+  settings.SetBool(PrefKeys::PRACTICE_ON, PracticeOn);
+  settings.Save();
+}
+
 float GameSharedInfo::GameTimeLimitSec() const {
   return GameMode == eGameMode::TIME_LIMIT ? ModeFacts::LimitSeconds(GameTime) : 0.0f;
 }

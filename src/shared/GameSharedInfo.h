@@ -4,6 +4,7 @@
 #include "engine/streams/Subject.h"
 #include "shared/GameEnums.h"
 #include "shared/GameKind.h"
+#include "shared/PracticeSetup.h"
 
 namespace concent {
 
@@ -21,6 +22,9 @@ class GameSharedInfo : public engine::Component {
   // of the mode-select screen loads the stored choice and the command line may give another side.
   std::int32_t PuzzleSide = 3;
   std::int32_t PuzzleFace = 0;
+  // The quiz's practice set-up, and whether the quiz plays it instead of the standard round.
+  PracticeSetup Practice{};
+  bool PracticeOn = false;
 
   void Awake() override;
 
@@ -30,6 +34,10 @@ class GameSharedInfo : public engine::Component {
   void SetLang(int language);
   // Raised after every language write; the text table relabels from it.
   engine::Subject<engine::Unit>& LanguageChanged() { return languageChanged_; }
+
+  // Reads the practice choice from the settings; StorePractice writes it back and saves.
+  void LoadPractice();
+  void StorePractice();
 
   // Seconds of a time-limit game; 0 for a game without a limit.
   float GameTimeLimitSec() const;

@@ -10,6 +10,12 @@ struct PrefKeys {
   static constexpr const char* SE_ON = "KEY_SE_ON";
   static constexpr const char* PUZZLE_SIDE = "KEY_PUZZLE_SIDE";
   static constexpr const char* PUZZLE_FACE = "KEY_PUZZLE_FACE";
+  // The quiz's practice: whether it is chosen over the standard round, and its set-up.
+  static constexpr const char* PRACTICE_ON = "KEY_PRACTICE_ON";
+  static constexpr const char* PRACTICE_OPS = "KEY_PRACTICE_OPS";
+  static constexpr const char* PRACTICE_MAX = "KEY_PRACTICE_MAX";
+  static constexpr const char* PRACTICE_WHOLE = "KEY_PRACTICE_WHOLE";
+  static constexpr const char* PRACTICE_SECONDS = "KEY_PRACTICE_SECONDS";
 };
 
 }  // namespace concent

@@ -104,6 +104,7 @@ void TextDatabase::Init() {
       "{0} 問正解!!\nみんなも挑戦してみてね。\n#Numbrook Ostrane\n{1}");
   AddScreenTexts();
   AddStatsTexts();
+  AddPracticeTexts();
 }
 
 void TextDatabase::AddScreenTexts() {
@@ -252,6 +253,26 @@ std::string TextDatabase::GetText(eGameDifficulty difficulty) const {
 std::string TextDatabase::GetTextTwitter(int score, std::string_view url) const {
   // One pass over the message, so braces inside the address stay as they are.
   return engine::Format(GetText("TWEET_MSG"), std::to_string(score), url);
+}
+
+// The quiz's practice: its set-up on the mode-select screen, its line on the quiz and its end.
+void TextDatabase::AddPracticeTexts() {
+  Add("PRACTICE_TITLE", "Practice", "練習");
+  Add("PRACTICE_BUTTON", "Practice \u25b6", "練習 \u25b6");
+  Add("PRACTICE_ROUND", "Round", "ラウンド");
+  Add("PRACTICE_STANDARD", "Standard", "通常");
+  Add("PRACTICE_OPERATORS", "Operators", "演算");
+  Add("PRACTICE_LARGEST", "Largest number", "いちばん大きい数");
+  Add("PRACTICE_TIME", "Time", "時間");
+  Add("PRACTICE_60S", "60 s", "60秒");
+  Add("PRACTICE_3MIN", "3 min", "3分");
+  Add("PRACTICE_UNTIMED", "Untimed", "時間なし");
+  Add("PRACTICE_WHOLE_ONLY", "Whole divisions only", "割り切れる割り算だけ");
+  Add("PRACTICE_UP_TO", "up to {0}", "{0}まで");
+  Add("PRACTICE_WHOLE", "whole \u00f7", "割り切れる\u00f7");
+  Add("PRACTICE_NOTE", "Practice rounds are kept in your statistics, not on the leaderboard.",
+      "練習の記録は成績に残り、ランキングには載りません。");
+  Add("GAME_END_ROUND", "End this round and see the result?", "このラウンドを終えて結果を見ますか？");
 }
 
 }  // namespace concent

@@ -35,6 +35,7 @@ class TextDatabase : public engine::Component {
   // The words of the screens themselves (captions, banners, buttons), after the shared rows.
   void AddScreenTexts();
   void AddStatsTexts();
+  void AddPracticeTexts();
 
   std::map<int, eLangType> textTypeTable_;
   std::map<std::string, std::array<std::string, static_cast<int>(eLangType::MAX)>, std::less<>> textDatabase_;

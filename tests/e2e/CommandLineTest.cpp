@@ -92,7 +92,13 @@ TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
                          "calc",
                          "stats --bogus",
                          "stats --db",
-                         "--headless --frames 1 extra"};
+                         "--headless --frames 1 extra",
+                         "--practice",
+                         "--practice ''",
+                         "--practice 'ops=+x'",
+                         "--practice 'max=7,untimed'",
+                         "--practice 'untimed,time=180'",
+                         "--game cards --practice whole"};
   for (const char* args : cases) {
     SCOPED_TRACE(args);
     Outcome o = RunNumbrook(args);

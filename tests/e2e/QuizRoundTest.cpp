@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/AutomationClient.h"
@@ -98,6 +100,47 @@ TEST_F(QuizRoundTest, AWholeRoundAnsweredRightThenAWholeRoundAnsweredWrong) {
 
   EXPECT_EQ(app.Send("quit"), R"({"ok":true})");
   EXPECT_EQ(app.Finish(), 0);
+}
+
+// A class's machine starts on a practice set-up from the command line: its questions stay within it, the
+// player ends the untimed round at the exit question, and the history keeps it under the set-up's own mode.
+TEST_F(QuizRoundTest, APracticeRoundFromTheCommandLineEndsAtTheExitQuestionIntoTheHistory) {
+  AutomationClient app({"--prefs", prefs, "--seed", "5", "--practice", "untimed,whole,ops=/,max=20"});
+  ASSERT_TRUE(EnterRound(app));
+  int divisions = 0;
+  for (int i = 0; i < 12; ++i) {
+    const std::string log = app.Send("log");
+    for (size_t at = log.find("\"exp:"); at != std::string::npos; at = log.find("\"exp:", at + 1)) {
+      int left = 0, right = 0, answer = 0;
+      char op = 0;
+      ASSERT_EQ(std::sscanf(log.c_str() + at, "\"exp:%d %c %d ans:%d", &left, &op, &right, &answer), 4);
+      EXPECT_EQ(op, '/');
+      EXPECT_LE(left, 20);
+      EXPECT_EQ(answer * right, left) << left << " / " << right;
+      ++divisions;
+    }
+    app.Send("tap ButtonDiv");
+    app.Send("step 61");
+  }
+  EXPECT_GE(divisions, 10);
+  EXPECT_EQ(Field(app.Send("active ButtonPlus"), "active"), "false");
+  app.Send("key Escape");
+  app.Send("step 20");
+  EXPECT_EQ(Field(app.Send("text Dialog/Message"), "text"), "End this round and see the result?");
+  app.Send("tap Dialog/ButtonYES");
+  for (int i = 0; i < 20 && Field(app.Send("active SceneResult"), "active") != "true"; ++i) app.Send("step 30");
+  EXPECT_EQ(Field(app.Send("active SceneResult"), "active"), "true");
+  app.Send("step 60");
+  EXPECT_EQ(app.Send("quit"), R"({"ok":true})");
+  EXPECT_EQ(app.Finish(), 0);
+
+  const std::string json = (dir / "rounds.json").string();
+  ASSERT_EQ(std::system((std::string(NUMBROOK_BINARY) + " stats --json >" + json).c_str()), 0);
+  std::ifstream in(json);
+  std::string line, rounds;
+  while (std::getline(in, line)) rounds += line + "\n";
+  EXPECT_NE(rounds.find(R"("mode":"PRACTICE:ops=/,max=20,whole,untimed")"), std::string::npos) << rounds;
+  EXPECT_NE(rounds.find(R"("abandoned":false)"), std::string::npos) << rounds;
 }
 
 }  // namespace

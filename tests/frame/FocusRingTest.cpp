@@ -93,6 +93,9 @@ TEST_F(ArrowTest, ArrowsMoveToTheNearestControlThatWay) {
       {eSceneType::CONFIG, "Se", K::Up, "Bgm"},
       {eSceneType::CONFIG, "Bgm", K::Up, "Language/Buttons1"},
   };
+  // The select screen as the card game has it; the quiz's practice row has arrows of its own (PracticePanelTest).
+  GoTo(eSceneType::SELECT);
+  TapAndStep("SceneSelect/Game/Buttons1", 1);
   for (const Case& c : cases) {
     if (Manager().CurrentScene != c.screen) GoTo(c.screen);
     FocusOn(c.from);

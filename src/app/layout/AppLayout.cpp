@@ -80,6 +80,11 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   slot->Fill(game);
   manager.beforeEnter = [slot](eSceneType target) { slot->BeforeEnter(target); };
   info.PickedGame = &game.kind;
+  info.LoadPractice();
+  if (options.practice) {
+    info.Practice = *options.practice;
+    info.PracticeOn = true;
+  }
   select.m_game.LastSelectId = static_cast<std::int32_t>(&game - GameTable::All().data());  // the game's tab
   manager.m_scenes[3] = &BuildConfig(screens);
   manager.m_firstScene = eSceneType::TITLE;

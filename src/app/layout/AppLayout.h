@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "shared/PracticeSetup.h"
 
 namespace engine {
 class World;
@@ -13,6 +16,8 @@ struct AppOptions {
   std::string config;   // the deployment configuration; empty: the one among the assets
   std::string stage{};  // a stage script file the shooter plays instead of each stage's own; empty: none
   int puzzleSide = 0;   // the slide puzzle's side for this run; 0: the stored one
+  // The quiz's practice set-up for this run, over the stored one; none: the stored choice.
+  std::optional<concent::PracticeSetup> practice{};
 };
 
 // Builds every object of the program: services, the four screens, the overlays, the input blocker.

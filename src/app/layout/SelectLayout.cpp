@@ -1,6 +1,7 @@
 #include "app/layout/SelectLayout.h"
 
 #include "app/GameTable.h"
+#include "app/layout/PracticeLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/scenes/SceneSelect.h"
@@ -85,11 +86,13 @@ game::SceneSelect& BuildSelect(GameObject& screens) {
   BuildGameRow(root, scene);
   BuildChoices(root, scene);
   BuildGameNote(root, scene);
+  BuildPracticeRow(root, scene, kFirstCard + 3 * kCardStep);
   scene.m_gameStartButton =
       &MakeButton(root, "GameStartButton", "", RectTransform::Box({0.5f, 0}, {0, 1400}, {720, 150}, {0.5f, 0}),
                   style::kButton, style::kHeadingSize);
   Localize(LabelOf(*scene.m_gameStartButton), "SELECT_GAME_START");
   scene.m_gameStartButton->firstFocus = true;  // Enter starts with the tabs as they are
+  BuildPracticePanel(root, scene);
   root.SetActive(false);
   return scene;
 }

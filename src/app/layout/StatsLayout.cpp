@@ -12,6 +12,7 @@
 #include "frame/ui/Widgets.h"
 #include "library/InstanceHolder.h"
 #include "results/SceneStats.h"
+#include "text/PracticeSummary.h"
 #include "text/TextDatabase.h"
 
 namespace app::layout {
@@ -51,12 +52,15 @@ void BuildPageChoice(GameObject& card, concent::SceneStats& stats) {
   stats.nextButton = &MakeButton(card, "StatsNext", "\u25b6", RectTransform::Box({1, 0}, {-100, 200}, {120, 100}),
                                  style::kButton, style::kBodySize);
   stats.games = GameTable::Kinds();
-  // A mode of its own is named as its board is, or after the game's name when it has no board (the puzzle's
-  // sizes); a game's only mode by the game's name.
+  // A mode of its own is named as its board is, a practice set-up by its operators (the rest of it heads the
+  // page's lines), or after the game's name when it has no board (the puzzle's sizes); a game's only mode by
+  // the game's name.
   stats.titleOf = [](const platform::ModeStats& page) {
     const GameEntry* game = GameTable::Find(page.game);
     const auto* text = gamelib::InstanceHolder<concent::TextDatabase>::Instance();
     if (!game || !text) return BoardTitle("numbrook_ranking." + page.game + "." + page.mode);
+    if (auto practice = concent::PracticeSetup::OfHistoryMode(page.mode))
+      return concent::PracticeTitle(*practice, *text);
     std::string name = text->GetText(game->kind.labelKey);
     if (page.mode == "NORMAL") return name;
     if (game->kind.boards == concent::eScoreBoards::NONE) return name + "  ·  " + page.mode;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frame/SceneManager.h"
+#include "frame/scenes/PracticePanel.h"
 #include "frame/ui/OverlayUI.h"
 #include "frame/ui/ToggleButton.h"
 #include "library/InstanceHolder.h"
@@ -49,6 +50,7 @@ engine::Routine SceneSelect::End() {
   m_game.TermUI();
   m_difficulty.TermUI();
   m_gameMode.TermUI();
+  if (auto* practice = m_practice.Get()) practice->Close();
   enableSe = false;
   co_return;
 }
@@ -70,6 +72,10 @@ void SceneSelect::ShowGameNote(std::int32_t tab) {
   if (!note || !game) return;
   note->key = game->noteKey;
   note->UpdateText();
+  if (auto* practice = m_practice.Get()) {
+    practice->ShowFor(game);
+    note->gameObject().SetActive(!game->practice);
+  }
 }
 
 void SceneSelect::ShowChoices(std::int32_t tab) {

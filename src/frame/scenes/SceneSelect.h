@@ -21,6 +21,8 @@ class UILocalizeText;
 
 namespace game {
 
+class PracticePanel;
+
 // The mode-select screen: game, difficulty and game-mode tabs, a line saying which of these choices the picked
 // game uses, and a start button.
 class SceneSelect : public Scene {
@@ -36,6 +38,8 @@ class SceneSelect : public Scene {
   std::vector<engine::Ref<engine::GameObject>> m_setups;
   engine::Ref<concent::UILocalizeText> m_gameNote;
   engine::Ref<engine::Button> m_gameStartButton;
+  // Stands in the note's place while the picked game takes a practice set-up.
+  engine::Ref<PracticePanel> m_practice;
   static constexpr engine::Color SELECT_COLOR{1.0f, 0.80784315f, 0.0f, 1.0f};
 
   engine::Routine Begin() override;
