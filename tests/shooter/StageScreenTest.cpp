@@ -163,6 +163,10 @@ TEST_F(StageScreenTest, RangeSwitchCyclesTheExplosionShapeOnTheButtonAndTheKey) 
   eng->QueueKey({engine::Key::X, false});
   Step();
   EXPECT_EQ(Ship().ExplosionType, R::BoxHolizontal);
+  eng->QueuePad(engine::PadButtonEvent{engine::PadButton::X, true});  // and the pad's X
+  eng->QueuePad(engine::PadButtonEvent{engine::PadButton::X, false});
+  Step();
+  EXPECT_EQ(Ship().ExplosionType, R::BoxVirtical);
 }
 
 TEST_F(StageScreenTest, LabelsShowTheCastleTheGaugeAndTheNorma) {
