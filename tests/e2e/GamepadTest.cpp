@@ -36,6 +36,15 @@ class GamepadTest : public ::testing::Test {
     for (int i = 0; i < 30 && !Shown(app, query); ++i) app.Send("step 10");
     return Shown(app, query);
   }
+  // Whether `button` opened a question that B then answered NO.
+  static bool AnsweredNo(AutomationClient& app, const std::string& button) {
+    Pad(app, button);
+    app.Send("step 20");
+    if (!Shown(app, "Dialog/Window")) return false;
+    Pad(app, "b");
+    app.Send("step 30");
+    return !Shown(app, "Dialog/Window");
+  }
   static std::string Focus(AutomationClient& app) { return Field(app.Send("focus"), "focus"); }
   static std::array<float, 2> TopLeft(AutomationClient& app, const std::string& query) {
     std::array<float, 2> at{};
@@ -62,13 +71,7 @@ TEST_F(GamepadTest, TheDpadMovesTheFocusAPressesAndBGoesBack) {
   Pad(app, "dpup");
   EXPECT_EQ(Focus(app), "Screens/SceneTitle/TapToStart");
 
-  // B on the title asks whether to quit; B again is NO.
-  Pad(app, "b");
-  app.Send("step 20");
-  ASSERT_TRUE(Shown(app, "Dialog/Window"));
-  Pad(app, "b");
-  app.Send("step 30");
-  EXPECT_FALSE(Shown(app, "Dialog/Window"));
+  EXPECT_TRUE(AnsweredNo(app, "b")) << "B on the title asks whether to quit; B again is NO";
 
   // The settings: the stick walks the switches as the D-pad does, A flips one, B goes back.
   app.Send("tap UIFotter/Buttons3");
@@ -131,13 +134,7 @@ TEST_F(GamepadTest, InTheQuizTheFaceButtonsAnswerStartPausesAndAPadThatComesOrGo
   Pad(app, "start");
   EXPECT_FALSE(Shown(app, cover));
 
-  // Back is the exit question while the face buttons answer; B there is NO.
-  Pad(app, "back");
-  app.Send("step 20");
-  ASSERT_TRUE(Shown(app, "Dialog/Window"));
-  Pad(app, "b");
-  app.Send("step 30");
-  EXPECT_FALSE(Shown(app, "Dialog/Window"));
+  EXPECT_TRUE(AnsweredNo(app, "back")) << "Back asks the exit question while the face buttons answer";
   EXPECT_FALSE(Shown(app, cover)) << "NO goes back to the round";
 
   for (const char* plug : {"disconnect", "connect"}) {
