@@ -17,15 +17,15 @@ struct Face {
   const char* letter;
 };
 // In operator order: plus, minus, times, divide.
-constexpr std::array<Face, 4> kFaces{{{PadButton::Y, "Y"}, {PadButton::B, "B"}, {PadButton::X, "X"}, {PadButton::A, "A"}}};
+constexpr std::array<Face, 4> kFaces{
+    {{PadButton::Y, "Y"}, {PadButton::B, "B"}, {PadButton::X, "X"}, {PadButton::A, "A"}}};
 
 }  // namespace
 
 const char* QuizPad::FaceLetter(int operatorIndex) { return kFaces[static_cast<std::size_t>(operatorIndex)].letter; }
 
 void QuizPad::OnEnable() {
-  presses_ =
-      engine().input().pad().Pressed().Subscribe([this](const engine::PadButton& button) { OnPress(button); });
+  presses_ = engine().input().pad().Pressed().Subscribe([this](const engine::PadButton& button) { OnPress(button); });
 }
 
 void QuizPad::OnDisable() {
@@ -47,7 +47,7 @@ bool QuizPad::InPlay() const {
 void QuizPad::OnPress(engine::PadButton button) {
   if (!engine().input().pad().FaceButtonsClaimed()) return;
   const std::array<const engine::Ref<engine::Button>*, 4> operators{&scene_.m_buttonPlus, &scene_.m_buttonMinus,
-                                                                     &scene_.m_buttonMul, &scene_.m_buttonDiv};
+                                                                    &scene_.m_buttonMul, &scene_.m_buttonDiv};
   for (std::size_t i = 0; i < kFaces.size(); ++i)
     if (engine::Button* b = operators[i]->Get(); kFaces[i].button == button && b) game::PressAsTap(*b);
 }

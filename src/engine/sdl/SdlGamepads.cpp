@@ -47,8 +47,8 @@ void SdlGamepads::Add(int deviceIndex, BackendEvents& out) {
     return;
   }
   open_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller))] = controller;
-  Log::InfoFormat("gamepad: {0} plugged in", SDL_GameControllerName(controller) ? SDL_GameControllerName(controller)
-                                                                                 : "a controller");
+  Log::InfoFormat("gamepad: {0} plugged in",
+                  SDL_GameControllerName(controller) ? SDL_GameControllerName(controller) : "a controller");
   ++out.padsPluggedIn;
 }
 
@@ -99,6 +99,8 @@ std::optional<PadAxis> SdlGamepads::MapAxis(SDL_GameControllerAxis axis) {
   }
 }
 
-float SdlGamepads::AxisValue(Sint16 value) { return std::max(-1.0f, static_cast<float>(value) / SDL_JOYSTICK_AXIS_MAX); }
+float SdlGamepads::AxisValue(Sint16 value) {
+  return std::max(-1.0f, static_cast<float>(value) / SDL_JOYSTICK_AXIS_MAX);
+}
 
 }  // namespace engine
