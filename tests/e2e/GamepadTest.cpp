@@ -47,11 +47,11 @@ class GamepadTest : public ::testing::Test {
   }
   static std::string Focus(AutomationClient& app) { return Field(app.Send("focus"), "focus"); }
   static std::array<float, 2> TopLeft(AutomationClient& app, const std::string& query) {
-    std::array<float, 2> at{};
+    float x = 0, y = 0;
     const std::string info = app.Send("info " + query);
     const size_t rect = info.find("\"rect\":[");
-    if (rect != std::string::npos) std::sscanf(info.c_str() + rect + 8, "%f,%f", &at[0], &at[1]);
-    return at;
+    if (rect != std::string::npos) std::sscanf(info.c_str() + rect + 8, "%f,%f", &x, &y);
+    return {x, y};
   }
   // From the title into the game behind its start, with A.
   static void EnterGame(AutomationClient& app, const std::string& screen) {
