@@ -14,6 +14,7 @@
 #include "engine/core/PointerTarget.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/SdlEventTranslator.h"
+#include "engine/sdl/SdlGamepads.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
@@ -96,7 +97,8 @@ Automation::Automation(engine::Engine& engine) : engine_(engine) {
                {"screenshot", &Automation::Screenshot},
                {"quit", &Automation::Quit},
                {"key", &Automation::Key},
-               {"focus", &Automation::Focus}};
+               {"focus", &Automation::Focus},
+               {"pad", &Automation::Pad}};
   listener_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& text) {
     std::lock_guard lock(logMutex_);
     log_.emplace_back(level, text);
@@ -162,6 +164,29 @@ Json Automation::Key(const Args& a) {
   engine::Key key = engine::SdlEventTranslator::MapKey(sym, shift ? KMOD_SHIFT : KMOD_NONE);
   engine_.QueueKey({key, true});
   engine_.QueueKey({key, false});
+  return Json::MakeObject();
+}
+
+// Named as SDL names a controller's buttons and axes ("a", "start", "dpleft"; "leftx" and "lefty" with a value from
+// -1 to 1, held until changed), so a test presses what a player would; "connect" and "disconnect" plug a pad in and
+// pull one out.
+Json Automation::Pad(const Args& a) {
+  if (a.size() == 2 && (a[1] == "connect" || a[1] == "disconnect")) {
+    engine_.QueuePadPlug(a[1] == "connect");
+  } else if (a.size() == 2) {
+    const auto button = engine::SdlGamepads::MapButton(SDL_GameControllerGetButtonFromString(a[1].c_str()));
+    if (!button) throw CommandError("no pad button the game uses: " + Quote(a[1]));
+    engine_.QueuePad(engine::PadButtonEvent{*button, true});
+    engine_.QueuePad(engine::PadButtonEvent{*button, false});
+  } else if (a.size() == 3) {
+    const auto axis = engine::SdlGamepads::MapAxis(SDL_GameControllerGetAxisFromString(a[1].c_str()));
+    if (!axis) throw CommandError("no pad axis the game uses: " + Quote(a[1]));
+    const float value = ParseCoordinate(a[2]);
+    if (!(value >= -1 && value <= 1)) throw CommandError("a pad axis goes from -1 to 1, not " + Quote(a[2]));
+    engine_.QueuePad(engine::PadAxisEvent{*axis, value});
+  } else {
+    throw CommandError("pad takes a button, an axis and its value, connect or disconnect");
+  }
   return Json::MakeObject();
 }
 

@@ -51,6 +51,7 @@ class Automation {
   Json Tap(const Args& a);
   Json Key(const Args& a);
   Json Focus(const Args& a);
+  Json Pad(const Args& a);
   Json TapXY(const Args& a);
   Json Press(const Args& a);
   Json Move(const Args& a);

@@ -69,6 +69,7 @@ engine::Routine SceneGame::Begin() {
   ResetPlayTime();
   InstallExitQuestion(game::eSceneType::SELECT);
   SubscribePauseButton();
+  SubscribePauseKey();
   SetShown(m_effectStartObj, true);
   SetPauseAndBackShown(true);
   StartPlay();

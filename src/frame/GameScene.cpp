@@ -33,6 +33,7 @@ void GameScene::Start() {
       .BackgroundChanged()
       .Subscribe([this](const bool& background) { OnApplicationPause(background); })
       .AddTo(Owned());
+  engine().input().pad().Plugged().Subscribe([this](const bool&) { OnPadPlugged(); }).AddTo(Owned());
 }
 
 void GameScene::BeginRound() {
@@ -93,6 +94,21 @@ void GameScene::SubscribePauseButton() {
       .AddTo(*m_disposer);
 }
 
+void GameScene::SubscribePauseKey() {
+  engine()
+      .input()
+      .KeyPressed()
+      .Subscribe([this](const engine::Key& key) {
+        if (key != engine::Key::P) return;
+        engine::GameObject* cover = m_pauseObj.Get();
+        engine::Button* target = m_gameState == eRoundState::PAUSE && cover
+                                     ? cover->GetComponentInChildren<engine::Button>()
+                                     : m_pauseButton.button.Get();
+        if (target) PressAsTap(*target);
+      })
+      .AddTo(*m_disposer);
+}
+
 void GameScene::SetPauseButtonShown(bool shown) {
   if (auto* button = m_pauseButton.button.Get()) button->gameObject().SetActive(shown);
 }
@@ -149,6 +165,11 @@ void GameScene::UpdatePauseButtonView() { m_pauseButton.ShowState(m_gameState ==
 
 void GameScene::OnApplicationPause(bool pause) {
   if (pause && m_gameState == eRoundState::PLAY) PauseOn();
+}
+
+// A round with no pause button would have no way back from the pause, so it plays on.
+void GameScene::OnPadPlugged() {
+  if (m_pauseButton.button.Get()) PauseOn();
 }
 
 engine::Routine GameScene::WaitWhilePaused() {

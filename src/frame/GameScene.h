@@ -23,8 +23,9 @@ namespace game {
 // Where a round stands; each game names this type after its own conventions.
 enum class eRoundState : std::int32_t { INIT = 0, PLAY = 1, PAUSE = 2, FINISH = 3 };
 
-// The round scaffolding every game screen shares: the round's state and play clock, pause by its button and by
-// the app going to the background, and the exit question on the overlay's back button.
+// The round scaffolding every game screen shares: the round's state and play clock, pause by its button, by the
+// app going to the background and by a game controller plugged in or pulled out, and the exit question on the
+// overlay's back button.
 // Use: derive from it and set m_pauseObj and m_pauseButton in the layout; in Begin call BeginRound and
 // InstallExitQuestion, then StartPlay once play runs; add time only with AddPlayTime; end play with FinishRound and
 // the screen (End) with LeaveRound. The round's state and clock change only through these. Override OnPauseChanged
@@ -40,6 +41,8 @@ class GameScene : public Scene {
   void Start() override;
 
   void OnApplicationPause(bool pause);
+  // A pad came or went, as a phone's controller drops: the round in play pauses.
+  void OnPadPlugged();
   // Pause and resume act only on a round in play: a finished round never leaves FINISH this way.
   void OnPauseButton() { SwitchPause(); }
   void SwitchPause();
@@ -66,6 +69,8 @@ class GameScene : public Scene {
   void InstallExitQuestion(eSceneType exitTo);
   // The pause button passes one click per 20 frames; each plays `decision` and toggles the pause.
   void SubscribePauseButton();
+  // P (a pad's Start) taps the pause button in play and the pause cover's button while paused, where a tap reaches.
+  void SubscribePauseKey();
   void SetPauseButtonShown(bool shown);
   static void SetBackButtonShown(bool shown);
   // The round's play is over: no pause, no way back but the footer, no exit question left open.

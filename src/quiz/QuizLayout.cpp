@@ -16,6 +16,7 @@
 #include "frame/ui/Widgets.h"
 #include "quiz/NumbrookOperator.h"
 #include "quiz/QuizKeyboard.h"
+#include "quiz/QuizPad.h"
 #include "quiz/SceneGameNumbrook.h"
 #include "results/ResultLayout.h"
 #include "results/SceneResult.h"
@@ -140,6 +141,19 @@ void BuildButtons(GameObject& root, SceneGameNumbrook& scene) {
   scene.m_buttonDiv = BuildOperatorButton(root, "ButtonDiv", 3);
 }
 
+// The pad's face button for each operator, in the button's top corner; hidden until a pad is in use.
+void BuildPadBadges(const SceneGameNumbrook& scene, QuizPad& pad) {
+  const std::array<engine::Button*, 4> buttons{scene.m_buttonPlus.Get(), scene.m_buttonMinus.Get(),
+                                               scene.m_buttonMul.Get(), scene.m_buttonDiv.Get()};
+  for (int i = 0; i < 4; ++i) {
+    GameObject& badge = MakePanel(buttons[static_cast<size_t>(i)]->gameObject(), "PadBadge",
+                                  RectTransform::Box({0, 0}, {22, 22}, {92, 92}, {0, 0}), style::kBackground, 46);
+    MakeBoldLabel(badge, "Letter", QuizPad::FaceLetter(i), RectTransform::Stretch(), 62, Color::White());
+    badge.SetActive(false);
+    pad.badges[static_cast<size_t>(i)] = &badge;
+  }
+}
+
 // A clip that grows the object from `from` times its size and fades it from `alphaFrom` to `alphaTo`.
 engine::Animator::Clip PopClip(float from, float alphaFrom, float alphaTo) {
   return [=](GameObject& o, float p) {
@@ -242,6 +256,7 @@ SceneGameNumbrook& BuildQuiz(GameObject& screens) {
   BuildBanners(root, scene);
   engine::Button& resume = BuildPause(root, scene);
   root.AddComponent<numbrook::QuizKeyboard>(scene).resumeButton = &resume;
+  BuildPadBadges(scene, root.AddComponent<numbrook::QuizPad>(scene));
   root.SetActive(false);
   return scene;
 }

@@ -20,6 +20,8 @@ constexpr float kAcceleration = 0.2f;
 // letting go at full speed would stop the ship instead of letting it drift.
 constexpr float kMaxSpeedSquared = 0.25f + 1e-6f;
 constexpr float kCappedSpeed = 0.5f;
+// Steering shorter than this is a stick pushed part of the way (keys and drags steer at full length).
+constexpr float kFullPush = 0.999f;
 constexpr float kTurnDegrees = 3;
 constexpr float kGaugeRefill = 1.5f;  // per second
 constexpr float kGaugePerHit = 3;
@@ -37,6 +39,14 @@ engine::Vec3 KeyDirection(const engine::Input& input) {
   return engine::Vec3{held(Key::Right, Key::D) - held(Key::Left, Key::A),
                       held(Key::Up, Key::W) - held(Key::Down, Key::S), 0}
       .Normalized();
+}
+
+// The keys, else the pad's left stick with how far it is pushed, so a small push steers gently.
+engine::Vec3 SteerDirection(const engine::Input& input) {
+  const engine::Vec3 keys = KeyDirection(input);
+  if (keys != engine::Vec3{}) return keys;
+  const engine::Vec2 stick = input.pad().Stick();
+  return {stick.x, -stick.y, 0};  // the stick's y grows downwards
 }
 
 }  // namespace
@@ -69,7 +79,7 @@ void MyShip::MoveInput() {
   const engine::Input& input = engine().input();
   if (m_inputState.Get() == EInputState::Drag) Drag();
   if (m_inputState.Get() == EInputState::Idle) {
-    m_inputDragDirection = KeyDirection(input);
+    m_inputDragDirection = SteerDirection(input);
     if (input.PointerWentDown()) {
       m_inputStartPos = PointerScreenPosition(input);
       m_inputState = EInputState::Drag;
@@ -101,7 +111,11 @@ void MyShip::Steer(float dt) {
   const engine::Vec3 dir{m_inputDragDirection.x, 0, m_inputDragDirection.y};
   m_moveVelocity = m_moveVelocity + dir * (kAcceleration * dt);
   const engine::Vec3 v = m_moveVelocity;
-  if (v.x * v.x + v.y * v.y + v.z * v.z > kMaxSpeedSquared) m_moveVelocity = dir * kCappedSpeed;
+  // A stick pushed part of the way gets that part of the top speed; letting go keeps the whole cap, so the ship
+  // drifts on.
+  const float push = dir.Length();
+  const float cap = push > 0 && push < kFullPush ? kMaxSpeedSquared * push * push : kMaxSpeedSquared;
+  if (v.x * v.x + v.y * v.y + v.z * v.z > cap) m_moveVelocity = dir * kCappedSpeed;
   engine::GameObject& o = gameObject();
   o.localPosition = o.localPosition + m_moveVelocity;
   KeepOnField();

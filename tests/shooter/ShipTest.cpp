@@ -101,6 +101,24 @@ TEST_F(ShipTest, ArrowKeysAndWasdSteerWhileHeld) {
   }
 }
 
+TEST_F(ShipTest, ThePadsLeftStickSteersWithHowFarItIsPushedAndTheKeysWinOverIt) {
+  ship->m_playerCamera = nullptr;
+  eng->QueuePad(engine::PadAxisEvent{engine::PadAxis::LeftX, 0.5f});
+  Step();
+  EXPECT_NEAR(ship->DragDirection().x, 0.5f, 1e-6);
+  EXPECT_EQ(ship->DragDirection().y, 0.0f);
+  Step(200);  // twice as long as full steering takes to its cap
+  EXPECT_FLOAT_EQ(ship->Velocity().x, 0.25f) << "half a push, half the top speed";
+
+  eng->QueuePad(engine::PadAxisEvent{engine::PadAxis::LeftX, 0});
+  eng->QueuePad(engine::PadAxisEvent{engine::PadAxis::LeftY, -1});  // up the stick is up the screen: +z
+  Step();
+  EXPECT_EQ(ship->DragDirection(), (Vec3{0, 1, 0}));
+  eng->QueueKey({engine::Key::Left, true});
+  Step();
+  EXPECT_EQ(ship->DragDirection(), (Vec3{-1, 0, 0}));
+}
+
 TEST_F(ShipTest, TheShipStopsAtTheEdgeOfTheField) {
   ship->m_playerCamera = nullptr;
   Pointer(PointerPhase::Down, 500, 1000);

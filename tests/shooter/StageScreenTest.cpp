@@ -313,6 +313,10 @@ TEST_F(StageScreenTest, RangeSwitchCyclesTheExplosionShapeAndItsFaceOnTheButtonA
   Step();
   EXPECT_EQ(Ship().ExplosionType, R::BoxHolizontal);
   EXPECT_EQ(ShownRangeIcon(), "BoxHolizontal");
+  eng->QueuePad(engine::PadButtonEvent{engine::PadButton::X, true});  // and the pad's X
+  eng->QueuePad(engine::PadButtonEvent{engine::PadButton::X, false});
+  Step();
+  EXPECT_EQ(Ship().ExplosionType, R::BoxVirtical);
 }
 
 // Hits are what the norma counts; a kill takes an enemy's 20 of them. Enemies placed far up the field, where

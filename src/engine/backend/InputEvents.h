@@ -11,7 +11,8 @@ enum class PointerPhase { Down, Move, Up };
 
 struct PointerEvent {
   PointerPhase phase;
-  Vec2 pos;  // canvas coordinates
+  Vec2 pos;              // canvas coordinates
+  bool byFocus = false;  // the focus ring pressing a control for a key or a pad button, not the player's finger
 };
 
 enum class Key {
@@ -54,11 +55,31 @@ struct KeyEvent {
   bool down;
 };
 
+// The game controller's buttons the games use, named by where they sit on the pad (A the bottom face button).
+enum class PadButton { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight };
+
+enum class PadAxis { LeftX, LeftY };
+
+struct PadButtonEvent {
+  PadButton button;
+  bool down;
+};
+
+// -1 (left, up) to 1 (right, down).
+struct PadAxisEvent {
+  PadAxis axis;
+  float value;
+};
+
 // Everything a backend gathered since the previous frame.
 struct BackendEvents {
   std::vector<PointerEvent> pointers;
   std::vector<KeyEvent> keys;
   std::vector<ScrollEvent> scrolls;
+  std::vector<PadButtonEvent> padButtons;
+  std::vector<PadAxisEvent> padAxes;
+  int padsPluggedIn = 0;
+  int padsPluggedOut = 0;
   bool quit = false;
   std::optional<bool> background;  // set when the app went to (true) or came back from (false) the background
 };

@@ -14,12 +14,26 @@ void Input::Process(const BackendEvents& events, World& world) {
   for (const ScrollEvent& e : events.scrolls)
     if (PointerTarget* t = world.HitTest(e.pos)) t->OnScroll(e.dy);
   for (const KeyEvent& k : events.keys) {
-    std::erase(heldKeys_, k.key);
-    if (!k.down) continue;
-    heldKeys_.push_back(k.key);
-    down_.push_back(k.key);
-    keyPressed_.OnNext(k.key);
+    if (k.down) pad_.StopUse();
+    KeyChange(k);
   }
+  padKeys_.clear();
+  padPushes_.clear();
+  pad_.Process(events, padKeys_, padPushes_);
+  for (const KeyEvent& k : padKeys_) KeyChange(k);
+  for (Key k : padPushes_) Press(k);
+}
+
+void Input::KeyChange(const KeyEvent& k) {
+  std::erase(heldKeys_, k.key);
+  if (!k.down) return;
+  heldKeys_.push_back(k.key);
+  Press(k.key);
+}
+
+void Input::Press(Key key) {
+  down_.push_back(key);
+  keyPressed_.OnNext(key);
 }
 
 void Input::Pointer(const PointerEvent& e, World& world) {
@@ -28,6 +42,7 @@ void Input::Pointer(const PointerEvent& e, World& world) {
     case PointerPhase::Down: {
       held_ = true;
       wentDown_ = true;
+      if (!e.byFocus) pad_.StopUse();
       pressed_ = world.HitTest(e.pos);
       if (auto* t = pressed_.Get()) t->OnPointerDown(e.pos);
       break;

@@ -4,6 +4,7 @@
 
 #include "engine/backend/InputEvents.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Gamepad.h"
 #include "engine/streams/Subject.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ class Component;
 class World;
 class PointerTarget;
 
-// Turns the frame's pointer and key events into presses, clicks and key downs.
+// Turns the frame's pointer, key and pad events into presses, clicks and key downs; the pad's buttons arrive as the
+// keys they stand for, after the keyboard's.
 class Input {
  public:
   void Process(const BackendEvents& events, World& world);
@@ -30,9 +32,13 @@ class Input {
   // wins); Tab still moves the focus.
   void ClaimArrows(Component& owner) { arrowOwner_ = &owner; }
   bool ArrowsClaimed() const;
+  Gamepad& pad() { return pad_; }
+  const Gamepad& pad() const { return pad_; }
 
  private:
   void Pointer(const PointerEvent& e, World& world);
+  void KeyChange(const KeyEvent& k);
+  void Press(Key key);
 
   Ref<PointerTarget> pressed_;
   bool held_ = false;
@@ -42,6 +48,11 @@ class Input {
   std::vector<Key> heldKeys_;
   Subject<Key> keyPressed_;
   Ref<Component> arrowOwner_;
+  Gamepad pad_;
+  // Kept, so a frame of pad input allocates nothing.
+  std::vector<KeyEvent> padKeys_;
+  // The stick's pushes press an arrow without holding it, so a push is no digital steer and lets go of no key.
+  std::vector<Key> padPushes_;
 };
 
 }  // namespace engine

@@ -61,6 +61,9 @@ class Engine : public FrameSource {
   void QueuePointer(PointerEvent e) { queued_.pointers.push_back(e); }
   void QueueKey(KeyEvent e) { queued_.keys.push_back(e); }
   void QueueScroll(ScrollEvent e) { queued_.scrolls.push_back(e); }
+  void QueuePad(PadButtonEvent e) { queued_.padButtons.push_back(e); }
+  void QueuePad(PadAxisEvent e) { queued_.padAxes.push_back(e); }
+  void QueuePadPlug(bool in) { ++(in ? queued_.padsPluggedIn : queued_.padsPluggedOut); }
   WriteResult Screenshot(const std::string& path);
   void Draw(Renderer& renderer);
   // Drops cached assets that nothing holds any more.

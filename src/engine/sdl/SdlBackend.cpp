@@ -156,6 +156,7 @@ void SdlBackend::Poll(BackendEvents& out) {
 
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (pads_.Translate(event, out)) continue;
     if (events_.Translate(event, out)) ToggleFullscreen();
   }
 }

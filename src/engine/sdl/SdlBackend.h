@@ -9,6 +9,7 @@
 #include "engine/media/SdlRenderer.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlEventTranslator.h"
+#include "engine/sdl/SdlGamepads.h"
 #include "engine/sdl/SdlMixer.h"
 #include "engine/sdl/SystemOpener.h"
 
@@ -23,7 +24,7 @@ struct SdlWindowOptions {
 };
 
 // The desktop: a resizable window with a vsynced renderer paced to the display's rate, the mouse as a
-// finger, the audio device.
+// finger, game controllers, the audio device.
 class SdlBackend final : public Backend {
  public:
   // Throws std::runtime_error when there is no display to open a window on.
@@ -56,6 +57,7 @@ class SdlBackend final : public Backend {
   std::shared_ptr<FontLibrary> fonts_;
   std::unique_ptr<SdlRenderer> renderer_;
   SdlEventTranslator events_;
+  SdlGamepads pads_;
   FramePacer pacer_{60};
   int fitFramesLeft_ = 0;
   Uint64 lastTick_ = 0;

@@ -220,8 +220,8 @@ void FocusNavigator::Press() {
   if (!EnsureFocus() && !focused_.Get()) return;
   // The same press and release a tap at its centre makes, so every click stream, throttle and sound applies.
   const Vec2 centre = focused_->gameObject().WorldRect().Center();
-  engine().QueuePointer({PointerPhase::Down, centre});
-  engine().QueuePointer({PointerPhase::Up, centre});
+  engine().QueuePointer({PointerPhase::Down, centre, true});
+  engine().QueuePointer({PointerPhase::Up, centre, true});
   pressPending_ = true;
 }
 
