@@ -26,7 +26,7 @@ struct CommandLine {
   bool fullscreen = false;
   bool verbose = false;  // every log line on stderr, not only what a player needs to see
   std::string assets;
-  std::string stage;  // a stage script file to play instead of the stage's own (shooter only)
+  std::string stage;  // a stage script file to play instead of the stage's own, or a folder of them (shooter only)
   bool version = false;
   bool help = false;
   std::optional<std::string> calc;  // `numbrook calc EXPRESSION`

@@ -22,7 +22,9 @@ struct GameEntry {
   concent::GameKind kind;
   // Builds the game's screen under `screens`, inactive; `stage` is the command line's stage script, if any.
   game::GameScene& (*build)(engine::GameObject& screens, const std::string& stage);
-  bool playsStageFiles = false;  // takes --stage
+  // Takes --stage: what keeps the path given from being played ("" when nothing does); none for a game that plays
+  // no stage files.
+  std::string (*stageProblem)(const std::string& path) = nullptr;
 };
 
 // The one list of the games: the command line, the mode-select screen, the GAME slot, the leaderboards and the

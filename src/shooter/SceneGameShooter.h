@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/backend/InputEvents.h"
@@ -8,6 +9,8 @@
 #include "engine/routines/Routine.h"
 #include "frame/GameScene.h"
 #include "library/ObjectTemplate.h"
+#include "shooter/StageProgress.h"
+#include "shooter/StageSeries.h"
 
 namespace engine {
 class Button;
@@ -23,9 +26,11 @@ namespace stg01 {
 
 class Catsle;
 class MyShip;
+class StagePick;
 
-// The shooter's screen in the game slot: a fresh stage on every entry, the explosion-range switch, and the
-// stage's end with its result and retry. A pause, or the end, stops the field's clock.
+// The shooter's screen in the game slot: the stages in a row, each on a fresh field, the explosion-range switch,
+// and the stage's end with its result, retry and the next stage. Entered afresh it plays the first stage, or lets
+// the player pick one of the stages reached so far. A pause, or the end, stops the field's clock.
 class SceneGameShooter : public game::GameScene {
  public:
   using eGameState = game::eRoundState;
@@ -33,13 +38,18 @@ class SceneGameShooter : public game::GameScene {
   // Set by the layout.
   gamelib::ObjectTemplate m_fieldPrefab;  // the stage's field: ship, castle, managers, camera
   std::string m_stageFile;                // a stage writer's script played instead of the stage's own
+  std::string m_stageFolder;              // a stage writer's stgNNPP.lua files played as the stages
   engine::Ref<engine::GameObject> m_fieldRoot;
+  engine::Ref<engine::GameObject> m_stageBox;
+  engine::Ref<engine::Text> m_stageLabel;
+  engine::Ref<StagePick> m_stagePick;
   engine::Ref<engine::Button> m_switchButton;
   engine::Ref<engine::GameObject> m_resultObj;
   engine::Ref<engine::Text> m_resultTitle;
   engine::Ref<engine::Text> m_resultDestroyed;
   engine::Ref<engine::Text> m_resultTime;
   engine::Ref<engine::Button> m_retryButton;
+  engine::Ref<engine::Button> m_nextButton;
   engine::Ref<concent::NewBestMark> m_newBest;
 
   void Awake() override;
@@ -52,13 +62,21 @@ class SceneGameShooter : public game::GameScene {
   void UICommandSwitch();
 
   engine::GameObject* Field() const { return m_field.Get(); }
+  StageNumber Stage() const { return m_stage; }
 
  protected:
   void OnPauseChanged(bool paused) override { Freeze(paused); }
 
  private:
   void BuildField();
-  void StartStage();
+  StageSeries ReadSeries() const;
+  // Asks the play history how far the player got, then plays the first stage or shows the pick.
+  engine::Routine PickStage();
+  engine::Routine ReadProgress();
+  void PlayStage(StageNumber number);
+  void StartStage(const StageSeries::Stage& stage);
+  // The result's RETRY and NEXT: the screen begins again on that stage.
+  void PlayAgain(StageNumber number);
   void SubscribeControls();
   void OnKey(engine::Key key);
   void Freeze(bool frozen);
@@ -71,6 +89,10 @@ class SceneGameShooter : public game::GameScene {
 
   engine::Ref<engine::GameObject> m_field;
   bool m_castleFallen = false;
+  StageSeries m_series;  // read afresh on every entry, so a stage file added meanwhile is a stage
+  StageProgress m_progress;
+  StageNumber m_stage;
+  std::optional<StageNumber> m_queued;  // what the next entry plays without a pick
 };
 
 }  // namespace stg01

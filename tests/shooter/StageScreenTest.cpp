@@ -2,48 +2,20 @@
 #include <functional>
 #include <string>
 
-#include "app/layout/AppLayout.h"
-#include "engine/runtime/Engine.h"
-#include "frame/SceneManager.h"
-#include "library/InstanceHolder.h"
-#include "shooter/Catsle.h"
 #include "shooter/Enemy.h"
-#include "shooter/MyShip.h"
-#include "shooter/SceneGameShooter.h"
-#include "support/EngineFixture.h"
+#include "support/ShooterScreenFixture.h"
 
 namespace {
 
-using gamelib::InstanceHolder;
 using stg01::SceneGameShooter;
-using State = SceneGameShooter::eGameState;
 
-// The whole program with the shooter in the game slot, started straight on it.
-class StageScreenTest : public testing_support::EngineFixture {
+class StageScreenTest : public shooter_test::ScreenFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    ScreenFixture::SetUp();
     Start("");
   }
-  void Start(const std::string& stageFile) {
-    app::layout::BuildApp(world(), {"shooter", "", stageFile});
-    InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
-    scene = world().Find("SceneGameShooter")->GetComponent<SceneGameShooter>();
-    ASSERT_TRUE(StepUntil([&] { return scene->GameState() == State::PLAY; }));
-  }
-  bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600) {
-    for (int i = 0; i < maxFrames && !condition(); ++i) Step();
-    return condition();
-  }
-
- public:
-  stg01::MyShip& Ship() { return *InstanceHolder<stg01::MyShip>::Instance(); }
-  stg01::Catsle& Castle() { return *InstanceHolder<stg01::Catsle>::Instance(); }
-
- protected:
   engine::Vec3 FirstEnemyAt() { return Find("Zako03").Position(); }
-
-  SceneGameShooter* scene = nullptr;
 };
 
 TEST_F(StageScreenTest, Stage1sScriptPlacesItsEnemiesBesideTheDirectorsOwn) {
@@ -59,10 +31,7 @@ TEST_F(StageScreenTest, AStageWritersScriptPlaysInsteadOfTheStagesOwn) {
   std::ofstream(path)
       << "function main()\n  STG.CreateEnemy(0, 7, 50)\n  STG.Wait(500)\n  STG.CreateEnemy(0, -7, 50)\nend\n";
   MakeEngine();
-  {
-    std::lock_guard lock(logMutex);
-    logLines.clear();  // what the stage's own script wrote in the set-up
-  }
+  ClearLog();  // what the stage's own script wrote in the set-up
   Start(path);
   EXPECT_TRUE(Logged("enemy:spawn 0 7 50"));
   EXPECT_FALSE(Logged("enemy:spawn 1 -12 95"));
@@ -125,6 +94,7 @@ TEST_F(StageScreenTest, NormaOrCastleEndsTheStageWithItsResult) {
     EXPECT_NEAR(scene->PlayTime(), 31.0 / 60, 1.5 / 60);
     EXPECT_EQ(TextOf("ResultTime").rfind("00:00:5", 0), 0u) << TextOf("ResultTime");
     EXPECT_TRUE(Shown("RetryButton"));
+    EXPECT_EQ(Shown("NextButton"), c.log == "stage:end cleared");  // the shipped series goes on after 1-1
     EXPECT_FALSE(Shown("SceneGameShooter/PauseButton"));
     // The field stands still behind the result; the footer follows a second later.
     const engine::Vec3 ship = Ship().gameObject().Position();
@@ -139,11 +109,12 @@ TEST_F(StageScreenTest, NormaOrCastleEndsTheStageWithItsResult) {
     if (c.best) {
       Tap(Find("RetryButton"));
     } else {
-      eng->QueueKey({engine::Key::R, true});  // R is RETRY too
-      eng->QueueKey({engine::Key::R, false});
+      Key(engine::Key::R);  // R is RETRY too
     }
     ASSERT_TRUE(StepUntil([&] { return scene->GameState() == State::PLAY; }));
     EXPECT_FALSE(Shown("ResultObj"));
+    EXPECT_EQ(TextOf("StageLabel"), "1-1");  // the same stage again
+    EXPECT_EQ(LoggedCount("stage:start 1-1"), c.best ? 2 : 3);
     EXPECT_EQ(Castle().HP, stg01::Catsle::kMaxHP);
     EXPECT_EQ(Ship().NormaCount(), stg01::MyShip::kNorma);
     EXPECT_EQ(TextOf("Norma"), "100");
@@ -159,8 +130,7 @@ TEST_F(StageScreenTest, RangeSwitchCyclesTheExplosionShapeOnTheButtonAndTheKey) 
     Step(21);  // one click per 20 frames
     EXPECT_EQ(Ship().ExplosionType, range);
   }
-  eng->QueueKey({engine::Key::X, true});
-  eng->QueueKey({engine::Key::X, false});
+  Key(engine::Key::X);
   Step();
   EXPECT_EQ(Ship().ExplosionType, R::BoxHolizontal);
 }
