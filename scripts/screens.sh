@@ -39,7 +39,7 @@ done
 # The shooter's stages in a row, on a folder of two stages that the unsteered ship clears: the cleared result
 # with NEXT, the next stage in play, the result of the last one, and at a second start the pick of the stages
 # reached.
-if printf '%s\n' $games | grep -qx shooter; then
+if [[ " $games " == *" shooter "* ]]; then
   for lang in 10 22; do
     tag=stages-$lang
     tmp=$(mktemp -d)
