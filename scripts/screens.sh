@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # screens.sh BINARY OUTDIR: headless screenshots of every screen (title, exit question, mode select, settings,
-# leaderboard, each game from its start to its result, its help and exit question) in English and Japanese.
+# leaderboard, each game from its start to its result, its help and exit question, the shooter's stages in a
+# row) in English and Japanese.
 # Runs are seeded and stepped, so two trees that draw the same write byte-identical files: compare with cmp
 # to check that a change moved no pixel.
 set -euo pipefail
@@ -35,5 +36,27 @@ for lang in 10 22; do
     rm -rf "$tmp"
   done
 done
+# The shooter's stages in a row, on a folder of two stages that the unsteered ship clears: the cleared result
+# with NEXT, the next stage in play, the result of the last one, and at a second start the pick of the stages
+# reached.
+if [[ " $games " == *" shooter "* ]]; then
+  for lang in 10 22; do
+    tag=stages-$lang
+    tmp=$(mktemp -d)
+    mkdir "$tmp/stages"
+    for stage in stg0101 stg0102; do
+      printf 'function main()\n  for i = 1, 30 do STG.CreateEnemy(0, 0, 60) end\nend\n' >"$tmp/stages/$stage.lua"
+    done
+    s() { echo "screenshot $out/$tag-$1.png"; }
+    run() {
+      XDG_DATA_HOME=$tmp XDG_CONFIG_HOME=$tmp timeout 600 "$bin" --headless --automation --game shooter --seed 7 \
+        --device-lang "$lang" --prefs "$tmp/prefs.json" --stage "$tmp/stages"
+    }
+    { echo "step 30"; echo "tap TapToStart"; echo "step 300"; s clear; echo "tap NextButton"; echo "step 60"; s play
+      echo "step 300"; s last; echo "quit"; } | run >"$out/$tag.log" 2>&1 || true
+    { echo "step 30"; echo "tap TapToStart"; echo "step 60"; s pick; echo "quit"; } | run >>"$out/$tag.log" 2>&1 || true
+    rm -rf "$tmp"
+  done
+fi
 grep -h '"ok":false' "$out"/*.log | sort | uniq -c | head
 ls "$out" | wc -l

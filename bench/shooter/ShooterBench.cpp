@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
 #include "frame/SceneManager.h"
 #include "library/InstanceHolder.h"
 #include "library/OneShotParticle.h"
@@ -126,13 +127,19 @@ BENCHMARK(BM_PhysicsStep)->RangeMultiplier(2)->Range(100, 1000)->Arg(1000)->Comp
 
 // A frame of the whole program on a running stage 1: screens, overlay, cameras and the field, the stage's
 // script and the director's spawns. The castle is mended whenever it gets low; a cleared stage is played
-// again, as the retry button would.
+// again by its retry button (a fresh entry would stop at the pick of the stages reached).
 void BM_RunningStage(benchmark::State& state) {
   auto eng = bench::MakeHeadlessEngine("numbrook-bench-stage");
   app::layout::BuildApp(eng->world(), {"shooter", "", ""});
   InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
   auto* scene = eng->world().Find("SceneGameShooter")->GetComponent<stg01::SceneGameShooter>();
-  while (scene->GameState() != game::eRoundState::PLAY) eng->Step();
+  auto* retry = eng->world().Find("SceneGameShooter/RetryButton")->GetComponent<engine::Button>();
+  // A history that got past stage 1 starts on the pick of the stages reached: stage 1 is its first button.
+  while (scene->GameState() != game::eRoundState::PLAY) {
+    if (auto* first = eng->world().Find("StagePick/StageButtons0"); first && first->ActiveInHierarchy())
+      first->GetComponent<engine::Button>()->Click();
+    eng->Step();
+  }
   int restarts = 0;
   bool restarting = false;
   for (auto _ : state) {
@@ -140,7 +147,7 @@ void BM_RunningStage(benchmark::State& state) {
     const bool finished = scene->GameState() == game::eRoundState::FINISH;
     if (finished && !restarting) {
       ++restarts;
-      InstanceHolder<game::SceneManager>::Instance()->ChangeScene(game::eSceneType::GAME);
+      retry->Click();
     }
     restarting = finished;
     eng->Step();

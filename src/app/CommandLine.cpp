@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <variant>
@@ -124,18 +122,16 @@ std::string Choice(bool (*keep)(const GameEntry&)) {
 }
 
 std::string StageGames() {
-  return Choice([](const GameEntry& game) { return game.playsStageFiles; });
+  return Choice([](const GameEntry& game) { return game.stageProblem != nullptr; });
 }
 
-// A stage script is only played by a game that plays stage files, and a file that cannot be read is better
+// A stage script is only played by a game that plays stage files, and one that cannot be played is better
 // refused at once.
 std::string CheckStage(const CommandLine& line) {
   if (line.stage.empty()) return "";
-  if (!GameTable::NamedOrDefault(line.game).playsStageFiles) return "--stage needs --game " + StageGames();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(line.stage, ec) || !std::ifstream(line.stage))
-    return "cannot read the stage script " + line.stage;
-  return "";
+  const GameEntry& game = GameTable::NamedOrDefault(line.game);
+  if (!game.stageProblem) return "--stage needs --game " + StageGames();
+  return game.stageProblem(line.stage);
 }
 
 // What is wrong with a practice set-up, after the value: " (max takes 10, 20 or 100)".
@@ -231,8 +227,9 @@ const char* UsagePattern() {
          "                     14 French, ...); else from LANGUAGE, LC_ALL, LC_MESSAGES\n"
          "                     or LANG\n"
          "  --assets DIR       read every asset (sounds, scripts, configuration) from DIR\n"
-         "  --stage FILE       play the Lua stage script in FILE (with --game {2}); each\n"
-         "                     saved change restarts the stage\n"
+         "  --stage FILE|DIR   play the Lua stage script in FILE (with --game {2}), or the\n"
+         "                     stgNNPP.lua files of DIR as the stages, in order; each\n"
+         "                     saved change of FILE restarts the stage\n"
          "  --puzzle-size N    the slide puzzle's board of N x N pieces: 3, 4 or 5 (else\n"
          "                     the one last picked on the mode screen, at first 3)\n"
          "  --practice SET-UP  play the quiz's practice round (with --game {3}): any of\n"

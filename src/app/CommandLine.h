@@ -28,7 +28,7 @@ struct CommandLine {
   bool fullscreen = false;
   bool verbose = false;  // every log line on stderr, not only what a player needs to see
   std::string assets;
-  std::string stage;   // a stage script file to play instead of the stage's own (shooter only)
+  std::string stage;   // a stage script file to play instead of the stage's own, or a folder of them (shooter only)
   int puzzleSize = 0;  // the slide puzzle's side for this run; 0: the one last picked
   std::optional<concent::PracticeSetup> practice;  // the quiz's practice round, for this run
   bool version = false;

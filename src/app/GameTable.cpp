@@ -10,6 +10,7 @@
 #include "quiz/SceneGameNumbrook.h"
 #include "shooter/SceneGameShooter.h"
 #include "shooter/ShooterLayout.h"
+#include "shooter/StageSeries.h"
 
 namespace app {
 
@@ -19,8 +20,8 @@ using concent::eScoreBoards;
 using engine::GameObject;
 
 // Each row: the game's kind (name, text keys of its tab label, its mode-select note and its how-to-play, its
-// boards, whether fewer is better, whether it takes a practice set-up), its builder, and whether it plays --stage
-// files.
+// boards, whether fewer is better, whether it takes a practice set-up), its builder, for a game that plays
+// --stage files its check of one, and the game's own choices on the mode-select screen.
 constexpr GameEntry kGames[] = {
     {{"quiz", "SELECT_GAME_QUIZ", "SELECT_GAME_NOTE_QUIZ", "HELP_QUIZ", eScoreBoards::ONE, false, true},
      [](GameObject& s, const std::string&) -> game::GameScene& { return numbrook::BuildQuiz(s); }},
@@ -28,11 +29,11 @@ constexpr GameEntry kGames[] = {
      [](GameObject& s, const std::string&) -> game::GameScene& { return concent::BuildCards(s); }},
     {{"puzzle", "SELECT_GAME_PUZZLE", "SELECT_GAME_NOTE_PUZZLE", "HELP_PUZZLE", eScoreBoards::NONE, true},
      [](GameObject& s, const std::string&) -> game::GameScene& { return slide::BuildPuzzle(s); },
-     false,
+     nullptr,
      slide::BuildPuzzleSetup},
     {{"shooter", "SELECT_GAME_SHOOTER", "SELECT_GAME_NOTE_SHOOTER", "HELP_SHOOTER", eScoreBoards::NONE},
      [](GameObject& s, const std::string& stage) -> game::GameScene& { return stg01::BuildShooter(s, stage); },
-     true},
+     stg01::StageSeries::PathProblem},
 };
 
 // The kinds of kGames, for the layers that take a list of the games.

@@ -22,7 +22,9 @@ struct GameEntry {
   concent::GameKind kind;
   // Builds the game's screen under `screens`, inactive; `stage` is the command line's stage script, if any.
   game::GameScene& (*build)(engine::GameObject& screens, const std::string& stage);
-  bool playsStageFiles = false;  // takes --stage
+  // Takes --stage: what keeps the path given from being played ("" when nothing does); none for a game that plays
+  // no stage files.
+  std::string (*stageProblem)(const std::string& path) = nullptr;
   // Builds the game's own choices on the mode-select screen under `screen`, in place of the difficulty and mode
   // cards, which are `height` tall: `top` is the first one's top edge and `step` the distance to the next one's.
   // None: the game shows those cards.

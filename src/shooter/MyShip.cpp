@@ -61,6 +61,7 @@ void MyShip::Start() {
   m_shotInterval = 0;
   ExplosionType = Explosion::ERangeType::Sphere;
   ShowNorma();
+  ShowGauge();  // also while the field waits for the stage to start
   m_inputState.Reset();
 }
 

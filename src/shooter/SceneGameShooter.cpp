@@ -1,6 +1,9 @@
 #include "shooter/SceneGameShooter.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,12 +16,14 @@
 #include "frame/ui/PressAsTap.h"
 #include "library/DebugConsoleHook.h"
 #include "library/InstanceHolder.h"
+#include "platform/games/ModeStats.h"
 #include "results/HistoryManager.h"
 #include "results/NewBestMark.h"
 #include "shooter/Catsle.h"
 #include "shooter/EnemyManager.h"
 #include "shooter/MyShip.h"
 #include "shooter/StageManager.h"
+#include "shooter/StagePick.h"
 #include "sound/GameSound.h"
 #include "text/TextDatabase.h"
 
@@ -30,7 +35,6 @@ namespace {
 
 constexpr int kClickGapFrames = 20;
 constexpr double kFotterDelaySeconds = 1.0;
-constexpr int kStageNo = 1, kStagePhase = 1;
 // Four looks a second, and a change is taken at the look after it is seen: a save restarts the stage within
 // half a second, and the frames between looks make no file system call.
 constexpr double kWatchIntervalSeconds = 0.25;
@@ -40,27 +44,33 @@ constexpr double kWatchIntervalSeconds = 0.25;
 void SceneGameShooter::Awake() { InstanceHolder<SceneGameShooter>::SetInstance(this); }
 void SceneGameShooter::OnDestroy() { InstanceHolder<SceneGameShooter>::ClearInstance(this); }
 
+// The field stands still until its stage starts: at once for a retry or the next stage, after the pick else.
 engine::Routine SceneGameShooter::Begin() {
   BeginRound();
   m_castleFallen = false;
-  Freeze(false);
   engine::SetShown(m_resultObj, false);
   SetSwitchShown(true);
   engine::SetShown(m_scriptNoticeObj, false);
+  engine::SetShown(m_stageBox, false);
   InstallExitQuestion(game::eSceneType::SELECT);
   WatchStageFile();
   BuildField();
-  StartStage();
+  Freeze(true);
   SubscribePauseButton();
   SubscribeControls();
-  SetPauseButtonShown(true);
   SetBackButtonShown(true);
-  StartPlay();
+  m_series = ReadSeries();
+  if (auto queued = std::exchange(m_queued, std::nullopt))
+    PlayStage(*queued);
+  else
+    StartRoutine(PickStage());  // the screen's own, so it ends when the screen is left
   co_return;
 }
 
 engine::Routine SceneGameShooter::End() {
   LeaveRound();
+  engine().input().ReleaseArrows(*this);
+  if (auto* pick = m_stagePick.Get()) pick->Hide();
   Freeze(false);
   engine::SetShown(m_pauseObj, false);
   if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->OpenFotter();
@@ -80,13 +90,72 @@ void SceneGameShooter::BuildField() {
   if (auto* castle = InstanceHolder<Catsle>::Instance()) castle->OnFallen = [this] { m_castleFallen = true; };
 }
 
-// Stage 1 is the stage there is: its script places its own enemies beside those the director sends.
-void SceneGameShooter::StartStage() {
-  auto* stage = InstanceHolder<StageManager>::Instance();
-  if (!stage || !m_field) return;
-  stage->Script().OnLoadFailed = [this](const std::string& error) { ShowScriptNotice(error); };
-  if (!m_stageFile.empty()) stage->Script().SetOverrideFile(m_stageFile);
-  stage->StartRoutine(stage->Init(kStageNo, kStagePhase));
+StageSeries SceneGameShooter::ReadSeries() const {
+  if (!m_stageFile.empty()) return StageSeries::FromFile(m_stageFile);
+  if (!m_stageFolder.empty()) {
+    StageSeries folder = StageSeries::FromFolder(m_stageFolder);
+    if (!folder.Empty()) return folder;
+    engine::Log::Error("the stage folder " + m_stageFolder + " holds no stage scripts now; the game's own stages play");
+  }
+  return StageSeries::FromScripts(engine().resources().ListTexts(StageScript::kScriptFolder));
+}
+
+engine::Routine SceneGameShooter::PickStage() {
+  co_await ReadProgress();
+  const std::vector<StageNumber> reached = m_series.UpTo(m_progress.Furthest());
+  auto* pick = m_stagePick.Get();
+  if (reached.size() == 1 || !pick) {
+    PlayStage(reached.back());
+    co_return;
+  }
+  pick->Show(reached, [this](StageNumber stage) {
+    game::GameSound::PlayOK();
+    PlayStage(stage);
+  });
+}
+
+// The history answers in a later frame; a run without one (a screen built alone) knows only this run's stages.
+engine::Routine SceneGameShooter::ReadProgress() {
+  auto* history = InstanceHolder<concent::HistoryManager>::Instance();
+  if (!history || !m_gameKind) co_return;
+  auto heard = std::make_shared<bool>(false);
+  history->ReadStats([self = engine::Ref<SceneGameShooter>(this), heard](const auto& stats) {
+    *heard = true;
+    if (auto* scene = self.Get(); scene && stats)
+      scene->m_progress.Heard(*stats, scene->m_gameKind->name, scene->m_series);
+  });
+  auto answered = [heard] { return *heard; };
+  co_await engine::Until(answered);
+}
+
+void SceneGameShooter::PlayStage(StageNumber number) {
+  const StageSeries::Stage* stage = m_series.Find(number);
+  if (!stage) stage = &m_series.First();  // a stage writer's file that went meanwhile
+  m_stage = stage->number;
+  m_progress.Played(m_stage, false, m_series);
+  engine::SetText(m_stageLabel, m_stage.Name());
+  engine::SetShown(m_stageBox, true);
+  engine::Log::Info("stage:start " + m_stage.Name());
+  StartStage(*stage);
+  Freeze(false);
+  engine().input().ClaimArrows(*this);  // the arrows steer
+  SetPauseButtonShown(true);
+  StartPlay();
+}
+
+// The stage's script places its own enemies beside those the director sends.
+void SceneGameShooter::StartStage(const StageSeries::Stage& stage) {
+  auto* manager = InstanceHolder<StageManager>::Instance();
+  if (!manager || !m_field) return;
+  manager->Script().OnLoadFailed = [this](const std::string& error) { ShowScriptNotice(error); };
+  if (!stage.file.empty()) manager->Script().SetOverrideFile(stage.file);
+  manager->StartRoutine(manager->Init(stage.number.stage, stage.number.phase));
+}
+
+void SceneGameShooter::PlayAgain(StageNumber number) {
+  game::GameSound::PlayOK();
+  m_queued = number;
+  if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::GAME);
 }
 
 // The whole error is in the console; the notice names its first line, where the file and line are.
@@ -126,6 +195,7 @@ void SceneGameShooter::RestartWithStageFile() {
   auto* stage = InstanceHolder<StageManager>::Instance();
   if (stage && !stage->Script().SetOverrideFile(m_stageFile)) return;
   if (auto* console = m_console.Get()) console->Clear();  // what it shows was the last version's
+  m_queued = m_stage;
   if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::GAME);
 }
 
@@ -135,12 +205,11 @@ void SceneGameShooter::SubscribeControls() {
       b->OnClickAsObservable().ThrottleFirstFrames(engine(), kClickGapFrames).Subscribe(action).AddTo(*m_disposer);
   };
   clicks(m_switchButton, [this](const engine::Unit&) { UICommandSwitch(); });
-  clicks(m_retryButton, [](const engine::Unit&) {
-    game::GameSound::PlayOK();
-    if (auto* manager = InstanceHolder<game::SceneManager>::Instance()) manager->ChangeScene(game::eSceneType::GAME);
+  clicks(m_retryButton, [this](const engine::Unit&) { PlayAgain(m_stage); });
+  clicks(m_nextButton, [this](const engine::Unit&) {
+    if (const StageSeries::Stage* next = m_series.After(m_stage)) PlayAgain(next->number);
   });
   engine().input().KeyPressed().Subscribe([this](const engine::Key& key) { OnKey(key); }).AddTo(Disposer());
-  engine().input().ClaimArrows(*this);  // the arrows steer
 }
 
 void SceneGameShooter::OnKey(engine::Key key) {
@@ -181,6 +250,9 @@ void SceneGameShooter::Finish(bool cleared) {
   FinishRound();
   Freeze(true);
   SetSwitchShown(false);
+  engine().input().ReleaseArrows(*this);  // they move between the result's buttons
+  m_series = ReadSeries();                // a stage file added during play is the next stage
+  m_progress.Played(m_stage, cleared, m_series);
   engine::Log::Info(cleared ? "stage:end cleared" : "stage:end lost");
   game::GameSound::PlayFinish();
   ShowResult(cleared);
@@ -188,13 +260,18 @@ void SceneGameShooter::Finish(bool cleared) {
   StartRoutine(OpenFotterLater());
 }
 
+// A cleared stage offers the next, and the last cleared says that the whole series is.
 void SceneGameShooter::ShowResult(bool cleared) {
   auto* enemies = InstanceHolder<EnemyManager>::Instance();
   auto* texts = InstanceHolder<concent::TextDatabase>::Required();
-  const char* key = cleared ? "SHOOTER_CLEAR" : "SHOOTER_LOST";
+  const bool next = cleared && m_series.After(m_stage);
+  const char* key = !cleared ? "SHOOTER_LOST" : next ? "SHOOTER_CLEAR" : "SHOOTER_ALL_CLEAR";
   engine::SetText(m_resultTitle, texts ? texts->GetText(key) : key);
   auto* ship = InstanceHolder<MyShip>::Instance();
   engine::SetText(m_resultHits, std::to_string(ship ? ship->HitCount() : 0));
+  // Enter presses NEXT where there is one, else RETRY.
+  if (auto* button = m_nextButton.Get()) button->gameObject().SetActive(next);
+  if (auto* button = m_retryButton.Get()) button->firstFocus = !next;
   engine::SetText(m_resultDestroyed, std::to_string(enemies ? enemies->DestroyedCount() : 0));
   engine::SetText(m_resultTime, FormatClock(PlayTime()));
   engine::SetShown(m_resultObj, true);
@@ -213,8 +290,7 @@ void SceneGameShooter::RecordHistory(bool cleared, bool abandoned) {
       {.game = m_gameKind,
        .seconds = PlayTime(),
        .abandoned = abandoned,
-       .shooter = platform::ShooterOutcome{std::to_string(kStageNo) + "-" + std::to_string(kStagePhase), cleared,
-                                           castle ? std::max(castle->HP, 0) : 0, destroyed},
+       .shooter = platform::ShooterOutcome{m_stage.Name(), cleared, castle ? std::max(castle->HP, 0) : 0, destroyed},
        .done = m_newBest && !abandoned ? m_newBest->Expect() : nullptr});
 }
 

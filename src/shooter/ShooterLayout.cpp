@@ -1,7 +1,10 @@
 #include "shooter/ShooterLayout.h"
 
+#include <filesystem>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/HelpLayout.h"
 #include "frame/ui/Style.h"
@@ -13,6 +16,7 @@
 #include "shooter/RangeSwitchFace.h"
 #include "shooter/SceneGameShooter.h"
 #include "shooter/ShooterField.h"
+#include "shooter/StagePick.h"
 
 namespace stg01 {
 
@@ -69,21 +73,41 @@ engine::Text& MakeResultRow(GameObject& result, const std::string& name, const s
                        style::kText);
 }
 
-// RETRY takes the left half of the button row; the right half is left for a button beside it.
+// A dark panel in the middle of the field: the result, or the pick of a stage in its place.
+GameObject& MakeFieldPanel(GameObject& root, const std::string& name) {
+  return MakePanel(root, name, RectTransform::Box({0.5f, 0}, {0, 520}, {900, 880}, {0.5f, 0}),
+                   Color::Rgb(8, 12, 28, 0.85f), style::kCorner);
+}
+
+// Cells centred in the box, in rows of `columns`.
+engine::GridLayoutGroup& MakeGrid(GameObject& parent, const std::string& name, const RectTransform& rect,
+                                  engine::Vec2 cell, engine::Vec2 spacing, int columns) {
+  GameObject& o = parent.AddChild(name);
+  o.rect = rect;
+  auto& grid = o.AddComponent<engine::GridLayoutGroup>();
+  grid.cellSize = cell;
+  grid.spacing = spacing;
+  grid.columns = columns;
+  return grid;
+}
+
 void BuildResult(GameObject& root, SceneGameShooter& scene) {
-  GameObject& result = MakePanel(root, "ResultObj", RectTransform::Box({0.5f, 0}, {0, 520}, {900, 880}, {0.5f, 0}),
-                                 Color::Rgb(8, 12, 28, 0.85f), style::kCorner);
+  GameObject& result = MakeFieldPanel(root, "ResultObj");
   scene.m_resultTitle = &MakeBoldLabel(result, "ResultTitle", "", RectTransform::Box({0.5f, 0}, {0, 100}, {860, 120}),
                                        style::kHeadingSize, style::kAccent);
   scene.m_resultHits = &MakeResultRow(result, "ResultHits", "HITS", "SHOOTER_HITS", 230);
   scene.m_resultDestroyed = &MakeResultRow(result, "ResultDestroyed", "ENEMIES DESTROYED", "SHOOTER_DESTROYED", 330);
   scene.m_resultTime = &MakeResultRow(result, "ResultTime", "TIME", "GAME_TIME", 430);
   scene.m_newBest = &concent::BuildNewBestLabel(result, RectTransform::Box({0.5f, 0}, {0, 570}, {800, 110}));
-  scene.m_retryButton =
-      &MakeButton(result, "RetryButton", "RETRY", RectTransform::Box({0.5f, 0}, {-210, 750}, {380, 130}),
-                  style::kButton, style::kBodySize);
+  // RETRY alone in the middle, or RETRY and NEXT side by side.
+  GameObject& buttons =
+      MakeGrid(result, "ResultButtons", RectTransform::Box({0.5f, 0}, {0, 750}, {860, 130}), {400, 130}, {40, 0}, 2)
+          .gameObject();
+  scene.m_retryButton = &MakeButton(buttons, "RetryButton", "RETRY", {}, style::kButton, style::kBodySize);
   Localize(LabelOf(*scene.m_retryButton.Get()), "PUZZLE_RETRY");
-  scene.m_retryButton->firstFocus = true;  // Enter retries
+  scene.m_nextButton = &MakeButton(buttons, "NextButton", "NEXT", {}, style::kGoButton, style::kBodySize);
+  Localize(LabelOf(*scene.m_nextButton.Get()), "SHOOTER_NEXT");
+  scene.m_nextButton->firstFocus = true;  // Enter plays the next stage; the screen hands RETRY the focus without it
   result.SetActive(false);
   scene.m_resultObj = &result;
 }
@@ -121,21 +145,55 @@ void BuildScriptNotice(GameObject& root, SceneGameShooter& scene) {
   scene.m_scriptNoticeObj = &notice;
 }
 
+// The stage in play, at the bottom between the range switch and the help.
+void BuildStageBox(GameObject& root, SceneGameShooter& scene) {
+  GameObject& box =
+      MakePanel(root, "StageBox", RectTransform::Box({0.5f, 0}, {0, 1680}, {300, 100}), kHudPanel, style::kCorner / 2);
+  Localize(MakeLabel(box, "StageCaption", "STAGE", RectTransform::Box({0, 0.5f}, {85, 0}, {160, 60}), 30, kHudCaption),
+           "SHOOTER_STAGE");
+  scene.m_stageLabel =
+      &MakeBoldLabel(box, "StageLabel", "1-1", RectTransform::Box({1, 0.5f}, {-75, 0}, {140, 80}), 56, Color::Black());
+  box.SetActive(false);
+  scene.m_stageBox = &box;
+}
+
+// The start's pick of the stages reached, where the result stands.
+void BuildStagePick(GameObject& root, SceneGameShooter& scene) {
+  GameObject& panel = MakeFieldPanel(root, "StagePick");
+  Localize(MakeBoldLabel(panel, "StagePickTitle", "SELECT STAGE", RectTransform::Box({0.5f, 0}, {0, 100}, {860, 120}),
+                         style::kHeadingSize, style::kAccent),
+           "SHOOTER_PICK");
+  auto& pick = panel.AddComponent<StagePick>();
+  pick.m_grid =
+      &MakeGrid(panel, "Stages", RectTransform::Box({0.5f, 0}, {0, 460}, {840, 500}), {240, 120}, {40, 30}, 3);
+  pick.m_buttonTemplate = [](GameObject& parent, const std::string& name, const std::string& text) -> engine::Button& {
+    return MakeButton(parent, name, text, {}, style::kButton, style::kBodySize);
+  };
+  panel.SetActive(false);
+  scene.m_stagePick = &pick;
+}
+
 }  // namespace
 
-SceneGameShooter& BuildShooter(GameObject& screens, const std::string& stageFile) {
+SceneGameShooter& BuildShooter(GameObject& screens, const std::string& stage) {
   GameObject& root = MakePanel(screens, "SceneGameShooter", RectTransform::Stretch(), kGround);
   auto& scene = root.AddComponent<SceneGameShooter>();
   GameObject& fieldRoot = root.AddChild("FieldRoot");
   fieldRoot.rect = RectTransform::Box({0, 0}, stg01::FieldCamera::kOrigin, {0, 0});
   scene.m_fieldRoot = &fieldRoot;
   scene.m_fieldPrefab = ShooterFieldTemplate(BuildHud(root));
-  scene.m_stageFile = stageFile;
+  std::error_code ec;
+  if (std::filesystem::is_directory(stage, ec))
+    scene.m_stageFolder = stage;
+  else
+    scene.m_stageFile = stage;
   scene.m_switchButton = &BuildRangeSwitch(root);
   BuildHelpButton(root, RectTransform::Box({1, 0}, {-40, 1660}, {100, 100}, {1, 0}));
   scene.m_pauseObj =
       &MakePause(root, {-90, kHudTop + kHudHeight / 2}, scene.m_pauseButton, [&scene] { scene.OnPauseButton(); });
   BuildScriptNotice(root, scene);
+  BuildStageBox(root, scene);
+  BuildStagePick(root, scene);
   BuildResult(root, scene);
   scene.m_console = &root.AddChild("DebugConsole").AddComponent<gamelib::DebugConsoleHook>();
   root.SetActive(false);

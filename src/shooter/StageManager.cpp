@@ -26,7 +26,6 @@ engine::Routine StageManager::Init(int stageNo, int stagePhase) {
     co_return;
   }
   objects->InitForStage();
-  engine::Log::InfoFormat("stage:start {0}-{1}", stageNo, stagePhase);
   m_script->LoadCommonScripts();
   co_await Load(stageNo, stagePhase);
 }

@@ -165,6 +165,10 @@ void TextDatabase::AddScreenTexts() {
   Add("SHOOTER_CLEAR", "STAGE CLEAR", "ステージクリア");
   Add("SHOOTER_LOST", "CASTLE LOST", "城が落ちた");
   Add("SHOOTER_SCRIPT_FAILED", "The stage script did not load:", "ステージのスクリプトを読み込めませんでした:");
+  Add("SHOOTER_ALL_CLEAR", "ALL STAGES CLEARED", "全ステージクリア");
+  Add("SHOOTER_NEXT", "NEXT", "つぎへ");
+  Add("SHOOTER_STAGE", "STAGE", "ステージ");
+  Add("SHOOTER_PICK", "SELECT STAGE", "ステージをえらぶ");
   Add("HELP_TITLE", "How to play", "遊び方");
   // The examples are joined by no-break spaces: an expression split across two lines no longer reads as one.
   Add("HELP_QUIZ",

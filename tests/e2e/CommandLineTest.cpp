@@ -84,7 +84,6 @@ TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
                          "--stage",
                          "--stage " NUMBROOK_TEST_ASSETS "/Script/stg0101.lua",
                          "--game shooter --stage /nonexistent/stage.lua",
-                         "--game shooter --stage " NUMBROOK_TEST_ASSETS "/Script",
                          "--puzzle-size 2",
                          "--puzzle-size 6",
                          "--puzzle-size 4x4",
@@ -105,6 +104,20 @@ TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
     EXPECT_EQ(o.exitCode, 2);
     EXPECT_EQ(Lines(o.err), 1) << o.err;
     EXPECT_TRUE(o.out.empty()) << o.out;
+  }
+}
+
+TEST(CommandLine, AStageFolderWithoutStageScriptsIsRefusedInOneLine) {
+  const auto empty = Scratch() / "no-stages", others = Scratch() / "other-files";
+  for (const auto& folder : {empty, others}) std::filesystem::create_directories(folder);
+  for (const char* name : {"stage1.lua", "stg0101.txt", "stg101.lua"})
+    std::ofstream(others / name) << "function main() end\n";
+  for (const auto& folder : {empty, others}) {
+    SCOPED_TRACE(folder);
+    Outcome o = RunNumbrook("--game shooter --headless --frames 1 --stage " + folder.string());
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_EQ(o.err,
+              "numbrook: the stage folder " + folder.string() + " holds no stage scripts (stgNNPP.lua) (see --help)\n");
   }
 }
 

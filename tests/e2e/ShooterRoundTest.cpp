@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/AutomationClient.h"
 #include "e2e/ScoreFile.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -121,6 +123,50 @@ TEST(ShooterRoundTest, APlayerSteersAtTheEnemiesUntilTheStageEndsAndTheResultAgr
     EXPECT_EQ(history.find(stage), history.size() - stage.size()) << history;
   }
   std::filesystem::remove_all(dir);
+}
+
+// A stage that an unsteered ship clears in a few seconds: a stack of enemies in its line of fire, each
+// explosion hitting all of them.
+constexpr const char* kEasyStage = "function main()\n  for i = 1, 30 do STG.CreateEnemy(0, 0, 60) end\nend\n";
+
+TEST(ShooterRoundTest, AFolderOfStagesPlaysInARowAndTheHistoryKeepsEachStage) {
+  const testing_support::ScratchDir dir("shooter-series-e2e");
+  const std::filesystem::path stages = dir.path() / "stages";
+  std::filesystem::create_directory(stages);
+  for (const char* name : {"stg0102.lua", "stg0101.lua"}) std::ofstream(stages / name) << kEasyStage;
+  ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+  AutomationClient app(
+      {"--game", "shooter", "--prefs", (dir.path() / "settings").string(), "--seed", "3", "--stage", stages.string()});
+  app.Send("step 30");
+  app.Send("tap SceneTitle/TapToStart");
+  // Plays the stage in play until its end; what the log said meanwhile.
+  auto playToTheEnd = [&app] {
+    std::string lines;
+    for (int chunk = 0; chunk < 60 && lines.find("stage:end") == std::string::npos; ++chunk)
+      lines += app.Send("step 20") + app.Send("log");
+    return lines;
+  };
+  for (const std::string stage : {"1-1", "1-2"}) {
+    SCOPED_TRACE(stage);
+    const std::string lines = playToTheEnd();
+    EXPECT_NE(lines.find("\"stage:start " + stage + "\""), std::string::npos) << lines;
+    ASSERT_NE(lines.find("\"stage:end cleared\""), std::string::npos) << lines;
+    EXPECT_EQ(Field(app.Send("text StageLabel"), "text"), stage);
+    app.Send("step 70");
+    if (stage == "1-1") {
+      EXPECT_EQ(Field(app.Send("text ResultTitle"), "text"), "STAGE CLEAR");
+      EXPECT_EQ(app.Send("tap NextButton").rfind(R"({"ok":true)", 0), 0u);
+    } else {
+      EXPECT_EQ(Field(app.Send("text ResultTitle"), "text"), "ALL STAGES CLEARED");
+      EXPECT_EQ(Field(app.Send("active NextButton"), "active"), "false");
+      EXPECT_EQ(Field(app.Send("active RetryButton"), "active"), "true");
+    }
+  }
+  app.Send("quit");
+  EXPECT_EQ(app.Finish(), 0);
+  const std::string history = testing_support::HistoryJson();
+  for (const char* stage : {R"("stage":"1-1","cleared":true)", R"("stage":"1-2","cleared":true)"})
+    EXPECT_NE(history.find(stage), std::string::npos) << history;
 }
 
 }  // namespace

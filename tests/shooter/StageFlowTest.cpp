@@ -73,7 +73,7 @@ TEST_F(StageFlowTest, ManagersRegisterThemselves) {
 }
 
 TEST_F(StageFlowTest, StageScriptFromTheAssetsPlacesItsWavesOnTime) {
-  constexpr int kPack = 6, kPacks = 22;  // stage 1's packs, one every two seconds
+  constexpr int kPack = 6, kPacks = 22;  // stage 1's packs, one every second and a half
   Init(1, 1);
   ASSERT_EQ(Spawned(), kPack);  // the first pack at once
   EXPECT_TRUE(Logged("enemy:spawn 1 -18 104"));
@@ -85,13 +85,13 @@ TEST_F(StageFlowTest, StageScriptFromTheAssetsPlacesItsWavesOnTime) {
   engine::Vec3 forward = enemies[0]->Forward();       // turned about the vertical to face the player
   EXPECT_NEAR(forward.x, 0, 1e-5);
   EXPECT_NEAR(forward.z, -1, 1e-5);
-  // Wait(2000) at 1/60 s a frame: the summed frame times reach 2 s in the 120th step.
-  Step(119);
+  // Wait(1500) at 1/60 s a frame: the summed frame times reach 1.5 s in the 90th step.
+  Step(89);
   EXPECT_EQ(Spawned(), kPack);
   Step();
   EXPECT_EQ(Spawned(), 2 * kPack);
   EXPECT_TRUE(StageRunning());
-  Step(60 * 2 * kPacks);
+  Step(90 * kPacks);
   EXPECT_EQ(Spawned(), kPacks * kPack);
   EXPECT_FALSE(StageRunning());
   EXPECT_TRUE(ErrorLines().empty());

@@ -27,55 +27,29 @@
 #include "shooter/MyShip.h"
 #include "shooter/ObjectManager.h"
 #include "shooter/SceneGameShooter.h"
-#include "support/EngineFixture.h"
+#include "support/ShooterScreenFixture.h"
 
 namespace {
 
 using gamelib::InstanceHolder;
 using stg01::SceneGameShooter;
-using State = SceneGameShooter::eGameState;
 
-// The whole program with the shooter in the game slot, started straight on it.
-class StageScreenTest : public testing_support::EngineFixture {
+class StageScreenTest : public shooter_test::ScreenFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    ScreenFixture::SetUp();
     Start("");
-  }
-  void Start(const std::string& stageFile) {
-    app::layout::BuildApp(world(), {"shooter", "", stageFile});
-    InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
-    scene = world().Find("SceneGameShooter")->GetComponent<SceneGameShooter>();
-    ASSERT_TRUE(StepUntil([&] { return scene->GameState() == State::PLAY; }));
   }
   // Starts the program afresh on a stage writer's file that holds `script`; the log keeps only what it writes.
   std::string StartWithFile(const std::string& script) {
     std::string path = (dir / "trial.lua").string();
     std::ofstream(path) << script;
     MakeEngine();
-    {
-      std::lock_guard lock(logMutex);
-      logLines.clear();
-    }
+    ClearLog();
     Start(path);
     return path;
   }
-  bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600) {
-    for (int i = 0; i < maxFrames && !condition(); ++i) Step();
-    return condition();
-  }
-
- public:
-  stg01::MyShip& Ship() { return *InstanceHolder<stg01::MyShip>::Instance(); }
-  stg01::Catsle& Castle() { return *InstanceHolder<stg01::Catsle>::Instance(); }
-
- protected:
   engine::Vec3 FirstEnemyAt() { return Find("Zako03").Position(); }
-  // A key pressed and let go, delivered in the next frame.
-  void Press(engine::Key key) {
-    eng->QueueKey({key, true});
-    eng->QueueKey({key, false});
-  }
   // The one icon the range switch shows.
   std::string ShownRangeIcon() {
     std::string shown;
@@ -84,7 +58,7 @@ class StageScreenTest : public testing_support::EngineFixture {
     return shown;
   }
   void PressKey(engine::Key key) {
-    Press(key);
+    Key(key);
     Step();
   }
   // Adds to `overflows` each shown label below `root` whose text runs past its box.
@@ -121,15 +95,13 @@ class StageScreenTest : public testing_support::EngineFixture {
     const engine::PointerTarget* focused = navigator.Focused();
     return navigator.RingShown() && focused && focused->gameObject().Name() == name;
   }
-
-  SceneGameShooter* scene = nullptr;
 };
 
 TEST_F(StageScreenTest, Stage1sScriptPlacesItsEnemiesBesideTheDirectorsOwn) {
   EXPECT_TRUE(Logged("enemy:spawn 1 -18 104"));  // its first pack, at once
   EXPECT_FALSE(Logged("enemy:spawn 1 18 104"));
   Step(125);
-  EXPECT_TRUE(Logged("enemy:spawn 1 18 104"));  // the next, two seconds on
+  EXPECT_TRUE(Logged("enemy:spawn 1 18 104"));  // the next, a second and a half on
   EXPECT_TRUE(Shown("Zako02"));
   EXPECT_TRUE(Shown("Zako03"));  // the director's first, after 2 s
 }
@@ -155,7 +127,7 @@ TEST_F(StageScreenTest, PauseByButtonKeyOrBackgroundStopsTheFieldInTheFrameItIsA
     const engine::Vec3 ship = Ship().gameObject().Position();
     const float playTime = scene->PlayTime();
     if (how == How::Button) Tap(Find("SceneGameShooter/PauseButton"));
-    if (how == How::Key) Press(engine::Key::P);
+    if (how == How::Key) Key(engine::Key::P);
     if (how == How::Background) eng->services().SetBackground(true);
     Step();
     ASSERT_EQ(scene->GameState(), State::PAUSE);
@@ -167,7 +139,7 @@ TEST_F(StageScreenTest, PauseByButtonKeyOrBackgroundStopsTheFieldInTheFrameItIsA
 
     if (how == How::Background) eng->services().SetBackground(false);
     if (how == How::Key)
-      Press(engine::Key::P);
+      Key(engine::Key::P);
     else
       Tap(Find("PauseObj/ResumeButton"));
     Step(2);
@@ -188,19 +160,19 @@ TEST_F(StageScreenTest, PauseKeyDoesNothingBehindTheHelpOrTheExitQuestion) {
                {engine::Key::Escape, engine::Key::N, "Dialog/Window"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);
-    Press(c.open);
+    Key(c.open);
     Step();
     ASSERT_TRUE(Shown(c.panel));
     ASSERT_EQ(scene->GameState(), State::PAUSE);
     const engine::Vec3 enemy = FirstEnemyAt();
-    Press(engine::Key::P);
+    Key(engine::Key::P);
     Step(30);
     EXPECT_EQ(scene->GameState(), State::PAUSE);
     EXPECT_EQ(FirstEnemyAt(), enemy) << "the round does not run behind the panel";
     if (c.panel == "Dialog/Window") {
       EXPECT_EQ(InstanceHolder<game::Dialog>::Instance()->bg->color.a, 1) << "it fades in over the stopped field";
     }
-    Press(c.close);
+    Key(c.close);
     Step(30);
     EXPECT_FALSE(Shown(c.panel));
     EXPECT_EQ(scene->GameState(), State::PLAY);
@@ -208,12 +180,12 @@ TEST_F(StageScreenTest, PauseKeyDoesNothingBehindTheHelpOrTheExitQuestion) {
   }
   // A pause the player made stays through the help, whatever P does behind it.
   for (engine::Key key : {engine::Key::P, engine::Key::F1, engine::Key::P, engine::Key::F1}) {
-    Press(key);
+    Key(key);
     Step();
   }
   EXPECT_EQ(scene->GameState(), State::PAUSE);
   EXPECT_FALSE(Shown("HowToPlayPanel"));
-  Press(engine::Key::P);
+  Key(engine::Key::P);
   Step();
   EXPECT_EQ(scene->GameState(), State::PLAY);
 }
@@ -241,6 +213,7 @@ TEST_F(StageScreenTest, NormaOrCastleEndsTheStageWithItsResult) {
     EXPECT_NEAR(scene->PlayTime(), 31.0 / 60, 1.5 / 60);
     EXPECT_EQ(TextOf("ResultTime").rfind("00:00:5", 0), 0u) << TextOf("ResultTime");
     EXPECT_TRUE(Shown("RetryButton"));
+    EXPECT_EQ(Shown("NextButton"), c.log == "stage:end cleared");  // the shipped series goes on after 1-1
     EXPECT_FALSE(Shown("SceneGameShooter/PauseButton"));
     // The field stands still behind the result; the footer follows a second later.
     const engine::Vec3 ship = Ship().gameObject().Position();
@@ -255,11 +228,12 @@ TEST_F(StageScreenTest, NormaOrCastleEndsTheStageWithItsResult) {
     if (c.best) {
       Tap(Find("RetryButton"));
     } else {
-      eng->QueueKey({engine::Key::R, true});  // R is RETRY too
-      eng->QueueKey({engine::Key::R, false});
+      Key(engine::Key::R);  // R is RETRY too
     }
     ASSERT_TRUE(StepUntil([&] { return scene->GameState() == State::PLAY; }));
     EXPECT_FALSE(Shown("ResultObj"));
+    EXPECT_EQ(TextOf("StageLabel"), "1-1");  // the same stage again
+    EXPECT_EQ(LoggedCount("stage:start 1-1"), c.best ? 2 : 3);
     EXPECT_EQ(Castle().HP, stg01::Catsle::kMaxHP);
     EXPECT_EQ(Ship().NormaCount(), stg01::MyShip::kNorma);
     EXPECT_EQ(TextOf("Norma"), "100");
@@ -308,8 +282,7 @@ TEST_F(StageScreenTest, RangeSwitchCyclesTheExplosionShapeAndItsFaceOnTheButtonA
     EXPECT_EQ(Ship().ExplosionType, range);
     EXPECT_EQ(ShownRangeIcon(), icon);
   }
-  eng->QueueKey({engine::Key::X, true});
-  eng->QueueKey({engine::Key::X, false});
+  Key(engine::Key::X);
   Step();
   EXPECT_EQ(Ship().ExplosionType, R::BoxHolizontal);
   EXPECT_EQ(ShownRangeIcon(), "BoxHolizontal");
