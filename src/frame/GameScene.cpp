@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -38,6 +39,7 @@ void GameScene::Start() {
 
 void GameScene::BeginRound() {
   m_gameState = eRoundState::INIT;
+  m_pausedByBackground = false;
   m_timeSkipFrame = 0;
   m_playTime = 0.0f;
   m_disposer = std::make_unique<engine::SubscriptionCollection>();
@@ -164,7 +166,12 @@ void GameScene::SwitchPauseByKey() {
 void GameScene::UpdatePauseButtonView() { m_pauseButton.ShowState(m_gameState == eRoundState::PAUSE); }
 
 void GameScene::OnApplicationPause(bool pause) {
-  if (pause && m_gameState == eRoundState::PLAY) PauseOn();
+  if (pause && m_gameState == eRoundState::PLAY) {
+    PauseOn();
+    m_pausedByBackground = !m_pauseButton.button.Get();
+  } else if (!pause && std::exchange(m_pausedByBackground, false) && m_gameState == eRoundState::PAUSE) {
+    PauseOff();
+  }
 }
 
 // A round with no pause button would have no way back from the pause, so it plays on.

@@ -40,6 +40,8 @@ class GameScene : public Scene {
 
   void Start() override;
 
+  // Going to the background pauses a round in play; a round without a pause button, which would have no way
+  // back, resumes when the program comes back.
   void OnApplicationPause(bool pause);
   // A pad came or went, as a phone's controller drops: the round in play pauses.
   void OnPadPlugged();
@@ -106,6 +108,7 @@ class GameScene : public Scene {
   void ExitQuestion(eSceneType exitTo);
 
   std::int32_t m_timeSkipFrame = 0;
+  bool m_pausedByBackground = false;  // the pause that the foreground takes back
   eRoundState m_gameState = eRoundState::INIT;
   float m_playTime = 0.0f;
   // Not reset between rounds: the whole second the countdown cue last sounded for.

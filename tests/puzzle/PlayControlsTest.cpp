@@ -124,4 +124,24 @@ TEST_F(PlayControlsTest, TheClockShowsTheRoundsWholeSecondsAndStopsAtTheClear) {
   EXPECT_EQ(TextOf("TimeCount"), atClear);
 }
 
+// The puzzle has no pause button: the background stops its clock, and coming back lets it run again (it once
+// stayed stopped for the rest of the round).
+TEST_F(PlayControlsTest, TheBackgroundStopsTheClockUntilTheProgramComesBack) {
+  auto* scene = gamelib::InstanceHolder<slide::SceneGamePuzzle>::Instance();
+  auto& services = eng->services();
+  Step(30);
+  services.SetBackground(true);
+  Step();
+  ASSERT_EQ(scene->GameState(), game::eRoundState::PAUSE);
+  const float stopped = scene->PlayTime();
+  Step(60);
+  EXPECT_EQ(scene->PlayTime(), stopped);
+  services.SetBackground(false);
+  Step(60);
+  EXPECT_EQ(scene->GameState(), game::eRoundState::PLAY);
+  EXPECT_GT(scene->PlayTime(), stopped + 0.5f);
+  SlideAndSettle(Movable());
+  EXPECT_EQ(puzzle->MoveCount(), 1) << "the board takes taps again";
+}
+
 }  // namespace
