@@ -94,4 +94,33 @@ TEST_F(StageBalanceTest, LaterStagesAreHarderAndTheLastIsClearedOnlyNowAndThen) 
   EXPECT_LE(last.cleared * 3, last.runs);
 }
 
+// The shipped stages in a row, as a player who steers plays them: a lost stage is retried, a cleared one left
+// by NEXT, until the last one says that every stage is cleared.
+TEST_F(StageBalanceTest, APilotPlaysTheShippedStagesInARowToTheLast) {
+  MakeEngine(10, 1);
+  app::layout::BuildApp(world(), {"shooter", "", ""});
+  InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
+  auto* scene = world().Find("SceneGameShooter")->GetComponent<stg01::SceneGameShooter>();
+  auto playing = [&] { return scene->GameState() == stg01::SceneGameShooter::eGameState::PLAY; };
+  std::vector<std::string> cleared;
+  for (int round = 0; round < 60; ++round) {
+    for (int i = 0; i < 120 && !playing(); ++i) Step();
+    ASSERT_TRUE(playing()) << "round " << round;
+    const std::string stage = TextOf("StageLabel");
+    const StageRun run = ShooterPilot(*eng, Hands::Steer).PlayStage();
+    ASSERT_NE(run.outcome, StageRun::Outcome::Unfinished) << stage;
+    Step(10);
+    if (run.outcome == StageRun::Outcome::Lost) {
+      Tap(Find("RetryButton"));
+      continue;
+    }
+    cleared.push_back(stage);
+    if (!Shown("NextButton")) break;
+    Tap(Find("NextButton"));
+  }
+  EXPECT_EQ(cleared, (std::vector<std::string>{"1-1", "1-2", "2-1"}));
+  EXPECT_EQ(TextOf("ResultTitle"), "ALL STAGES CLEARED");
+  EXPECT_EQ(LoggedCount("stage:start 1-1"), 1) << "the first stage is the gentle start: cleared at once";
+}
+
 }  // namespace

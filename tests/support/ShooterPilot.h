@@ -59,6 +59,7 @@ class ShooterPilot {
   static constexpr engine::Vec2 kStickCentre{540, 1100};
   static constexpr float kStickReach = 120;  // canvas units: only the direction counts
   static constexpr int kLookFrames = 15;     // a player looks for a new target four times a second
+  static constexpr int kReactionFrames = 6;  // a tenth of a second
   // The ship's own steering, per frame: how much the stick adds to its velocity, and its top speed.
   static constexpr float kAcceleration = 0.2f / 60, kCruise = 0.45f;
 
@@ -80,6 +81,8 @@ class ShooterPilot {
     auto* enemies = gamelib::InstanceHolder<stg01::EnemyManager>::Instance();
     if (!ship || !enemies) return;
     if (!pressed_) {
+      // A player touches the field once it shows; a touch in a fresh field's first frame is not a steer.
+      if (frame < kReactionFrames) return;
       engine_.QueuePointer({engine::PointerPhase::Down, kStickCentre});
       pressed_ = true;
       return;

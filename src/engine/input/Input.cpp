@@ -64,6 +64,12 @@ void Input::Pointer(const PointerEvent& e, World& world) {
 
 bool Input::GetKeyDown(Key key) const { return std::find(down_.begin(), down_.end(), key) != down_.end(); }
 
+void Input::ClaimArrows(Component& owner) { arrowOwner_ = &owner; }
+
+void Input::ReleaseArrows(const Component& owner) {
+  if (arrowOwner_.Get() == &owner) arrowOwner_ = nullptr;
+}
+
 bool Input::ArrowsClaimed() const {
   const Component* owner = arrowOwner_.Get();
   return owner && owner->IsActiveAndEnabled();

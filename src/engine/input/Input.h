@@ -30,11 +30,9 @@ class Input {
   Subject<Key>& KeyPressed() { return keyPressed_; }
   // A screen that plays with the arrow keys takes them from focus moving while it is active (the last claim
   // wins); Tab still moves the focus.
-  void ClaimArrows(Component& owner) { arrowOwner_ = &owner; }
+  void ClaimArrows(Component& owner);
   // Gives the arrows back to focus moving, when `owner` holds them.
-  void ReleaseArrows(const Component& owner) {
-    if (arrowOwner_.Get() == &owner) arrowOwner_ = nullptr;
-  }
+  void ReleaseArrows(const Component& owner);
   bool ArrowsClaimed() const;
   Gamepad& pad() { return pad_; }
   const Gamepad& pad() const { return pad_; }
