@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -19,6 +21,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/media/SdlAssetLoader.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FixedStepLoop.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/services/QuitSignals.h"
 #include "sound/Sound.h"
@@ -52,6 +55,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& line) {
   window.fullscreen = line.fullscreen;
   window.title = "Numbrook";
   window.iconPath = FindWindowIcon();
+  window.stepSeconds = line.dt;
   return std::make_unique<engine::SdlBackend>(window);
 }
 
@@ -85,8 +89,25 @@ int RunAutomation(engine::Engine& engine, Automation& automation) {
   return answersLost ? 1 : 0;
 }
 
+double SecondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Headless, every frame is one step; a window draws as often as the display does and steps as real time asks.
+void RunSteps(engine::Engine& engine, std::optional<long> steps) {
+  auto more = [&](long done) { return !engine.QuitRequested() && (!steps || done < *steps); };
+  if (engine.backend().IsHeadless()) {
+    for (long done = 0; more(done); ++done) engine.Step();
+    return;
+  }
+  engine::FixedStepLoop loop(engine, SecondsNow);
+  constexpr long kMost = engine::FixedStepLoop::kMaxStepsPerFrame;
+  for (long done = 0; more(done);)
+    done += loop.RunFrame(static_cast<int>(steps ? std::min(*steps - done, kMost) : kMost));
+}
+
 int RunFrames(engine::Engine& engine, const CommandLine& line) {
-  for (long i = 0; !engine.QuitRequested() && (!line.frames || i < *line.frames); ++i) engine.Step();
+  RunSteps(engine, line.frames);
   if (line.screenshot.empty()) return 0;
   engine::WriteResult written = engine.Screenshot(line.screenshot);
   if (written) return 0;

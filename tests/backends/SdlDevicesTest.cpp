@@ -123,9 +123,9 @@ TEST(WindowSize, CentresWithItsFrameInTheAreaAndKeepsATooLargeOneAtItsTopLeft) {
   }
 }
 
-TEST(SdlBackend, DrawsScreenshotsAtWindowSizeAndClampsLongFrames) {
+TEST(SdlBackend, DrawsScreenshotsAtWindowSizeAndStepsByItsStepWhateverTheTime) {
   Drivers dummy("dummy");
-  SdlBackend backend({270, 480, false, "", ""});
+  SdlBackend backend({270, 480, false, "", "", 0.25});
   EXPECT_FALSE(backend.IsHeadless());
   BackendEvents events;
   backend.Poll(events);
@@ -141,9 +141,9 @@ TEST(SdlBackend, DrawsScreenshotsAtWindowSizeAndClampsLongFrames) {
   EXPECT_EQ(shot->Get(10, 10), Picture::Pack(0, 0, 255, 255));
   EXPECT_EQ(shot->Get(260, 470), Picture::Pack(0, 0, 0, 255));
 
-  backend.FrameSeconds();
+  EXPECT_EQ(backend.FrameSeconds(), 0.25);
   SDL_Delay(150);
-  EXPECT_EQ(backend.FrameSeconds(), 0.1);
+  EXPECT_EQ(backend.FrameSeconds(), 0.25);
 }
 
 TEST(SdlMixer, WithoutAnAudioDeviceKeepsTimeSilently) {

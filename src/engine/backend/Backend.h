@@ -18,7 +18,7 @@ class Backend {
   virtual ~Backend() = default;
 
   virtual void Poll(BackendEvents& out) = 0;
-  // Unscaled seconds the coming frame lasts (headless: the fixed frame time).
+  // Unscaled seconds one step of the game lasts, however long a frame takes to draw.
   virtual double FrameSeconds() = 0;
   // Draws one frame to the screen, if the backend has one.
   virtual void Present(const DrawFunction& draw) = 0;

@@ -35,6 +35,17 @@ void Engine::SetTimeScale(double scale) {
 }
 
 void Engine::Step() {
+  Advance();
+  DrawFrame();
+  FinishStep();
+}
+
+void Engine::StepUndrawn() {
+  Advance();
+  FinishStep();
+}
+
+void Engine::Advance() {
   double dt = backend_->FrameSeconds();
   time_.frameCount++;
   time_.unscaledDeltaTime = dt;
@@ -53,8 +64,14 @@ void Engine::Step() {
   scheduler_.ResumeDue();
   world_.LateUpdateComponents();
   mixer().Advance(dt);
+}
+
+void Engine::DrawFrame() {
   world_.Cameras().Run(world_.Root());
   backend_->Present([this](Renderer& r) { Draw(r); });
+}
+
+void Engine::FinishStep() {
   scheduler_.ResumeEndOfFrame();
   endOfFrame_.OnNext(Unit{});
   world_.FlushDestroyed();

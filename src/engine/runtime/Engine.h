@@ -52,7 +52,12 @@ class Engine : public FrameSource {
   Backend& backend() { return *backend_; }
   Mixer& mixer() { return backend_->GetMixer(); }
 
+  // One step of the game of the backend's frame time, drawn.
   void Step();
+  // The same step, not drawn: a frame that catches up runs these before its drawn one.
+  void StepUndrawn();
+  // Draws the world as it stands, stepping nothing: a display faster than the steps shows a frame again.
+  void DrawFrame();
   // Ends the run: every object goes, its components' OnDestroy running while the engine still answers them
   // (what they report there, such as services().FailExit(), can still be read). The destructor does it too.
   void Close();
@@ -80,6 +85,8 @@ class Engine : public FrameSource {
 
  private:
   void HandleEvents(BackendEvents& events);
+  void Advance();
+  void FinishStep();
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<AssetLoader> loader_;

@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 
-// A stall (a dragged window, a debugger) is dropped rather than caught up on in one leap.
-constexpr double kMaxFrameSeconds = 0.1;
 constexpr int kFallbackRefreshRate = 60;
 // How long a fitted window waits for the window manager to tell the size of its frame (about a second).
 constexpr int kFrameWaitFrames = 60;
@@ -35,7 +33,7 @@ bool DrawsNowhere() {
 
 }  // namespace
 
-SdlBackend::SdlBackend(const SdlWindowOptions& options) {
+SdlBackend::SdlBackend(const SdlWindowOptions& options) : stepSeconds_(options.stepSeconds) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoDisplay();
   if (DrawsNowhere()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -51,7 +49,6 @@ SdlBackend::SdlBackend(const SdlWindowOptions& options) {
   fonts_ = std::make_shared<FontLibrary>();
   renderer_ = std::make_unique<SdlRenderer>(target_, fonts_);
   pacer_ = FramePacer(RefreshRate());
-  lastTick_ = SDL_GetPerformanceCounter();
 }
 
 SdlBackend::~SdlBackend() {
@@ -159,13 +156,6 @@ void SdlBackend::Poll(BackendEvents& out) {
     if (pads_.Translate(event, out)) continue;
     if (events_.Translate(event, out)) ToggleFullscreen();
   }
-}
-
-double SdlBackend::FrameSeconds() {
-  Uint64 now = SDL_GetPerformanceCounter();
-  double seconds = static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
-  lastTick_ = now;
-  return std::min(seconds, kMaxFrameSeconds);
 }
 
 void SdlBackend::Present(const DrawFunction& draw) {

@@ -19,8 +19,9 @@ struct SdlWindowOptions {
   int width = 0;  // 0: the largest window of the canvas's shape that fits the display
   int height = 0;
   bool fullscreen = false;
-  std::string title = "";  // the window's caption: the program's name
-  std::string iconPath;    // a PNG; empty or unreadable: the window manager's default icon
+  std::string title = "";         // the window's caption: the program's name
+  std::string iconPath;           // a PNG; empty or unreadable: the window manager's default icon
+  double stepSeconds = 1.0 / 60;  // one step of the game, however often the display draws
 };
 
 // The desktop: a resizable window with a vsynced renderer paced to the display's rate, the mouse as a
@@ -34,7 +35,7 @@ class SdlBackend final : public Backend {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   void Poll(BackendEvents& out) override;
-  double FrameSeconds() override;
+  double FrameSeconds() override { return stepSeconds_; }
   void Present(const DrawFunction& draw) override;
   WriteResult Screenshot(const std::string& path, const DrawFunction& draw) override;
   Mixer& GetMixer() override { return mixer_; }
@@ -60,7 +61,7 @@ class SdlBackend final : public Backend {
   SdlGamepads pads_;
   FramePacer pacer_{60};
   int fitFramesLeft_ = 0;
-  Uint64 lastTick_ = 0;
+  double stepSeconds_;
 };
 
 }  // namespace engine
