@@ -24,12 +24,10 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-constexpr float kInnerWidth = style::kCardWidth - 2 * style::kCardInset;
-
 // One labelled switch row of the sound card; `y` is the row's top inside the card.
 engine::Toggle& BuildSwitchRow(GameObject& card, const std::string& name, const std::string& labelKey, float y) {
   GameObject& row = card.AddChild(name + "Row");
-  row.rect = RectTransform::Box({0.5f, 0}, {0, y}, {kInnerWidth, 120}, {0.5f, 0});
+  row.rect = RectTransform::Box({0.5f, 0}, {0, y}, {style::kCardInnerWidth, 120}, {0.5f, 0});
   Localize(MakeLabel(row, name + "Label", "", RectTransform::Box({0, 0.5f}, {0, 0}, {500, 120}, {0, 0.5f}),
                      style::kBodySize, style::kText, engine::TextAlign::Left),
            labelKey);
@@ -39,7 +37,7 @@ engine::Toggle& BuildSwitchRow(GameObject& card, const std::string& name, const 
 void BuildCredit(GameObject& root) {
   GameObject& card = MakeCard(root, "Credit", "CONFIG_CREDIT_TITLE", 1020, 500);
   GameObject& view = card.AddChild("CreditView");
-  view.rect = RectTransform::Box({0.5f, 0}, {0, 150}, {kInnerWidth, 320}, {0.5f, 0});
+  view.rect = RectTransform::Box({0.5f, 0}, {0, 150}, {style::kCardInnerWidth, 320}, {0.5f, 0});
   view.AddComponent<engine::RectMask>();
   view.AddComponent<engine::Image>().color = engine::Color::Clear();  // catches the drags
   auto& scroll = view.AddComponent<game::DragScroll>();
@@ -59,7 +57,7 @@ concent::SceneConfig& BuildConfig(GameObject& screens) {
 
   GameObject& language = MakeCard(root, "Lang", "CONFIG_LANG_TITLE", 200, 320);
   MakeTabRow(language, "Language", {"日本語", "English"},
-             RectTransform::Box({0.5f, 0}, {0, 160}, {kInnerWidth, 140}, {0.5f, 0}), scene.m_language);
+             RectTransform::Box({0.5f, 0}, {0, 160}, {style::kCardInnerWidth, 140}, {0.5f, 0}), scene.m_language);
 
   GameObject& sound = MakeCard(root, "Sound", "CONFIG_SOUND_TITLE", 560, 420);
   scene.m_bgm = &BuildSwitchRow(sound, "Bgm", "CONFIG_BGM", 150);

@@ -30,7 +30,6 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-constexpr float kInnerWidth = style::kCardWidth - 2 * style::kCardInset;
 constexpr float kPanelTop = 190;
 constexpr float kPanelHeight = 1370;  // down to the footer
 constexpr float kFirstRow = 160;
@@ -51,8 +50,9 @@ struct Tab {
   std::string key;
 };
 void BuildChoiceRow(GameObject& card, const std::string& name, const std::string& captionKey,
-                    const std::vector<Tab>& tabs, float y, game::TabSelector& group, float width = kInnerWidth) {
-  Localize(MakeLabel(card, name + "Caption", "", InCard(y, kInnerWidth, kCaptionHeight), style::kSmallSize,
+                    const std::vector<Tab>& tabs, float y, game::TabSelector& group,
+                    float width = style::kCardInnerWidth) {
+  Localize(MakeLabel(card, name + "Caption", "", InCard(y, style::kCardInnerWidth, kCaptionHeight), style::kSmallSize,
                      style::kMutedText, engine::TextAlign::Left),
            captionKey);
   std::vector<std::string> texts;
@@ -64,18 +64,18 @@ void BuildChoiceRow(GameObject& card, const std::string& name, const std::string
 
 // The operators turn on and off one by one: tabs of their own, each its symbol.
 void BuildOperatorRow(GameObject& card, float y, game::PracticePanel& practice) {
-  Localize(MakeLabel(card, "OperatorsCaption", "", InCard(y, kInnerWidth, kCaptionHeight), style::kSmallSize,
+  Localize(MakeLabel(card, "OperatorsCaption", "", InCard(y, style::kCardInnerWidth, kCaptionHeight), style::kSmallSize,
                      style::kMutedText, engine::TextAlign::Left),
            "PRACTICE_OPERATORS");
   game::TabSelector row;
   MakeTabRow(card, "Operators", {"+", "\u2212", "\u00d7", "\u00f7"},
-             InCard(y + kCaptionHeight, kInnerWidth, kTabHeight), row);
+             InCard(y + kCaptionHeight, style::kCardInnerWidth, kTabHeight), row);
   for (std::size_t op = 0; op < practice.operators.size(); ++op) practice.operators[op] = row.m_buttons[op];
 }
 
 void BuildWholeRow(GameObject& card, float y, game::PracticePanel& practice) {
   GameObject& row = card.AddChild("WholeRow");
-  row.rect = InCard(y, kInnerWidth, 110);
+  row.rect = InCard(y, style::kCardInnerWidth, 110);
   Localize(MakeLabel(row, "WholeLabel", "", RectTransform::Box({0, 0.5f}, {0, 0}, {700, 110}, {0, 0.5f}),
                      style::kBodySize, style::kText, engine::TextAlign::Left),
            "PRACTICE_WHOLE_ONLY");
@@ -93,7 +93,7 @@ void BuildPanel(GameObject& root, game::PracticePanel& practice) {
   BuildChoiceRow(card, "Time", "PRACTICE_TIME", {{"", "PRACTICE_60S"}, {"", "PRACTICE_3MIN"}, {"", "PRACTICE_UNTIMED"}},
                  kFirstRow + 3 * kRowStep, practice.time, kThreeTabsWidth);
   BuildWholeRow(card, kFirstRow + 4 * kRowStep + 10, practice);
-  engine::Text& note = MakeLabel(card, "PracticeNote", "", InCard(kFirstRow + 5 * kRowStep, kInnerWidth, 90),
+  engine::Text& note = MakeLabel(card, "PracticeNote", "", InCard(kFirstRow + 5 * kRowStep, style::kCardInnerWidth, 90),
                                  style::kSmallSize, style::kMutedText);
   Localize(note, "PRACTICE_NOTE");
   engine::Button& done = MakeButton(card, "PracticeDone", "", RectTransform::Box({0.5f, 1}, {0, -50}, {480, 140}),

@@ -43,5 +43,6 @@ inline constexpr float kCardBoardCentre = 1140;
 inline constexpr float kGap = 24;
 inline constexpr float kCardWidth = 1000;
 inline constexpr float kCardInset = 40;
+inline constexpr float kCardInnerWidth = kCardWidth - 2 * kCardInset;  // what a card's rows may span
 
 }  // namespace game::style

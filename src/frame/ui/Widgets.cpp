@@ -78,7 +78,7 @@ engine::GameObject& MakeCard(engine::GameObject& parent, const std::string& name
       MakePanel(parent, name + "Card", RectTransform::Box({0.5f, 0}, {0, top}, {style::kCardWidth, height}, {0.5f, 0}),
                 style::kPanel, style::kCorner);
   Localize(MakeLabel(card, name + "Title", "",
-                     RectTransform::Box({0.5f, 0}, {0, 40}, {style::kCardWidth - 2 * style::kCardInset, 90}, {0.5f, 0}),
+                     RectTransform::Box({0.5f, 0}, {0, 40}, {style::kCardInnerWidth, 90}, {0.5f, 0}),
                      style::kHeadingSize, style::kAccent),
            headingKey);
   return card;
@@ -112,7 +112,7 @@ engine::GameObject& MakeChoiceCard(engine::GameObject& parent, const std::string
   GameObject& card = MakeCard(parent, name, headingKey, top, height);
   // Tabs a whole number of units wide: a rounded face whose edge falls between pixels shows a seam.
   const float count = static_cast<float>(tabKeys.size());
-  const float tab = std::floor((style::kCardWidth - 2 * style::kCardInset - style::kGap * (count - 1)) / count);
+  const float tab = std::floor((style::kCardInnerWidth - style::kGap * (count - 1)) / count);
   MakeTabRow(card, name, std::vector<std::string>(tabKeys.size()),
              RectTransform::Box({0.5f, 0}, {0, 135}, {tab * count + style::kGap * (count - 1), 120}, {0.5f, 0}), group);
   for (std::size_t i = 0; i < tabKeys.size(); ++i) Localize(LabelOf(*group.m_buttons[i]), tabKeys[i]);
