@@ -148,12 +148,14 @@ TEST_F(ReplayTest, AReplayThatStopsMatchingNamesTheStepAndEndsWithExitCode1) {
   ASSERT_TRUE(decoded.recording) << decoded.problem;
   for (auto& step : decoded.recording->steps)
     if (step.step == 600) *step.check ^= 1;
+  decoded.recording->header.programVersion = "0.0.1";
   const fs::path altered = dir / "altered.nbr";
   Spill(altered, engine::RecordingCodec::Encode(*decoded.recording));
   Outcome o = Replay(altered, "altered");
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_NE(o.err.find("stopped matching its recording at step 600 (it last matched at step 300)"), std::string::npos)
       << o.err;
+  EXPECT_NE(o.err.find("recorded by numbrook 0.0.1"), std::string::npos) << o.err;
 
   const fs::path stage = dir / "stg0101.lua";
   fs::copy_file(NUMBROOK_TEST_ASSETS "/Script/stg0101.lua", stage);
