@@ -71,7 +71,7 @@ class ReplayTest : public ::testing::Test {
   // Plays `commands` through the automation with --record, then a screenshot of the end; the recording's path.
   fs::path RecordThroughAutomation(const std::string& game, const std::vector<std::string>& commands,
                                    std::vector<std::string> extra = {}) {
-    const fs::path recording = dir / (game + ".nbr");
+    fs::path recording = dir / (game + ".nbr");
     std::vector<std::string> args = {"--record", recording.string(),
                                      "--seed",   "5",
                                      "--prefs",  (dir / "settings").string(),
