@@ -7,19 +7,25 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/AssetFolder.h"
 #include "app/Automation.h"
 #include "app/InputLines.h"
+#include "app/RecordingOptions.h"
+#include "app/ReplayFile.h"
 #include "app/layout/AppLayout.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/media/SdlAssetLoader.h"
+#include "engine/replay/Recorder.h"
+#include "engine/replay/Replayer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FixedStepLoop.h"
 #include "engine/sdl/SdlBackend.h"
@@ -93,21 +99,37 @@ double SecondsNow() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// What a run of steps stops at besides the window closing: a count, a replay's end; and whether a headless
+// run keeps to the wall clock.
+struct StepPlan {
+  std::optional<long> steps;
+  std::function<bool()> stop;
+  bool paced = false;
+};
+
 // Headless, every frame is one step; a window draws as often as the display does and steps as real time asks.
-void RunSteps(engine::Engine& engine, std::optional<long> steps) {
-  auto more = [&](long done) { return !engine.QuitRequested() && (!steps || done < *steps); };
+void RunSteps(engine::Engine& engine, const StepPlan& plan) {
+  auto more = [&](long done) {
+    return !engine.QuitRequested() && (!plan.steps || done < *plan.steps) && !(plan.stop && plan.stop());
+  };
   if (engine.backend().IsHeadless()) {
-    for (long done = 0; more(done); ++done) engine.Step();
+    const auto start = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> step(engine.backend().FrameSeconds());
+    for (long done = 0; more(done); ++done) {
+      if (plan.paced)
+        std::this_thread::sleep_until(start +
+                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(step * done));
+      engine.Step();
+    }
     return;
   }
   engine::FixedStepLoop loop(engine, SecondsNow);
   constexpr long kMost = engine::FixedStepLoop::kMaxStepsPerFrame;
   for (long done = 0; more(done);)
-    done += loop.RunFrame(static_cast<int>(steps ? std::min(*steps - done, kMost) : kMost));
+    done += loop.RunFrame(static_cast<int>(plan.steps ? std::min(*plan.steps - done, kMost) : kMost));
 }
 
-int RunFrames(engine::Engine& engine, const CommandLine& line) {
-  RunSteps(engine, line.frames);
+int WriteScreenshot(engine::Engine& engine, const CommandLine& line) {
   if (line.screenshot.empty()) return 0;
   engine::WriteResult written = engine.Screenshot(line.screenshot);
   if (written) return 0;
@@ -115,10 +137,40 @@ int RunFrames(engine::Engine& engine, const CommandLine& line) {
   return 1;
 }
 
+int RunFrames(engine::Engine& engine, const CommandLine& line) {
+  RunSteps(engine, {line.frames, {}, false});
+  return WriteScreenshot(engine, line);
+}
+
+// A window replays at the speed it was played; headless, as fast as it runs unless --realtime.
+int RunReplay(engine::Engine& engine, const engine::Replayer& replayer, const CommandLine& line) {
+  RunSteps(engine, {replayer.TotalSteps(), [&] { return replayer.Done(); }, line.realtime});
+  if (auto step = replayer.MismatchStep()) {
+    const std::string& version = replayer.Header().programVersion;
+    std::cerr << "numbrook: the replay of " << line.replay << " stopped matching its recording at step " << *step
+              << " (it last matched at step " << replayer.LastMatch() << "): "
+              << (version == NUMBROOK_VERSION
+                      ? "the assets or the stored scores are not those it was recorded with"
+                      : "it was recorded by numbrook " + version + ", this is " NUMBROOK_VERSION)
+              << "\n";
+    return 1;
+  }
+  return WriteScreenshot(engine, line);
+}
+
+int SaveRecording(engine::Recorder& recorder, const std::string& path, int code) {
+  engine::WriteResult written = recorder.Save(path);
+  if (written) return code;
+  std::cerr << "numbrook: could not write the recording " << path << ": " << written.problem << "\n";
+  return 1;
+}
+
 // What keeps a file the command line names from being used, in one line, or empty.
 std::string FileProblems(const CommandLine& line) {
   if (std::string p = line.config.empty() ? "" : engine::RegularFile::Problem(line.config); !p.empty())
     return "cannot use the configuration " + line.config + ": " + p;
+  if (std::string p = line.record.empty() ? "" : engine::RegularFile::Problem(line.record); !p.empty())
+    return "cannot write the recording " + line.record + ": " + p;
   if (std::string p = line.log.empty() ? "" : engine::Log::SetFile(line.log); !p.empty())
     return "cannot use the log file " + line.log + ": " + p;
   return {};
@@ -126,9 +178,18 @@ std::string FileProblems(const CommandLine& line) {
 
 }  // namespace
 
-int Run(const CommandLine& line) {
+int Run(const CommandLine& given) {
   // Before the backend starts: SDL leaves signals alone that already have a handler.
   engine::QuitSignals::Install();
+  CommandLine line = given;
+  ReplaySandbox sandbox;
+  std::optional<engine::Recording> recording;
+  if (!line.replay.empty()) {
+    if (std::string problem = ReplayFile::Prepare(line, sandbox, recording); !problem.empty()) {
+      std::cerr << "numbrook: cannot replay " << line.replay << ": " << problem << "\n";
+      return 2;
+    }
+  }
   if (std::string problem = FileProblems(line); !problem.empty()) {
     std::cerr << "numbrook: " << problem << "\n";
     return 2;
@@ -157,8 +218,16 @@ int Run(const CommandLine& line) {
   // Made before the screens so that what they log while being built reaches the automation log too.
   std::optional<Automation> automation;
   if (line.automation) automation.emplace(engine);
+  // Both begin before the screens are built, whose building already draws from the random generator.
+  std::optional<engine::Recorder> recorder;
+  if (!line.record.empty()) recorder.emplace(engine, RecordingOptions::Header(line, engine));
+  std::optional<engine::Replayer> replayer;
+  if (recording) replayer.emplace(engine, std::move(*recording));
   layout::BuildApp(engine.world(), {line.game, line.config, line.stage, line.puzzleSize, line.practice});
-  int code = automation ? RunAutomation(engine, *automation) : RunFrames(engine, line);
+  int code = automation ? RunAutomation(engine, *automation)
+             : replayer ? RunReplay(engine, *replayer, line)
+                        : RunFrames(engine, line);
+  if (recorder) code = SaveRecording(*recorder, line.record, code);
   if (int signal = engine::QuitSignals::Caught())
     engine::Log::InfoFormat("quit on signal {0} ({1})", signal, ::strsignal(signal));
   engine.Close();

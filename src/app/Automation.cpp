@@ -278,7 +278,7 @@ Json Automation::Urls(const Args&) {
 }
 
 Json Automation::Background(const Args& a) {
-  engine_.services().SetBackground(ParseOnOff(a));
+  engine_.SetBackground(ParseOnOff(a));
   return Json::MakeObject();
 }
 

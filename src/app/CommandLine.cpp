@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -91,6 +92,16 @@ const std::map<std::string, Setter>& ValueFlags() {
        [](CommandLine& c, const std::string& v) {
          return ParseNumber(v, c.puzzleSize) && slide::PuzzleChoice::IsSide(c.puzzleSize);
        }},
+      {"--record",
+       [](CommandLine& c, const std::string& v) {
+         c.record = v;
+         return !v.empty();
+       }},
+      {"--replay",
+       [](CommandLine& c, const std::string& v) {
+         c.replay = v;
+         return !v.empty();
+       }},
       {"--practice",
        [](CommandLine& c, const std::string& v) {
          auto parsed = concent::PracticeSetup::Parse(v);
@@ -106,6 +117,7 @@ const std::map<std::string, bool CommandLine::*>& SwitchFlags() {
                                                                    {"--automation", &CommandLine::automation},
                                                                    {"--fullscreen", &CommandLine::fullscreen},
                                                                    {"--verbose", &CommandLine::verbose},
+                                                                   {"--realtime", &CommandLine::realtime},
                                                                    {"--version", &CommandLine::version},
                                                                    {"-V", &CommandLine::version},
                                                                    {"--help", &CommandLine::help},
@@ -152,6 +164,19 @@ std::string CheckPractice(const CommandLine& line) {
   return "--practice needs --game " + PracticeGames();
 }
 
+// A replay takes its game, seed, step and choices from the recording, and its input from it alone.
+std::string CheckReplay(const std::vector<std::string>& args, const CommandLine& line) {
+  if (line.realtime && line.replay.empty()) return "--realtime needs --replay";
+  if (line.replay.empty()) return "";
+  static const char* kConflicts[] = {"--automation",  "--record",      "--game",  "--seed",
+                                     "--dt",          "--frames",      "--stage", "--practice",
+                                     "--puzzle-size", "--device-lang", "--prefs"};
+  for (const char* flag : kConflicts)
+    if (std::find(args.begin(), args.end(), flag) != args.end())
+      return std::string("--replay plays what the recording holds; it cannot be given ") + flag;
+  return "";
+}
+
 // `calc EXPRESSION`, `calc -` or `calc --help`.
 ParseResult ParseCalc(const std::vector<std::string>& args) {
   ParseResult r;
@@ -192,6 +217,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   r.error = CheckStage(r.line);
   if (r.error.empty()) r.error = CheckPractice(r.line);
+  if (r.error.empty()) r.error = CheckReplay(args, r.line);
   return r;
 }
 
@@ -236,6 +262,11 @@ const char* UsagePattern() {
          "                     ops=+-*/ (its operators), max=10|20|100 (the largest\n"
          "                     number), whole (whole divisions only), untimed or\n"
          "                     time=60|180, joined by commas: ops=+-,max=20,untimed\n"
+         "  --record FILE      write a recording of the run to FILE: its seed, choices and\n"
+         "                     settings, and the input of every step\n"
+         "  --replay FILE      play the recording in FILE back, to where it ended (with\n"
+         "                     --headless as fast as it runs); nothing is stored\n"
+         "  --realtime         a headless replay at the recording's own speed\n"
          "  --log FILE         append every log line to FILE\n"
          "  --verbose          show every log line on the terminal, not only the warnings\n"
          "                     and errors a player can act on\n"
@@ -292,8 +323,9 @@ const char* UsagePattern() {
          "  numbrook stats --help\n"
          "                     what the table and the JSON hold\n"
          "\n"
-         "Exit status: 0 when all went well, 2 for bad arguments (one line on standard\n"
-         "error), 1 when something else failed.\n";
+         "Exit status: 0 when all went well, 2 for bad arguments or a recording that\n"
+         "cannot be read (one line on standard error), 1 when something else failed\n"
+         "(a replay that stopped matching its recording too).\n";
 }
 
 }  // namespace

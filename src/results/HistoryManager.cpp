@@ -41,6 +41,9 @@ platform::PlayRound HistoryManager::RoundOf(eHistoryType type, const History& da
 void HistoryManager::AddHistory(eHistoryType type, const History& data, RoundDetails details) {
   auto* games = InstanceHolder<platform::GamesService>::Instance();
   platform::PlayRound round = RoundOf(type, data, details);
+  // Every game's outcome in one line: what a replay must end on, whichever game it plays.
+  engine::Log::InfoFormat("round: {0} {1} score {2} seconds {3}{4}", round.game, round.mode, round.score, round.seconds,
+                          round.abandoned ? " abandoned" : "");
   if (!games || round.game.empty()) {
     engine::Log::DeveloperWarning(
         "a round finished without the games service or a game; the play history does not keep it");

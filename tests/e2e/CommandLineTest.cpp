@@ -97,7 +97,14 @@ TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
                          "--practice 'ops=+x'",
                          "--practice 'max=7,untimed'",
                          "--practice 'untimed,time=180'",
-                         "--game cards --practice whole"};
+                         "--game cards --practice whole",
+                         "--record",
+                         "--replay",
+                         "--realtime --headless --frames 1",
+                         "--replay r.nbr --automation",
+                         "--replay r.nbr --record s.nbr",
+                         "--replay r.nbr --game cards",
+                         "--replay r.nbr --seed 3"};
   for (const char* args : cases) {
     SCOPED_TRACE(args);
     Outcome o = RunNumbrook(args);
@@ -169,9 +176,10 @@ TEST(CommandLine, HelpAndVersionPrintOnStdoutAndExitZero) {
   }
   // Every option the parser takes has a line of its own that begins with it.
   const std::string help = RunNumbrook("--help").out;
-  for (const char* option : {"--game", "--headless", "--automation", "--seed", "--dt", "--frames", "--prefs",
-                             "--config", "--device-lang", "--log", "--screenshot", "--window", "--fullscreen",
-                             "--assets", "--stage", "--puzzle-size", "--verbose", "-V, --version", "-h, --help"})
+  for (const char* option : {"--game",       "--headless", "--automation",  "--seed",        "--dt",         "--frames",
+                             "--prefs",      "--config",   "--device-lang", "--log",         "--screenshot", "--window",
+                             "--fullscreen", "--assets",   "--stage",       "--puzzle-size", "--record",     "--replay",
+                             "--realtime",   "--verbose",  "-V, --version", "-h, --help"})
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 
@@ -203,7 +211,7 @@ TEST(CommandLine, WhatIsNotARegularFileIsRefusedAtOnceWithExitCode2) {
   const std::pair<std::string, std::string> cases[] = {
       {"--config " + fifo.string(), "is not a regular file"}, {"--config " + folder, "is a folder"},
       {"--log " + fifo.string(), "is not a regular file"},    {"--log " + folder, "is a folder"},
-      {"--log /dev/full", "is not a regular file"},
+      {"--log /dev/full", "is not a regular file"},           {"--record " + folder, "is a folder"},
   };
   for (auto& [args, reason] : cases) {
     SCOPED_TRACE(args);
@@ -212,6 +220,10 @@ TEST(CommandLine, WhatIsNotARegularFileIsRefusedAtOnceWithExitCode2) {
     EXPECT_EQ(Lines(o.err), 1) << o.err;
     EXPECT_NE(o.err.find(reason), std::string::npos) << o.err;
   }
+  Outcome replay = RunNumbrook("--headless --replay " + folder);
+  EXPECT_EQ(replay.exitCode, 2);
+  EXPECT_EQ(Lines(replay.err), 1) << replay.err;
+  EXPECT_NE(replay.err.find("is a folder"), std::string::npos) << replay.err;
   // A FIFO in place of the settings file: defaults, and the FIFO stays as it was.
   Outcome o = RunNumbrook("--headless --frames 3 --prefs " + fifo.string());
   EXPECT_EQ(o.exitCode, 0) << o.err;

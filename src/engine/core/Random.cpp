@@ -20,6 +20,12 @@ void Random::Seed(std::uint64_t seed) {
   s_[3] = static_cast<std::uint32_t>(b >> 32) | 1u;
 }
 
+// An all-zero state would draw zeros for ever.
+void Random::SetState(const State& state) {
+  for (int i = 0; i < 4; ++i) s_[i] = state[static_cast<std::size_t>(i)];
+  if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[3] = 1;
+}
+
 std::uint32_t Random::Next() {
   std::uint32_t result = Rotl(s_[1] * 5, 7) * 9;
   std::uint32_t t = s_[1] << 9;

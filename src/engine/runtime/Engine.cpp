@@ -25,8 +25,14 @@ void Engine::Close() {
 
 void Engine::HandleEvents(BackendEvents& events) {
   backend_->Poll(events);
+  if (tap_) tap_->OnInput(time_.frameCount, events);
   if (events.quit) services_.Quit();
   if (events.background) services_.SetBackground(*events.background);
+}
+
+void Engine::SetBackground(bool background) {
+  services_.SetBackground(background);
+  queued_.background = background;
 }
 
 void Engine::SetTimeScale(double scale) {
@@ -40,8 +46,10 @@ void Engine::Step() {
   FinishStep();
 }
 
+// What the cameras would draw is part of the step, drawn or not: a shot that no camera sees leaves the field.
 void Engine::StepUndrawn() {
   Advance();
+  world_.Cameras().Run(world_.Root());
   FinishStep();
 }
 
@@ -75,6 +83,7 @@ void Engine::FinishStep() {
   scheduler_.ResumeEndOfFrame();
   endOfFrame_.OnNext(Unit{});
   world_.FlushDestroyed();
+  if (tap_) tap_->OnStepEnd(time_.frameCount);
 }
 
 // Every backend begins a frame on black, so the canvas needs no clearing of its own here.

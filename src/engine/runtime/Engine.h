@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/Scheduler.h"
+#include "engine/runtime/StepTap.h"
 #include "engine/services/AppServices.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/streams/FrameSource.h"
@@ -54,7 +55,8 @@ class Engine : public FrameSource {
 
   // One step of the game of the backend's frame time, drawn.
   void Step();
-  // The same step, not drawn: a frame that catches up runs these before its drawn one.
+  // The same step, not drawn, though the cameras still tell what they would draw: a frame that catches up
+  // runs these before its drawn one.
   void StepUndrawn();
   // Draws the world as it stands, stepping nothing: a display faster than the steps shows a frame again.
   void DrawFrame();
@@ -69,6 +71,10 @@ class Engine : public FrameSource {
   void QueuePad(PadButtonEvent e) { queued_.padButtons.push_back(e); }
   void QueuePad(PadAxisEvent e) { queued_.padAxes.push_back(e); }
   void QueuePadPlug(bool in) { ++(in ? queued_.padsPluggedIn : queued_.padsPluggedOut); }
+  // The app goes to or comes back from the background now; the next step's input says so too, for a recording.
+  void SetBackground(bool background);
+  // Who sees (a recording) or replaces (a replay) each step's input; null for none. Not owned.
+  void SetStepTap(StepTap* tap) { tap_ = tap; }
   WriteResult Screenshot(const std::string& path);
   void Draw(Renderer& renderer);
   // Drops cached assets that nothing holds any more.
@@ -104,6 +110,7 @@ class Engine : public FrameSource {
   Random random_;
   std::uint64_t seed_;
   BackendEvents queued_;
+  StepTap* tap_ = nullptr;
   World world_;  // last: its components may use everything above while being destroyed
 };
 
