@@ -37,44 +37,57 @@ Chunk ReadChunk(const char*& next, const char* end, int most) {
   return chunk;
 }
 
+// What the fast path has read, kept in locals rather than in the reader so that it stays in registers.
+struct Digits {
+  u128 coefficient = 0;
+  int scale = 0;
+  bool any = false;
+  bool tooLarge = false;
+};
+
+// An integer part is exact or too large: it takes whole chunks and is checked after each.
+void ReadWhole(const char*& next, const char* end, Digits& digits) {
+  while (true) {
+    const Chunk chunk = ReadChunk(next, end, kChunkDigits);
+    if (chunk.digits == 0) return;
+    digits.any = true;
+    const u128 sum = digits.coefficient * Pow10(chunk.digits) + chunk.value;
+    if (sum >= kCoefficientLimit) digits.tooLarge = true;
+    if (!digits.tooLarge) digits.coefficient = sum;
+  }
+}
+
+// Fraction digits go into the coefficient a chunk at a time while they surely fit; stops at the first one
+// that might not, near the largest scale or the coefficient's limit.
+void ReadFraction(const char*& next, const char* end, Digits& digits) {
+  while (next != end && IsDigit(*next)) {
+    digits.any = true;
+    int most = std::min(kChunkDigits, kMaxScale - digits.scale);
+    while (most > 0 && digits.coefficient >= kRoomFor[static_cast<std::size_t>(most)]) --most;
+    if (most == 0) return;
+    const Chunk chunk = ReadChunk(next, end, most);
+    digits.coefficient = digits.coefficient * Pow10(chunk.digits) + chunk.value;
+    digits.scale += chunk.digits;
+  }
+}
+
 }  // namespace
 
 std::size_t DecimalReader::Read(std::string_view text) {
   const char* const begin = text.data();
   const char* const end = begin + text.size();
-  const char* next = ReadWhole(begin, end);
-  if (next != end && *next == '.') next = ReadFraction(next + 1, end);
+  const char* next = begin;
+  Digits digits;
+  ReadWhole(next, end, digits);
+  const bool point = next != end && *next == '.';
+  if (point) ReadFraction(++next, end, digits);
+  coefficient_ = digits.coefficient;
+  scale_ = digits.scale;
+  anyDigit_ = digits.any;
+  tooLarge_ = digits.tooLarge;
+  // The fraction digits that may not fit, one at a time, so that rounding starts at the first that does not.
+  while (point && next != end && IsDigit(*next)) TakeFractionDigit(static_cast<unsigned>(*next++ - '0'));
   return static_cast<std::size_t>(next - begin);
-}
-
-// An integer part is exact or too large: it takes whole chunks and is checked after each.
-const char* DecimalReader::ReadWhole(const char* next, const char* end) {
-  while (true) {
-    const Chunk chunk = ReadChunk(next, end, kChunkDigits);
-    if (chunk.digits == 0) return next;
-    anyDigit_ = true;
-    const u128 sum = coefficient_ * Pow10(chunk.digits) + chunk.value;
-    if (sum >= kCoefficientLimit) tooLarge_ = true;
-    if (!tooLarge_) coefficient_ = sum;
-  }
-}
-
-// Fraction digits go into the coefficient a chunk at a time while they surely fit; near the scale or the
-// coefficient's limit, one at a time, so that rounding starts at the first digit that does not.
-const char* DecimalReader::ReadFraction(const char* next, const char* end) {
-  while (next != end && IsDigit(*next)) {
-    anyDigit_ = true;
-    int most = wide_ ? 0 : std::min(kChunkDigits, kMaxScale - scale_);
-    while (most > 0 && coefficient_ >= kRoomFor[static_cast<std::size_t>(most)]) --most;
-    if (most == 0) {
-      TakeFractionDigit(static_cast<unsigned>(*next++ - '0'));
-      continue;
-    }
-    const Chunk chunk = ReadChunk(next, end, most);
-    coefficient_ = coefficient_ * Pow10(chunk.digits) + chunk.value;
-    scale_ += chunk.digits;
-  }
-  return next;
 }
 
 void DecimalReader::TakeFractionDigit(unsigned digit) {

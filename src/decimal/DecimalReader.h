@@ -13,8 +13,11 @@ namespace dec {
 // and reading its value are one pass over its characters: digits with at most one '.', no sign.
 class DecimalReader {
  public:
+  // Whether `c` can start a number: a digit or a point.
+  static bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+
   // Reads the longest start of `text` that continues a number (digits and a first point) and returns how
-  // many characters that is: 0 when `text` starts with none.
+  // many characters that is: 0 when `text` starts with none. A reader reads one number.
   std::size_t Read(std::string_view text);
 
   // The number read with the sign given; digits beyond what fits are rounded, ties to even. Empty without
@@ -22,8 +25,6 @@ class DecimalReader {
   std::optional<Decimal> Value(bool negative) const;
 
  private:
-  const char* ReadWhole(const char* next, const char* end);
-  const char* ReadFraction(const char* next, const char* end);
   void TakeFractionDigit(unsigned digit);
 
   u128 coefficient_ = 0;

@@ -20,10 +20,13 @@ ReversePolishNotation::ReversePolishNotation(std::string_view text) {
   }
 }
 
-void ReversePolishNotation::Add(std::string_view token) { _tokens.push_back({{}, token, std::nullopt}); }
+void ReversePolishNotation::Add(std::string_view token) { _tokens.emplace_back().text = token; }
 
 void ReversePolishNotation::AddNumber(std::string_view sign, std::string_view digits, const dec::Decimal& value) {
-  _tokens.push_back({sign, digits, value});
+  Token& token = _tokens.emplace_back();
+  token.sign = sign;
+  token.text = digits;
+  token.value = value;
 }
 
 std::vector<std::string> ReversePolishNotation::Tokens() const {

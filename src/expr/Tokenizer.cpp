@@ -35,13 +35,12 @@ bool Tokenizer::TryMoveNext() {
     _currentIsNumber = false;
     return true;
   }
-  dec::DecimalReader number;
-  const std::size_t length = number.Read(_expression.substr(_next));
-  if (length == 0) {
+  if (!dec::DecimalReader::StartsNumber(_expression[_next])) {
     _rejected = true;
     return false;
   }
-  _number = number;
+  _number = dec::DecimalReader();
+  const std::size_t length = _number.Read(_expression.substr(_next));
   _current = _expression.substr(_next, length);
   _currentIsNumber = true;
   _next += length;
