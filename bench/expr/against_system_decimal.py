@@ -103,8 +103,12 @@ def compare_ops(builds, reference, args):
         reference_time = statistics.median(samples)
         row = f"{name:40} {reference_time:14.1f}"
         for build in builds:
-            ours = times[build].get(name)
-            row += f" {'-':>16}" if ours is None else f" {statistics.median(ours):8.1f} {statistics.median(ours) / reference_time:5.2f}×"
+            samples = times[build].get(name)
+            if samples is None:
+                row += f" {'-':>16}"
+                continue
+            ours = statistics.median(samples)
+            row += f" {ours:8.1f} {ours / reference_time:5.2f}×"
         print(row)
     for i, build in enumerate(builds):
         print(f"build {i + 1}: {build}")

@@ -24,8 +24,8 @@ class Tokenizer {
   bool TryMoveNext();
   bool Rejected() const { return _rejected; }
   std::string_view Current() const { return _current; }
-  // The value of the current token with the sign given, or none when that token is no number or one too
-  // large to be a decimal.
+  // The value of the current token with the sign given, or none when that token is no number or no valid
+  // one (a point alone, an integer part too large).
   std::optional<dec::Decimal> Number(bool negative) const;
   // Where the current token starts in the expression, or where the rejected character stands.
   std::size_t Position() const;

@@ -4,7 +4,6 @@
 //   mono DecimalReference.exe calc     one expression a line from stdin, one answer a line on stdout
 //   mono DecimalReference.exe ops      "NAME NANOSECONDS" for each operation, named as the decimal benchmark
 using System;
-using System.Collections.Generic;
 using System.Runtime.InteropServices;
 using System.Globalization;
 using System.IO;
@@ -12,7 +11,9 @@ using System.Text;
 
 static class DecimalReference {
   static int Main(string[] args) {
-    if (args.Length == 1 && args[0] == "calc") return Calc.Run(Console.OpenStandardInput(), Console.OpenStandardOutput());
+    if (args.Length == 1 && args[0] == "calc") {
+      return Calc.Run(Console.OpenStandardInput(), Console.OpenStandardOutput());
+    }
     if (args.Length == 1 && args[0] == "ops") return Operations.Run();
     Console.Error.WriteLine("usage: mono DecimalReference.exe calc|ops");
     return 2;
@@ -66,7 +67,8 @@ sealed class Parser {
     decimal value;
     bool parsed = parser.Expression(out value) && parser.errorOffset < 0 && (parser.terminated || parser.Fail());
     if (!parsed) {
-      string where = parser.errorOffset >= line.Length ? " (at the end)" : " (at column " + (parser.errorOffset + 1) + ")";
+      string where = parser.errorOffset >= line.Length ? " (at the end)"
+                                                       : " (at column " + (parser.errorOffset + 1) + ")";
       answer = "error: 正しい式ではありません — not a valid expression" + where;
       return false;
     }
@@ -158,9 +160,8 @@ sealed class Parser {
       MoveNext();
     }
     if (tokenLength == 0 || !(IsDigit(text[tokenStart]) || text[tokenStart] == '.')) return Fail();
-    if (!decimal.TryParse(text.Substring(tokenStart, tokenLength), NumberForm, CultureInfo.InvariantCulture, out value)) {
-      return Fail();
-    }
+    string digits = text.Substring(tokenStart, tokenLength);
+    if (!decimal.TryParse(digits, NumberForm, CultureInfo.InvariantCulture, out value)) return Fail();
     if (negative) value = -value;
     return StepOver();
   }
