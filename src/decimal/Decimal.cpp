@@ -1,5 +1,6 @@
 #include "decimal/Decimal.h"
 
+#include <array>
 #include <cassert>
 #include <cstdlib>
 #include <limits>
@@ -68,26 +69,26 @@ std::weak_ordering CompareMagnitudes(const Decimal& left, const Decimal& right) 
   return AlignedWide(left, scale) <=> AlignedWide(right, scale);
 }
 
-void AppendDigits(std::string& text, std::uint64_t value, std::size_t minWidth) {
-  char digits[20];
-  std::size_t count = 0;
+// Room for the most digits a value prints: 29, a coefficient's below 2^96 or a zero and 28 after the point.
+using DigitBuffer = std::array<char, 29>;
+
+// Writes `value`'s digits, at least `minWidth`, to the left of `end`; returns where they start.
+char* DigitsBefore(char* end, std::uint64_t value, std::size_t minWidth) {
+  char* const widthStart = end - minWidth;
   do {
-    digits[count++] = static_cast<char>('0' + value % 10);
+    *--end = static_cast<char>('0' + value % 10);
     value /= 10;
-  } while (value != 0 || count < minWidth);
-  while (count > 0) text.push_back(digits[--count]);
+  } while (value != 0 || end > widthStart);
+  return end;
 }
 
-std::string CoefficientDigits(u128 coefficient) {
-  std::string text;
+// The coefficient's digits, with zeros before them up to `minWidth`, to the left of the buffer's end.
+char* CoefficientDigits(DigitBuffer& buffer, u128 coefficient, std::size_t minWidth) {
+  char* const end = buffer.data() + buffer.size();
   const auto [high, low] = DivMod(coefficient, kPow10Of19);
-  if (high != 0) {
-    AppendDigits(text, static_cast<std::uint64_t>(high), 0);
-    AppendDigits(text, static_cast<std::uint64_t>(low), 19);
-  } else {
-    AppendDigits(text, static_cast<std::uint64_t>(low), 0);
-  }
-  return text;
+  if (high == 0) return DigitsBefore(end, static_cast<std::uint64_t>(low), minWidth);
+  char* const highEnd = DigitsBefore(end, static_cast<std::uint64_t>(low), 19);
+  return DigitsBefore(highEnd, static_cast<std::uint64_t>(high), minWidth > 19 ? minWidth - 19 : 1);
 }
 
 }  // namespace
@@ -110,13 +111,19 @@ Decimal Decimal::Parse(std::string_view text) {
   return *value;
 }
 
+// Built in one buffer and copied once: a value's text is most of what `calc -` writes.
 std::string Decimal::ToString() const {
-  std::string digits = CoefficientDigits(Coefficient());
+  DigitBuffer buffer;
   const auto scale = static_cast<std::size_t>(scale_);
-  if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
-  if (scale > 0) digits.insert(digits.size() - scale, 1, '.');
-  if (negative_) digits.insert(0, 1, '-');
-  return digits;
+  const char* const digits = CoefficientDigits(buffer, Coefficient(), scale + 1);  // a zero before the point
+  const auto count = static_cast<std::size_t>(buffer.data() + buffer.size() - digits);
+  const std::size_t whole = count - scale;
+  std::string text;
+  text.reserve(count + 2);
+  if (negative_) text.push_back('-');
+  text.append(digits, whole);
+  if (scale > 0) text.append(1, '.').append(digits + whole, scale);
+  return text;
 }
 
 std::int32_t Decimal::ToInt32() const {

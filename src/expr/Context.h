@@ -23,6 +23,8 @@ class Context {
   // Also false at a character that is no part of an expression, which counts as the syntax error.
   bool MoveNext();
   std::string_view CurrentToken() const { return _tokenizer.Current(); }
+  // The current token's value with the sign given; none when it is no number or not a valid one.
+  std::optional<dec::Decimal> CurrentNumber(bool negative) const { return _tokenizer.Number(negative); }
 
   // Records the syntax error at the current token (at the end of the text once every token is used) unless
   // one was recorded before. Returns false, for a rule to return.

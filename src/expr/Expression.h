@@ -23,6 +23,7 @@ class Expression {
   static dec::Decimal Calculate(std::string_view exp);
   // Reports a malformed text by value instead of throwing; still throws the decimal type's errors.
   static Calculation TryCalculate(std::string_view exp);
+  // The notation's tokens are views into `exp`.
   static ReversePolishNotation ConvertToRpn(std::string_view exp);
 };
 

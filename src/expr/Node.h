@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "expr/Context.h"
@@ -26,7 +25,7 @@ class Node {
       const std::string_view op = context.CurrentToken();
       context.MoveNext();
       if (!Operand().Parse(context)) return false;
-      context.Notation.Add(std::string(op));
+      context.Notation.Add(op);
     }
     return true;
   }

@@ -32,17 +32,15 @@ RpnCalculator::BinaryOperator RpnCalculator::FindOperator(std::string_view token
 
 dec::Decimal RpnCalculator::Calculate(const ReversePolishNotation& rpn) {
   Stack stack;
-  const auto tokens = rpn.Tokens();
-  const auto values = rpn.Values();
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (values[i]) {
-      stack.push_back(*values[i]);
-    } else if (const BinaryOperator function = FindOperator(tokens[i])) {
+  for (const ReversePolishNotation::Token& token : rpn.Items()) {
+    if (token.value) {
+      stack.push_back(*token.value);
+    } else if (const BinaryOperator function = FindOperator(token.text)) {
       const dec::Decimal right = Pop(stack);
       const dec::Decimal left = Pop(stack);
       stack.push_back(function(left, right));
     } else {
-      stack.push_back(dec::Decimal::Parse(tokens[i]));
+      stack.push_back(dec::Decimal::Parse(token.text));
     }
   }
   return Pop(stack);

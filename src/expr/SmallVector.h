@@ -29,6 +29,16 @@ class SmallVector {
     }
   }
 
+  // Appends a value-initialised element for the caller to fill in place, which spares a large element the
+  // copy of a temporary.
+  T& emplace_back() {
+    if (!onHeap_ && inlineSize_ == N) MoveToHeap();
+    if (onHeap_) return heap_.emplace_back();
+    T& slot = inline_[inlineSize_++];
+    slot = T{};
+    return slot;
+  }
+
   // Requires !empty().
   T pop_back() {
     if (!onHeap_) return std::move(inline_[--inlineSize_]);

@@ -204,6 +204,24 @@ TEST(DecimalParse, AcceptsDigitsWithOnePointAndAnOptionalSign) {
   }
 }
 
+// Digits are gathered several at a time: each case puts the last digit that fits, or the first to be
+// rounded, at another place of such a run.
+TEST(DecimalParse, RoundsAtTheSameDigitWhereverARunOfDigitsEnds) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"7922816251426.4337593543950335", "7922816251426.4337593543950335"},
+      {"7922816251426.43375935439503355", "7922816251426.433759354395034"},
+      {"7922816251426.43375935439503345", "7922816251426.4337593543950334"},
+      {"123456789.123456789123456789", "123456789.123456789123456789"},
+      {"0.12345678912345678912345678915", "0.1234567891234567891234567892"},
+      {"0.12345678912345678912345678925", "0.1234567891234567891234567892"},
+      {"000000000.0000000001234567891234567891", "0.0000000001234567891234567891"},
+      {"1234567890123456789012345678.95", "1234567890123456789012345679.0"},
+      {"79228162514264337593543950335.00000", kMax},
+      {"9999999999.999999999999999999999", "10000000000.000000000000000000"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(Decimal::Parse(text).ToString(), expected) << text;
+}
+
 TEST(DecimalParse, RejectsEverythingElse) {
   for (const std::string text :
        {"", ".", "+", "-", "+.", "--5", "+-5", "1.2.3", "1e5", " 1", "1 ", "1,000", "0x10", "١",

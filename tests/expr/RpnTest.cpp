@@ -69,4 +69,15 @@ TEST(Tokenizer, EndsANumberAtItsSecondPointAndThenRejectsThePoint) {
   EXPECT_THROW(tokenizer.MoveNext(), dec::ArithmeticError);
 }
 
+// Each number's value comes with its token; an operator, or a point alone, has none.
+TEST(Tokenizer, GivesEachNumberTokenItsValue) {
+  Rpn::App::Tokenizer tokenizer("12+ 3.50/.");
+  std::vector<std::string> values;
+  while (tokenizer.MoveNext()) {
+    const std::optional<dec::Decimal> value = tokenizer.Number(true);
+    values.push_back(std::string(tokenizer.Current()) + "=" + (value ? value->ToString() : "none"));
+  }
+  EXPECT_EQ(values, (std::vector<std::string>{"12=-12", "+=none", "3.50=-3.50", "/=none", ".=none"}));
+}
+
 }  // namespace
