@@ -54,7 +54,12 @@ SdlBackend::SdlBackend(const SdlWindowOptions& options)
 
 SdlBackend::~SdlBackend() {
   renderer_.reset();  // its textures belong to the SDL renderer
-  ReleaseVideo();
+  if (!leaving_) ReleaseVideo();
+}
+
+void SdlBackend::LeaveToExit() {
+  mixer_.LeaveToExit();
+  leaving_ = true;
 }
 
 void SdlBackend::OpenWindow(const SdlWindowOptions& options) {

@@ -43,9 +43,10 @@ class SdlBackend final : public Backend {
   Mixer& GetMixer() override { return mixer_; }
   bool OpenUrl(const std::string& url) override { return SystemOpener::Open(url); }
   bool IsHeadless() const override { return false; }
-  // For a process about to end, its stores saved: leaves the audio device to the process's end (see
-  // SdlMixer::LeaveToExit), so that quitting waits on no thread of SDL's.
-  void LeaveToExit() { mixer_.LeaveToExit(); }
+  // For a process about to end, its stores saved: the audio device (see SdlMixer::LeaveToExit) and the window
+  // with its renderer are left to the process's end, as closing them waits on threads that hold nothing to
+  // keep (ALSA's hot-plug watch, the GL driver's); the window goes when the process's display connection does.
+  void LeaveToExit();
 
  private:
   void OpenWindow(const SdlWindowOptions& options);
@@ -66,6 +67,7 @@ class SdlBackend final : public Backend {
   SdlEventTranslator events_;
   std::optional<SdlGamepads> pads_;  // from the first frame shown on
   bool firstFrameShown_ = false;
+  bool leaving_ = false;
   FramePacer pacer_{60};
   int fitFramesLeft_ = 0;
   double stepSeconds_;
