@@ -231,6 +231,8 @@ int Run(const CommandLine& given) {
   if (int signal = engine::QuitSignals::Caught())
     engine::Log::InfoFormat("quit on signal {0} ({1})", signal, ::strsignal(signal));
   engine.Close();
+  // Every store is saved by now: the desktop need not wait for SDL's audio threads on the way out.
+  if (auto* desktop = dynamic_cast<engine::SdlBackend*>(&engine.backend())) desktop->LeaveToExit();
   const bool failed = engine::Log::FileFailed() || engine.services().ExitFailed();
   return failed && code == 0 ? 1 : code;
 }

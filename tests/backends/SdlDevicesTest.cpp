@@ -146,27 +146,61 @@ TEST(SdlBackend, DrawsScreenshotsAtWindowSizeAndStepsByItsStepWhateverTheTime) {
   EXPECT_EQ(backend.FrameSeconds(), 0.25);
 }
 
-TEST(SdlMixer, WithoutAnAudioDeviceKeepsTimeSilently) {
+// Voices asked for before the device starts wait at their start, then keep time silently without one.
+TEST(SdlMixer, WithoutAnAudioDeviceKeepsTimeSilentlyFromItsStart) {
   Drivers noSound("dummy", "no-such-driver");
   SdlMixer mixer;
-  ASSERT_FALSE(mixer.HasDevice());
   VoiceId voice = mixer.Play(Clip(1.0), 1, 1, false);
+  mixer.Advance(5.0);
+  EXPECT_TRUE(mixer.IsPlaying(voice)) << "waits for the device";
+  mixer.Start();
+  ASSERT_FALSE(mixer.HasDevice());
   mixer.Advance(0.9);
   EXPECT_TRUE(mixer.IsPlaying(voice));
   mixer.Advance(0.2);
   EXPECT_FALSE(mixer.IsPlaying(voice));
 }
 
-TEST(SdlMixer, DeviceThreadPlaysAVoiceToItsEnd) {
+TEST(SdlMixer, DeviceThreadPlaysToItsEndAVoiceAskedForBeforeTheDeviceStarted) {
   Drivers dummy("dummy");
   SdlMixer mixer;
-  ASSERT_TRUE(mixer.HasDevice());
   AudioClipPtr clip = Clip(0.05);
   VoiceId voice = mixer.Play(clip, 1, 1, false);
   VoiceId looped = mixer.Play(clip, 1, 1, true);
+  EXPECT_FALSE(mixer.HasDevice()) << "the device opens on Start";
+  SDL_Delay(100);
+  EXPECT_TRUE(mixer.IsPlaying(voice));
+  mixer.Start();
+  ASSERT_TRUE(mixer.HasDevice());
   for (int waited = 0; mixer.IsPlaying(voice) && waited < 5000; waited += 10) SDL_Delay(10);
   EXPECT_FALSE(mixer.IsPlaying(voice));
   EXPECT_TRUE(mixer.IsPlaying(looped));
+}
+
+// A mixer left to the process's end mixes no more while its device goes on: it may then be destroyed. SDL's
+// "disk" driver writes what the device plays to a file, in real time.
+TEST(SdlMixer, LeftToTheProcessEndItsDeviceGoesOnInSilence) {
+  const testing_support::ScratchDir dir("left-mixer");
+  const std::string output = (dir.path() / "played.raw").string();
+  ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  {
+    Drivers disk("dummy", "disk");
+    auto mixer = std::make_unique<SdlMixer>();
+    mixer->Start();
+    ASSERT_TRUE(mixer->HasDevice()) << SDL_GetError();
+    mixer->Play(Clip(0.05), 1, 1, true);
+    SDL_Delay(100);
+    mixer->LeaveToExit();
+    mixer.reset();  // under AddressSanitizer a device still mixing would read the freed voices
+    SDL_Delay(400);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // what the process's end would do: closes the device, flushes the file
+  }
+  ::unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream in(output, std::ios::binary);
+  long frames = 0, sounding = 0;
+  for (float pair[2]; in.read(reinterpret_cast<char*>(pair), sizeof pair); ++frames) sounding += pair[0] != 0.0f;
+  EXPECT_GT(sounding, 0) << "the loop played until the mixer left";
+  EXPECT_LT(sounding, frames - 44100 / 5) << "silence for the rest of the device's time";
 }
 
 // The opener comes from PATH and gets the link as its one argument, with no shell between them to read it.

@@ -68,12 +68,17 @@ class DesktopAudioTest : public ::testing::Test {
   engine::AudioSource* source = nullptr;
 };
 
+// The one-shots are asked for before the first frame, while the device waits for it: they sound in full.
 TEST_F(DesktopAudioTest, OneShotsOverlapAtTheirVolumesPitchResamplesLoopsRunUntilStopped) {
   auto* sdl = dynamic_cast<engine::SdlMixer*>(mixer);
-  ASSERT_TRUE(sdl && sdl->HasDevice()) << SDL_GetError();
+  ASSERT_TRUE(sdl);
 
   source->PlayOneShot(Level(0.5f, 0.2), 0.5f);   // 0.25
   source->PlayOneShot(Level(0.5f, 0.2), 0.25f);  // 0.125 on top of it
+  eng->Step();
+  EXPECT_FALSE(sdl->HasDevice()) << "the device starts once the first frame is shown";
+  eng->Step();
+  ASSERT_TRUE(sdl->HasDevice()) << SDL_GetError();
   EXPECT_TRUE(source->IsPlaying());
   WaitWhilePlaying();
   EXPECT_FALSE(source->IsPlaying());

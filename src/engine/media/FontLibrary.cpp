@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,20 +18,27 @@ const std::vector<std::string>& FontLibrary::KnownFiles() {
   return files;
 }
 
-// Without a font the screen stays blank, so its absence is said once, with everything that was tried.
-FontLibrary::FontLibrary(const std::string& pattern, const std::vector<std::string>& fallbacks) {
+FontLibrary::FontLibrary(std::string pattern, std::vector<std::string> fallbacks)
+    : pattern_(std::move(pattern)), fallbacks_(std::move(fallbacks)) {
   if (TTF_Init() != 0) {
     Log::ErrorFormat("text: SDL_ttf could not start: {0}", TTF_GetError());
     return;
   }
   ready_ = true;
-  std::string matched = FindFile(pattern);
+  search_ = std::async(std::launch::async, &FontLibrary::FindFile, pattern_);
+}
+
+// Without a font the screen stays blank, so its absence is said once, with everything that was tried. The
+// fonts are opened here, on the caller's thread: FreeType opens faces one thread at a time.
+void FontLibrary::Choose() {
+  if (!search_.valid()) return;
+  std::string matched = search_.get();
   if (Opens(matched)) {
     file_ = matched;
     return;
   }
-  std::string tried = "fontconfig '" + pattern + "'" + (matched.empty() ? "" : " (" + matched + ")");
-  for (const std::string& file : fallbacks) {
+  std::string tried = "fontconfig '" + pattern_ + "'" + (matched.empty() ? "" : " (" + matched + ")");
+  for (const std::string& file : fallbacks_) {
     if (Opens(file)) {
       file_ = file;
       Log::WarningFormat("text: no font found (tried {0}); drawing text with {1}", tried, file_);
@@ -40,7 +49,13 @@ FontLibrary::FontLibrary(const std::string& pattern, const std::vector<std::stri
   Log::ErrorFormat("text: no font found (tried {0}); text will not be drawn", tried);
 }
 
+const std::string& FontLibrary::File() {
+  Choose();
+  return file_;
+}
+
 FontLibrary::~FontLibrary() {
+  if (search_.valid()) search_.wait();
   for (auto& [key, font] : fonts_) {
     if (font) TTF_CloseFont(font);
   }
@@ -48,7 +63,7 @@ FontLibrary::~FontLibrary() {
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
-  if (!ready_ || file_.empty()) return nullptr;
+  if (!ready_ || File().empty()) return nullptr;
   auto [it, added] = fonts_.try_emplace({pixelSize, bold}, nullptr);
   if (!added) return it->second;
   it->second = TTF_OpenFont(file_.c_str(), pixelSize);

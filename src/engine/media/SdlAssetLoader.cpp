@@ -63,17 +63,17 @@ std::vector<float> ToFloat(const std::string& file, const SDL_AudioSpec& spec, c
                      converted >> 20, AssetLimits::kSoundSampleBytes >> 20);
     return {};
   }
-  std::vector<Uint8> buffer(converted);
-  std::memcpy(buffer.data(), data, length);
-  cvt.buf = buffer.data();
+  // Converted where the samples are to stay: one buffer of fresh memory to fill, not two, shortens the start.
+  std::vector<float> samples((static_cast<size_t>(converted) + sizeof(float) - 1) / sizeof(float));
+  std::memcpy(samples.data(), data, length);
+  cvt.buf = reinterpret_cast<Uint8*>(samples.data());
   cvt.len = static_cast<int>(length);
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
     Log::ErrorFormat("sound {0}: cannot convert: {1}", file, SDL_GetError());
     return {};
   }
   int bytes = cvt.needed ? cvt.len_cvt : cvt.len;
-  std::vector<float> samples(static_cast<size_t>(bytes) / sizeof(float));
-  std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
+  samples.resize(static_cast<size_t>(bytes) / sizeof(float));
   return samples;
 }
 

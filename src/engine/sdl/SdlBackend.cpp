@@ -33,7 +33,9 @@ bool DrawsNowhere() {
 
 }  // namespace
 
-SdlBackend::SdlBackend(const SdlWindowOptions& options) : stepSeconds_(options.stepSeconds) {
+// The fonts come first: their search runs beside the opening of the window.
+SdlBackend::SdlBackend(const SdlWindowOptions& options)
+    : fonts_(std::make_shared<FontLibrary>()), stepSeconds_(options.stepSeconds) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoDisplay();
   if (DrawsNowhere()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -46,14 +48,18 @@ SdlBackend::SdlBackend(const SdlWindowOptions& options) : stepSeconds_(options.s
     ReleaseVideo();
     throw;
   }
-  fonts_ = std::make_shared<FontLibrary>();
   renderer_ = std::make_unique<SdlRenderer>(target_, fonts_);
   pacer_ = FramePacer(RefreshRate());
 }
 
 SdlBackend::~SdlBackend() {
   renderer_.reset();  // its textures belong to the SDL renderer
-  ReleaseVideo();
+  if (!leaving_) ReleaseVideo();
+}
+
+void SdlBackend::LeaveToExit() {
+  mixer_.LeaveToExit();
+  leaving_ = true;
 }
 
 void SdlBackend::OpenWindow(const SdlWindowOptions& options) {
@@ -142,7 +148,14 @@ void SdlBackend::ReleaseVideo() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlBackend::StartAfterFirstFrame() {
+  if (!firstFrameShown_ || pads_) return;
+  mixer_.Start();
+  pads_.emplace();  // SDL tells of the pads already plugged in as it starts: this poll hears them
+}
+
 void SdlBackend::Poll(BackendEvents& out) {
+  StartAfterFirstFrame();
   RefitWhenFramed();
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
@@ -153,7 +166,7 @@ void SdlBackend::Poll(BackendEvents& out) {
 
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (pads_.Translate(event, out)) continue;
+    if (pads_ && pads_->Translate(event, out)) continue;
     if (events_.Translate(event, out)) ToggleFullscreen();
   }
 }
@@ -165,6 +178,7 @@ void SdlBackend::Present(const DrawFunction& draw) {
     SDL_RenderPresent(target_);
   }
   pacer_.Wait();
+  firstFrameShown_ = true;
 }
 
 WriteResult SdlBackend::Screenshot(const std::string& path, const DrawFunction& draw) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/Backend.h"
@@ -25,7 +26,8 @@ struct SdlWindowOptions {
 };
 
 // The desktop: a resizable window with a vsynced renderer paced to the display's rate, the mouse as a
-// finger, game controllers, the audio device.
+// finger, game controllers, the audio device. The audio device and the controllers start once the first frame
+// is shown, as the first frame needs neither and finding them takes longer than drawing it.
 class SdlBackend final : public Backend {
  public:
   // Throws std::runtime_error when there is no display to open a window on.
@@ -41,6 +43,10 @@ class SdlBackend final : public Backend {
   Mixer& GetMixer() override { return mixer_; }
   bool OpenUrl(const std::string& url) override { return SystemOpener::Open(url); }
   bool IsHeadless() const override { return false; }
+  // For a process about to end, its stores saved: the audio device (see SdlMixer::LeaveToExit) and the window
+  // with its renderer are left to the process's end, as closing them waits on threads that hold nothing to
+  // keep (ALSA's hot-plug watch, the GL driver's); the window goes when the process's display connection does.
+  void LeaveToExit();
 
  private:
   void OpenWindow(const SdlWindowOptions& options);
@@ -51,6 +57,7 @@ class SdlBackend final : public Backend {
   bool Hidden() const;
   void ToggleFullscreen();
   void ReleaseVideo();
+  void StartAfterFirstFrame();
 
   SdlMixer mixer_;
   SDL_Window* window_ = nullptr;
@@ -58,7 +65,9 @@ class SdlBackend final : public Backend {
   std::shared_ptr<FontLibrary> fonts_;
   std::unique_ptr<SdlRenderer> renderer_;
   SdlEventTranslator events_;
-  SdlGamepads pads_;
+  std::optional<SdlGamepads> pads_;  // from the first frame shown on
+  bool firstFrameShown_ = false;
+  bool leaving_ = false;
   FramePacer pacer_{60};
   int fitFramesLeft_ = 0;
   double stepSeconds_;

@@ -4,13 +4,26 @@
 
 namespace engine {
 
-SdlMixer::SdlMixer() {
-  if (!OpenDevice()) Log::WarningFormat("sound: no audio device ({0}); playing silently", SDL_GetError());
-}
-
 SdlMixer::~SdlMixer() {
+  if (state_ == State::Left) return;
   if (device_) SDL_CloseAudioDevice(device_);
   if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlMixer::Start() {
+  if (state_ != State::Waiting) return;
+  if (OpenDevice()) {
+    state_ = State::Playing;
+    return;
+  }
+  state_ = State::Silent;
+  Log::WarningFormat("sound: no audio device ({0}); playing silently", SDL_GetError());
+}
+
+// Once paused, SDL no longer calls Fill: it takes the device lock to pause, and checks under that lock.
+void SdlMixer::LeaveToExit() {
+  if (device_) SDL_PauseAudioDevice(device_, 1);
+  state_ = State::Left;
 }
 
 bool SdlMixer::OpenDevice() {
@@ -66,8 +79,8 @@ bool SdlMixer::IsPlaying(VoiceId voice) const {
 }
 
 void SdlMixer::Advance(double seconds) {
-  // With a device, the device's own clock moves the voices.
-  if (device_) return;
+  // With a device, the device's own clock moves the voices; before it starts they wait at their start.
+  if (state_ != State::Silent) return;
   std::lock_guard lock(mutex_);
   voices_.Advance(seconds);
 }
