@@ -60,8 +60,8 @@ struct CrowdedField {
     auto* enemies = InstanceHolder<stg01::EnemyManager>::Instance();
     for (int i = 0; i < kEnemies; ++i) {
       stg01::Enemy* enemy = enemies->Spawn(2);
-      enemy->gameObject().localPosition = {-47.5f + 5.0f * static_cast<float>(i % 20), 0,
-                                           35.0f + 5.0f * static_cast<float>(i / 20)};
+      enemy->gameObject().SetLocalPosition(
+          {-47.5f + 5.0f * static_cast<float>(i % 20), 0, 35.0f + 5.0f * static_cast<float>(i / 20)});
       enemy->OnInit();
       dynamic_cast<stg01::MoveStraightWithSinCurve&>(*enemy->Move).velocity = {};
     }
@@ -73,7 +73,7 @@ struct CrowdedField {
     for (int i = 0; i < kShots; ++i) {
       stg01::Shot* shot = shots->Create(nullptr);
       engine::GameObject& o = shot->gameObject();
-      o.localPosition = {-45.0f + 3.6f * static_cast<float>(i % 25), 0, 2.0f + 1.3f * static_cast<float>(i / 25)};
+      o.SetLocalPosition({-45.0f + 3.6f * static_cast<float>(i % 25), 0, 2.0f + 1.3f * static_cast<float>(i / 25)});
       shot->lifeTime = 1e9f;
       shot->move = std::make_unique<stg01::MoveStraight>(o, Vec3{0, 0, 1e-3f});
     }
@@ -114,7 +114,7 @@ void BM_PhysicsStep(benchmark::State& state) {
   engine::Random random(11);
   for (int i = 0; i < n; ++i) {
     engine::GameObject& o = eng->world().CreateObject("C");
-    o.localPosition = {random.Range(0.0f, side), 0, random.Range(0.0f, side)};
+    o.SetLocalPosition({random.Range(0.0f, side), 0, random.Range(0.0f, side)});
     auto& c = o.AddComponent<engine::Collider>();
     c.shape = i % 3 ? engine::Collider::Shape::Sphere : engine::Collider::Shape::Box;
     c.radius = random.Range(0.5f, 2.0f);

@@ -119,14 +119,14 @@ TEST_F(CameraTest, ScreenPointsMapToTheAreaFromItsPivotInItsOwnUnits) {
   Camera& camera = MakeCamera("Cam", 0);
   GameObject& area = world().CreateObject("Area");
   area.rect = RectTransform::Box({0, 0}, {500, 500}, {400, 400}, {0, 0});
-  area.localScale = {2, 2, 1};
+  area.SetLocalScale({2, 2, 1});
   Vec2 local;
   ASSERT_TRUE(camera.ScreenPointToLocalPoint(area, {600, 540}, local));
   EXPECT_FLOAT_EQ(local.x, 50);
   EXPECT_FLOAT_EQ(local.y, 20);
 
   EXPECT_FALSE(camera.ScreenPointToLocalPoint(area, {-10, 540}, local)) << "outside the camera's view";
-  area.localScale = {0, 2, 1};
+  area.SetLocalScale({0, 2, 1});
   EXPECT_FALSE(camera.ScreenPointToLocalPoint(area, {600, 540}, local)) << "the area is scaled flat";
 }
 

@@ -58,7 +58,7 @@ void CameraPass::Collect(const GameObject& o, const RectF& view, const RectF& pa
                          float alpha) {
   if (!o.ActiveSelf()) return;
   RectF box = o.PlaceIn(parentRect, parentScale);
-  Vec2 scale{parentScale.x * o.localScale.x, parentScale.y * o.localScale.y};
+  Vec2 scale{parentScale.x * o.LocalScale().x, parentScale.y * o.LocalScale().y};
   if (o.Group()) alpha *= o.Group()->alpha;
   if (alpha <= 0.001f) return;
   if (DrawsSomething(o) && box.Overlaps(view)) drawn_.push_back(const_cast<GameObject*>(&o));
