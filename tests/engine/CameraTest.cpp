@@ -51,6 +51,23 @@ class CameraTest : public testing_support::EngineFixture {
   Events events;
 };
 
+// A sleeping object hears nothing and stays as visible as it was; a sleeping camera takes no turn.
+TEST_F(CameraTest, SleepersHearNothingAndKeepTheirVisibilityTillTheyWake) {
+  Camera& camera = MakeCamera("Cam", 0);
+  GameObject& box = Drawn("Box", {500, 500});
+  Drawn("Awake", {700, 700});
+  EXPECT_EQ(StepEvents(), (Events{"Box<Cam", "Awake<Cam", "Box visible", "Awake visible"}));
+  box.SetAsleep(true);
+  EXPECT_EQ(StepEvents(), (Events{"Awake<Cam"}));
+  camera.gameObject().SetAsleep(true);
+  EXPECT_EQ(StepEvents(), (Events{"Awake invisible"}));
+  EXPECT_TRUE(StepEvents().empty());
+  box.SetAsleep(false);
+  EXPECT_EQ(StepEvents(), (Events{"Box invisible"})) << "awake again, and no camera awake to draw it";
+  camera.gameObject().SetAsleep(false);
+  EXPECT_EQ(StepEvents(), (Events{"Box<Cam", "Awake<Cam", "Box visible", "Awake visible"}));
+}
+
 TEST_F(CameraTest, WithoutCamerasNothingIsTold) {
   Drawn("Box", {500, 500});
   Step(3);

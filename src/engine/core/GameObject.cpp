@@ -15,7 +15,8 @@ GameObject::GameObject(World& world, std::string name, GameObject* parent)
     : world_(world),
       name_(std::move(name)),
       parent_(parent),
-      activeInHierarchy_(parent ? parent->activeInHierarchy_ : true) {}
+      activeInHierarchy_(parent ? parent->activeInHierarchy_ : true),
+      asleep_(parent && parent->asleep_) {}
 
 GameObject::~GameObject() {
   children_.clear();
@@ -38,6 +39,7 @@ void GameObject::SetParent(GameObject& parent) {
   parent_ = &parent;
   parent.children_.push_back(std::move(self));
   Moved();
+  RefreshSleep(parent.asleep_);
   RefreshActive(parent.activeInHierarchy_);
 }
 
@@ -86,6 +88,28 @@ void GameObject::RefreshActive(bool parentActive) {
     }
   }
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
+}
+
+void GameObject::SetAsleep(bool asleep) {
+  if (sleepsSelf_ == asleep) return;
+  sleepsSelf_ = asleep;
+  RefreshSleep(parent_ && parent_->asleep_);
+}
+
+void GameObject::RefreshSleep(bool parentAsleep) {
+  const bool now = parentAsleep || sleepsSelf_;
+  if (now != asleep_) {
+    asleep_ = now;
+    world_.SleepChanged();
+    for (auto& c : components_) {
+      world_.Track(c.get());
+      if (now)
+        world_.scheduler().Park(c.get());
+      else
+        world_.scheduler().Wake(c.get());
+    }
+  }
+  for (auto& child : children_) child->RefreshSleep(asleep_);
 }
 
 void GameObject::Destroy() {

@@ -44,6 +44,11 @@ class GameObject {
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  // A sleeping object and everything below it stand still: they are drawn as they are, but their components
+  // are not stepped, their routines wait, a camera among them takes no turn and no camera tells them anything
+  // (they keep the visibility they had). Waking takes them back where they were.
+  bool Asleep() const { return asleep_; }
+  void SetAsleep(bool asleep);
   // Destroyed at the end of the frame, with its subtree.
   void Destroy();
   bool IsDestroyed() const { return destroyed_; }
@@ -110,6 +115,7 @@ class GameObject {
   friend class World;
   void Attach(std::unique_ptr<Component> component);
   void RefreshActive(bool parentActive);
+  void RefreshSleep(bool parentAsleep);
   void NotifyDestroy();
   void ForgetComponent(Component* c);
   // The world transform, composed from the parent's as it was asked for last.
@@ -140,6 +146,8 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
+  bool sleepsSelf_ = false;
+  bool asleep_ = false;  // it or an object above it sleeps
   Lifetime lifetime_;
 };
 

@@ -62,7 +62,7 @@ void World::Unregister(Component* c) {
 }
 
 void World::Track(Component* c) {
-  const bool live = c->IsActiveAndEnabled();
+  const bool live = c->IsActiveAndEnabled() && !c->owner_->Asleep();
   Place(updates_, c->updating_, live && (!c->started_ || (c->steps_ & Component::kUpdates)), c);
   Place(lateUpdates_, c->lateUpdating_, live && (c->steps_ & Component::kLateUpdates), c);
 }

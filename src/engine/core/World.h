@@ -45,6 +45,8 @@ class World {
   const GameObject* TopmostAt(Vec2 pos) const;
   void FlushDestroyed();
   size_t ComponentCount() const { return components_.size(); }
+  // Counts the objects that fell asleep or woke, so a pass can tell that none did since it last looked.
+  std::uint64_t SleepChanges() const { return sleepChanges_; }
 
  private:
   friend class GameObject;
@@ -55,9 +57,10 @@ class World {
   void Register(Component* c);
   void Unregister(Component* c);
   // Brings the component's place in the passes up to date; called wherever its being active in the
-  // hierarchy, enabled or started changes. A live component (active and enabled) is in the update pass until
-  // it has started, and for good where it has an update; in the late update pass where it has one.
+  // hierarchy, enabled, awake or started changes. A live component (all of the first three) is in the update
+  // pass until it has started, and for good where it has an update; in the late update pass where it has one.
   void Track(Component* c);
+  void SleepChanged() { ++sleepChanges_; }
   void QueueDestroy(GameObject* o) { doomed_.push_back(o); }
   void QueueDestroy(Component* c) { doomedComponents_.push_back(c); }
 
@@ -71,6 +74,7 @@ class World {
   StepList updates_;
   StepList lateUpdates_;
   std::uint64_t nextOrder_ = 0;
+  std::uint64_t sleepChanges_ = 0;
   std::vector<GameObject*> doomed_;
   std::vector<Component*> doomedComponents_;
   bool compact_ = false;
