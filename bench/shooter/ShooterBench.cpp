@@ -60,8 +60,8 @@ struct CrowdedField {
     auto* enemies = InstanceHolder<stg01::EnemyManager>::Instance();
     for (int i = 0; i < kEnemies; ++i) {
       stg01::Enemy* enemy = enemies->Spawn(2);
-      enemy->gameObject().localPosition = {-47.5f + 5.0f * static_cast<float>(i % 20), 0,
-                                           35.0f + 5.0f * static_cast<float>(i / 20)};
+      enemy->gameObject().SetLocalPosition(
+          {-47.5f + 5.0f * static_cast<float>(i % 20), 0, 35.0f + 5.0f * static_cast<float>(i / 20)});
       enemy->OnInit();
       dynamic_cast<stg01::MoveStraightWithSinCurve&>(*enemy->Move).velocity = {};
     }
@@ -73,7 +73,7 @@ struct CrowdedField {
     for (int i = 0; i < kShots; ++i) {
       stg01::Shot* shot = shots->Create(nullptr);
       engine::GameObject& o = shot->gameObject();
-      o.localPosition = {-45.0f + 3.6f * static_cast<float>(i % 25), 0, 2.0f + 1.3f * static_cast<float>(i / 25)};
+      o.SetLocalPosition({-45.0f + 3.6f * static_cast<float>(i % 25), 0, 2.0f + 1.3f * static_cast<float>(i / 25)});
       shot->lifeTime = 1e9f;
       shot->move = std::make_unique<stg01::MoveStraight>(o, Vec3{0, 0, 1e-3f});
     }
@@ -114,7 +114,7 @@ void BM_PhysicsStep(benchmark::State& state) {
   engine::Random random(11);
   for (int i = 0; i < n; ++i) {
     engine::GameObject& o = eng->world().CreateObject("C");
-    o.localPosition = {random.Range(0.0f, side), 0, random.Range(0.0f, side)};
+    o.SetLocalPosition({random.Range(0.0f, side), 0, random.Range(0.0f, side)});
     auto& c = o.AddComponent<engine::Collider>();
     c.shape = i % 3 ? engine::Collider::Shape::Sphere : engine::Collider::Shape::Box;
     c.radius = random.Range(0.5f, 2.0f);
@@ -125,36 +125,70 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->RangeMultiplier(2)->Range(100, 1000)->Arg(1000)->Complexity()->Unit(benchmark::kMicrosecond);
 
-// A frame of the whole program on a running stage 1: screens, overlay, cameras and the field, the stage's
-// script and the director's spawns. The castle is mended whenever it gets low; a cleared stage is played
-// again by its retry button (a fresh entry would stop at the pick of the stages reached).
-void BM_RunningStage(benchmark::State& state) {
-  auto eng = bench::MakeHeadlessEngine("numbrook-bench-stage");
-  app::layout::BuildApp(eng->world(), {"shooter", "", ""});
-  InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
-  auto* scene = eng->world().Find("SceneGameShooter")->GetComponent<stg01::SceneGameShooter>();
-  auto* retry = eng->world().Find("SceneGameShooter/RetryButton")->GetComponent<engine::Button>();
-  // A history that got past stage 1 starts on the pick of the stages reached: stage 1 is its first button.
-  while (scene->GameState() != game::eRoundState::PLAY) {
-    if (auto* first = eng->world().Find("StagePick/StageButtons0"); first && first->ActiveInHierarchy())
-      first->GetComponent<engine::Button>()->Click();
+// The whole program on stage 1, in play. A history that got past stage 1 starts on the pick of the stages
+// reached: stage 1 is its first button.
+struct StageOne {
+  std::unique_ptr<engine::Engine> eng = bench::MakeHeadlessEngine("numbrook-bench-stage");
+  stg01::SceneGameShooter* scene = nullptr;
+  engine::Button* retry = nullptr;
+
+  StageOne() {
+    app::layout::BuildApp(eng->world(), {"shooter", "", ""});
+    InstanceHolder<game::SceneManager>::Instance()->m_firstScene = game::eSceneType::GAME;
+    scene = eng->world().Find("SceneGameShooter")->GetComponent<stg01::SceneGameShooter>();
+    retry = eng->world().Find("SceneGameShooter/RetryButton")->GetComponent<engine::Button>();
+    while (scene->GameState() != game::eRoundState::PLAY) {
+      if (auto* first = eng->world().Find("StagePick/StageButtons0"); first && first->ActiveInHierarchy())
+        first->GetComponent<engine::Button>()->Click();
+      eng->Step();
+    }
+  }
+
+  bool Finished() const { return scene->GameState() == game::eRoundState::FINISH; }
+
+  // The castle is mended whenever it gets low, so the stage is played to its clear.
+  void Step() {
+    if (auto* castle = InstanceHolder<stg01::Catsle>::Instance(); castle->HP < 50) castle->HP = 100;
     eng->Step();
   }
+};
+
+// A frame of the whole program on a running stage 1: screens, overlay, cameras and the field, the stage's
+// script and the director's spawns. A cleared stage is played again by its retry button (a fresh entry would
+// stop at the pick of the stages reached).
+void BM_RunningStage(benchmark::State& state) {
+  StageOne stage;
   int restarts = 0;
   bool restarting = false;
   for (auto _ : state) {
-    if (auto* castle = InstanceHolder<stg01::Catsle>::Instance(); castle->HP < 50) castle->HP = 100;
-    const bool finished = scene->GameState() == game::eRoundState::FINISH;
+    const bool finished = stage.Finished();
     if (finished && !restarting) {
       ++restarts;
-      retry->Click();
+      stage.retry->Click();
     }
     restarting = finished;
-    eng->Step();
+    stage.Step();
   }
   state.counters["restarts"] = restarts;
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RunningStage)->Unit(benchmark::kMicrosecond);
+
+// A frame of the whole program on a cleared stage 1 once its result is up: the panel over the field that
+// stands still under it, and the footer opened a second later.
+void BM_FinishedStage(benchmark::State& state) {
+  StageOne stage;
+  constexpr int kMostFrames = 100000, kSettleFrames = 120;
+  for (int frame = 0; !stage.Finished(); ++frame) {
+    if (frame == kMostFrames) {
+      state.SkipWithError("stage 1 did not end");
+      return;
+    }
+    stage.Step();
+  }
+  for (int i = 0; i < kSettleFrames; ++i) stage.eng->Step();
+  for (auto _ : state) stage.eng->Step();
+}
+BENCHMARK(BM_FinishedStage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -51,7 +51,7 @@ GameObject& Popping(GameObject& parent, const std::string& name, const RectTrans
   o.AddComponent<engine::Animator>().AddClip("Play", seconds, [=](GameObject& target, float p) {
     const float ease = 1 - (1 - p) * (1 - p);
     const float s = from + (1 - from) * ease;
-    target.localScale = {s * target.localScale.z, s * target.localScale.z, target.localScale.z};
+    target.SetLocalScale({s * target.LocalScale().z, s * target.LocalScale().z, target.LocalScale().z});
     if (auto* group = target.GetComponent<engine::CanvasGroup>()) group->alpha = 1 + (alphaTo - 1) * p;
   });
   o.AddComponent<PlayOnEnable>("Play");

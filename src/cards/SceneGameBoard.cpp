@@ -87,7 +87,7 @@ void SceneGameBoard::CopyEffects(std::array<engine::Ref<engine::GameObject>, 2>&
     engine::GameObject* copy = make(*templ->Parent());
     if (!copy) continue;
     copy->SetActive(templ->ActiveSelf());
-    copy->localScale = {scale, scale, scale};
+    copy->SetLocalScale({scale, scale, scale});
     slot = copy;
   }
   templ->SetActive(false);
@@ -131,7 +131,7 @@ engine::Routine SceneGameBoard::InitCards() {
     if (!card) continue;
     card->Init(table[static_cast<size_t>(i)]);
     object->SetName("Cards" + std::to_string(i));
-    object->localScale = {1, 1, 1};
+    object->SetLocalScale({1, 1, 1});
     object->SetActive(true);
     m_cards[static_cast<size_t>(i)] = card;
   }

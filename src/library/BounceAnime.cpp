@@ -10,7 +10,7 @@ void BounceAnime::Start() {
   HoldAnimator(true);
   // Every object of ours has a rectangle, so the element is always there to scale.
   rect = &gameObject();
-  rect->localScale = {startScale, startScale, 1};
+  rect->SetLocalScale({startScale, startScale, 1});
 }
 
 void BounceAnime::Anim() { StartRoutine(Bounce()); }
@@ -29,7 +29,7 @@ engine::Routine BounceAnime::Bounce() {
 
 engine::Routine BounceAnime::ScaleTo(float from, float to, double time) {
   auto apply = [this](engine::Vec3 scale) {
-    if (rect) rect->localScale = scale;
+    if (rect) rect->SetLocalScale(scale);
   };
   return Tween::TweenVector(engine().time(), {from, from, 1}, {to, to, 1}, time, apply);
 }

@@ -23,7 +23,7 @@ void TouchEffectController::SpawnAt(engine::Vec2 local) {
   engine::GameObject* copy = m_effectPrefab(*m_effectArea);
   if (!copy) return;
   copy->SetActive(true);
-  copy->localPosition = {local.x, local.y, 0};
+  copy->SetLocalPosition({local.x, local.y, 0});
   // UI objects are drawn from their rectangle: pin its pivot to the same point.
   engine::Vec2 pivot = m_effectArea->rect.pivot;
   copy->rect.anchorMin = copy->rect.anchorMax = pivot;

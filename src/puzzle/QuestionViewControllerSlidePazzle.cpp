@@ -145,7 +145,7 @@ PazzlePiece* QuestionViewControllerSlidePazzle::CreatePiece(engine::GameObject& 
     if (copy) copy->Destroy();
     return nullptr;
   }
-  copy->localScale = {1, 1, 1};
+  copy->SetLocalScale({1, 1, 1});
   copy->rect.sizeDelta = {w, h};
   piece->Btn()
       ->OnClickAsObservable()
@@ -279,7 +279,7 @@ engine::Routine QuestionViewControllerSlidePazzle::ClearSequence() {
       if (cell.piece) continue;
       piece->Trn().SetParent(*hitArea);
       piece->Trn().SetActive(true);
-      piece->Trn().localScale = {1, 1, 1};
+      piece->Trn().SetLocalScale({1, 1, 1});
       piece->Trn().rect.anchoredPosition = cell.pos;
       break;
     }

@@ -159,7 +159,7 @@ engine::Animator::Clip PopClip(float from, float alphaFrom, float alphaTo) {
   return [=](GameObject& o, float p) {
     float ease = 1 - (1 - p) * (1 - p);
     float s = from + (1 - from) * ease;
-    o.localScale = {s, s, 1};
+    o.SetLocalScale({s, s, 1});
     if (auto* group = o.GetComponent<engine::CanvasGroup>()) group->alpha = alphaFrom + (alphaTo - alphaFrom) * p;
   };
 }
@@ -203,7 +203,7 @@ void BuildBanners(GameObject& root, SceneGameNumbrook& scene) {
 
   GameObject& finish = AnimatedObject(root, "FinishObj", RectTransform::Box({0.5f, 0.5f}, {0, -180}, {1080, 260}), 0.4,
                                       [](GameObject& o, float p) {
-                                        o.localScale = {p, 1, 1};
+                                        o.SetLocalScale({p, 1, 1});
                                       });
   finish.AddComponent<engine::Image>().color = style::kAccent;
   finish.AddComponent<LocalPositionOffset>();

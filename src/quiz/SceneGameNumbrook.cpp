@@ -55,7 +55,7 @@ engine::Routine SceneGameNumbrook::Begin() {
   SetShown(m_correctEffectObj, false);
   SetShown(m_incorrectEffectObj, false);
   SetShown(m_finishObj, false);
-  if (auto* banner = m_finishObj.Get()) banner->localPosition = {0, 0, 0};
+  if (auto* banner = m_finishObj.Get()) banner->SetLocalPosition({0, 0, 0});
   m_mainLogicState = EMainLogicState::Start;
   m_questionCount = m_correctCount = 0;
   m_answers.clear();
@@ -182,7 +182,7 @@ engine::Routine SceneGameNumbrook::DoGameFinish() {
   game::GameSound::PlayFinish();
   co_await engine::Seconds(kFinishBannerSeconds);
   OnFooterBack();
-  if (auto* banner = m_finishObj.Get()) banner->localPosition = {0, 180, 0};
+  if (auto* banner = m_finishObj.Get()) banner->SetLocalPosition({0, 180, 0});
   SendScore();
   RecordHistory(false);
   co_await OnResult();

@@ -201,7 +201,7 @@ concent::ScoreManager& BuildScoreManager(GameObject& root) {
   auto& anim = popup.AddComponent<engine::Animator>();
   anim.AddClip("Play", 0.8, [](GameObject& o, float p) {
     float s = p < 0.2f ? 0.6f + 2 * p : 1.0f;
-    o.localScale = {s, s, 1};
+    o.SetLocalScale({s, s, 1});
     o.GetComponent<engine::CanvasGroup>()->alpha = p < 0.6f ? 1.0f : (1 - p) / 0.4f;
   });
   score.m_scoreAnim = &anim;

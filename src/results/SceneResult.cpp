@@ -161,7 +161,7 @@ engine::Routine SceneResult::DoScoreAnim(engine::Ref<engine::GameObject> obj, en
   // Beside the line's number, whatever its width.
   auto placeEffect = [&] {
     if (auto* effect = effectObj.Get()) {
-      effect->localPosition = {line->rect.sizeDelta.x - DigitsWidth(label) / 2, 0, 0};
+      effect->SetLocalPosition({line->rect.sizeDelta.x - DigitsWidth(label) / 2, 0, 0});
     }
   };
   // Both spans run to their full length, without the slack, so the lines keep the frames they have always had.

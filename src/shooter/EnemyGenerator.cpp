@@ -43,8 +43,8 @@ void EnemyGenerator::Generate() {
 void EnemyGenerator::Place(Enemy& enemy, engine::Vec3 origin) {
   engine::GameObject& o = enemy.gameObject();
   const Entry entry = DrawEntry(o.world().engine().random());
-  o.localPosition = origin + entry.offset;
-  o.localRotation = engine::Quaternion::Euler(0, entry.yaw, 0);
+  o.SetLocalPosition(origin + entry.offset);
+  o.SetLocalRotation(engine::Quaternion::Euler(0, entry.yaw, 0));
 }
 
 }  // namespace stg01

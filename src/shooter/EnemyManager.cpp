@@ -61,7 +61,7 @@ Enemy* EnemyManager::NewCopy(int enemyId) {
   engine::GameObject* copy = gamelib::MakeCopy(m_charaPrefabs[static_cast<size_t>(enemyId)], gameObject());
   auto* enemy = copy ? copy->GetComponent<Enemy>() : nullptr;
   if (!enemy) return nullptr;
-  spawnOrigins_.try_emplace(enemyId, copy->localPosition);
+  spawnOrigins_.try_emplace(enemyId, copy->LocalPosition());
   AddEnemy(enemyId, enemy);
   return enemy;
 }

@@ -98,11 +98,11 @@ void Explosion::UpdateSize() {
   if (!range) return;
   const float rate = m_rangeSizeRate;
   if (sphere)
-    range->localScale = {rate * r, rate * r, rate * r};
+    range->SetLocalScale({rate * r, rate * r, rate * r});
   else if (m_rangeType == ERangeType::BoxHolizontal)
-    range->localScale = {rate * r, rate, rate};
+    range->SetLocalScale({rate * r, rate, rate});
   else
-    range->localScale = {rate, rate * r, rate};
+    range->SetLocalScale({rate, rate * r, rate});
   ShowRange(*range, sphere, rate);
 }
 

@@ -4,6 +4,6 @@
 
 namespace stg01 {
 
-void MoveStraight::Update() { Transform().localPosition = Transform().localPosition + velocity * DeltaTime(); }
+void MoveStraight::Update() { Transform().SetLocalPosition(Transform().LocalPosition() + velocity * DeltaTime()); }
 
 }  // namespace stg01

@@ -19,7 +19,7 @@ void MoveStraightOftenReturn::Update() {
       }
       break;
     case 1:
-      t.localRotation = engine::Quaternion::Slerp(t.localRotation, lookTarget, DeltaTime());
+      t.SetLocalRotation(engine::Quaternion::Slerp(t.LocalRotation(), lookTarget, DeltaTime()));
       if (step.time() >= kTurnSeconds) step = 2;
       break;
     default:

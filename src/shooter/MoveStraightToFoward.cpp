@@ -6,7 +6,7 @@ namespace stg01 {
 
 void MoveStraightToFoward::StepForward() {
   engine::GameObject& t = Transform();
-  t.localPosition = t.localPosition + t.Forward() * (magnitude * DeltaTime());
+  t.SetLocalPosition(t.LocalPosition() + t.Forward() * (magnitude * DeltaTime()));
 }
 
 }  // namespace stg01

@@ -19,7 +19,7 @@ MoveStraightWithSinCurve::MoveStraightWithSinCurve(engine::GameObject& transform
       speed(moveSpeed),
       sinWidth(sinWidth),
       sinSpeed(transform.world().engine().random().Range(kMinSinSpeed, kMaxSinSpeed)),
-      pos(transform.localPosition),
+      pos(transform.LocalPosition()),
       velocity(transform.Forward() * moveSpeed) {}
 
 void MoveStraightWithSinCurve::Update() {
@@ -30,7 +30,7 @@ void MoveStraightWithSinCurve::Update() {
   if (dt <= 0) return;
   pos = pos + velocity * dt;
   const float side = std::sin(sinVal * std::numbers::pi_v<float> / 180.0f) * sinWidth;
-  t.localPosition = pos + t.Right() * side;
+  t.SetLocalPosition(pos + t.Right() * side);
   sinVal += sinSpeed * dt;
   while (sinVal > kFullTurn) sinVal -= kFullTurn;
 }

@@ -118,23 +118,24 @@ void MyShip::Steer(float dt) {
   const float cap = push > 0 && push < kFullPush ? kMaxSpeedSquared * push * push : kMaxSpeedSquared;
   if (v.x * v.x + v.y * v.y + v.z * v.z > cap) m_moveVelocity = dir * kCappedSpeed;
   engine::GameObject& o = gameObject();
-  o.localPosition = o.localPosition + m_moveVelocity;
+  o.SetLocalPosition(o.LocalPosition() + m_moveVelocity);
   KeepOnField();
   const engine::Quaternion target =
       dir == engine::Vec3{} ? engine::Quaternion::Identity() : engine::Quaternion::LookRotation(dir);
-  o.localRotation = engine::Quaternion::RotateTowards(o.localRotation, target, kTurnDegrees);
+  o.SetLocalRotation(engine::Quaternion::RotateTowards(o.LocalRotation(), target, kTurnDegrees));
 }
 
 // Nothing slows the ship down, so without an edge one push would send it off the screen for good: at the
 // edge it stops going further that way.
 void MyShip::KeepOnField() {
-  engine::Vec3& p = gameObject().localPosition;
+  engine::Vec3 p = gameObject().LocalPosition();
   auto clamp = [](float& v, float& speed, float lo, float hi) {
     if (v < lo || v > hi) speed = 0;
     v = std::clamp(v, lo, hi);
   };
   clamp(p.x, m_moveVelocity.x, -kFieldHalfWidth, kFieldHalfWidth);
   clamp(p.z, m_moveVelocity.z, kFieldNear, kFieldFar);
+  gameObject().SetLocalPosition(p);
 }
 
 void MyShip::FireWhenDue() {

@@ -33,7 +33,7 @@ void ObjectManager::CreateEnemy(int enemyid, float pos_x, float pos_y) {
     WarnOfUnknownId(enemyid);
     throw std::runtime_error(engine::Format("no enemy of id {0} to create", enemyid));
   }
-  enemy->localRotation = engine::Quaternion::Euler(0, 180, 0);
+  enemy->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
   enemy->SetPosition({pos_x, 0, pos_y});
   // Set up where it stands: a weaving enemy weaves about the line it starts on.
   if (auto* character = enemy->GetComponent<Enemy>()) character->OnInit();

@@ -258,6 +258,7 @@ void SceneGameShooter::Finish(bool cleared) {
   ShowResult(cleared);
   RecordHistory(cleared, false);
   StartRoutine(OpenFotterLater());
+  StartRoutine(SleepFieldAtEndOfFrame());
 }
 
 // A cleared stage offers the next, and the last cleared says that the whole series is.
@@ -292,6 +293,13 @@ void SceneGameShooter::RecordHistory(bool cleared, bool abandoned) {
        .abandoned = abandoned,
        .shooter = platform::ShooterOutcome{m_stage.Name(), cleared, castle ? std::max(castle->HP, 0) : 0, destroyed},
        .done = m_newBest && !abandoned ? m_newBest->Expect() : nullptr});
+}
+
+// The frame of the end runs as every frame of play did; from the next on, the field that stands still under
+// the result costs nothing until the next stage replaces it.
+engine::Routine SceneGameShooter::SleepFieldAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  if (auto* field = m_field.Get()) field->SetAsleep(true);
 }
 
 // The field stands still behind the result, so the wait is in real time.

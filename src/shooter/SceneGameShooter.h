@@ -102,6 +102,7 @@ class SceneGameShooter : public game::GameScene {
   void RecordHistory(bool cleared, bool abandoned);
   void OnRoundAbandoned() override { RecordHistory(false, true); }
   engine::Routine OpenFotterLater();
+  engine::Routine SleepFieldAtEndOfFrame();
 
   engine::Ref<engine::GameObject> m_field;
   std::optional<gamelib::FileWatch> m_stageWatch;

@@ -117,7 +117,7 @@ engine::Camera& MakeCamera(GameObject& field) {
 
 void MakeCastle(GameObject& field, const ShooterLabels& labels) {
   GameObject& o = MakeBody(field, "Catsle", FieldRenderer::Look::Castle, {kCastleSize.x, kCastleSize.z});
-  o.localPosition = kCastlePlace;
+  o.SetLocalPosition(kCastlePlace);
   auto& c = o.AddComponent<Collider>();
   c.shape = Collider::Shape::Box;
   c.size = kCastleSize;
@@ -127,7 +127,7 @@ void MakeCastle(GameObject& field, const ShooterLabels& labels) {
 void MakeShip(GameObject& field, const ShooterLabels& labels, engine::Camera& camera) {
   GameObject& o = MakeBody(field, "MyShip", FieldRenderer::Look::Airplane, {kShipSize, kShipSize});
   o.tag = "Player";
-  o.localPosition = kShipStart;
+  o.SetLocalPosition(kShipStart);
   AddSphere(o, kShipSize * 0.3f, kPlayerLayer);
   o.AddComponent<stg01::WeaponAttacher>();
   auto& ship = o.AddComponent<stg01::MyShip>();

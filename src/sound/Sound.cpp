@@ -28,8 +28,8 @@ void Sound::Awake() {
   sound = this;
   loadResouces.clear();
   engine::GameObject& root = gameObject().world().CreateObject("SoundPlayerRoot");
-  root.localPosition = {0, 0, 0};
-  root.localScale = {1, 1, 1};
+  root.SetLocalPosition({0, 0, 0});
+  root.SetLocalScale({1, 1, 1});
   soundPlayerRoot = &root;
   for (auto [type, count] : {std::pair{eSoundType::SE, SOUND_TRACK_NUM_SE}, {eSoundType::BGM, SOUND_TRACK_NUM_BGM}}) {
     for (int i = 0; i < count; ++i) {

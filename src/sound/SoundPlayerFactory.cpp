@@ -15,8 +15,8 @@ SoundPlayer* SoundPlayerFactory::Create(engine::GameObject& root, eSoundType typ
   }
   bool music = type == eSoundType::BGM;
   engine::GameObject& object = root.AddChild(music ? "SoundPlayerBgm" : "SoundPlayerSe");
-  object.localPosition = {0, 0, 0};
-  object.localScale = {1, 1, 1};
+  object.SetLocalPosition({0, 0, 0});
+  object.SetLocalScale({1, 1, 1});
   auto& channel = object.AddComponent<engine::AudioSource>();
   SoundPlayer* player = nullptr;
   if (music) {

@@ -38,7 +38,7 @@ class SceneGameBoardTest : public testing_support::CardsFixture {
     EXPECT_EQ(grid->cellSize.x, s.cell);
     EXPECT_EQ(grid->cellSize.y, s.cell);
     EXPECT_EQ(grid->columns, s.side);
-    for (auto& effect : board->CollectEffects()) EXPECT_FLOAT_EQ(effect.Get()->localScale.x, s.scale);
+    for (auto& effect : board->CollectEffects()) EXPECT_FLOAT_EQ(effect.Get()->LocalScale().x, s.scale);
     std::map<int, int> types;
     for (auto& card : board->Cards()) {
       ASSERT_NE(card.Get(), nullptr);

@@ -52,6 +52,23 @@ class CameraTest : public testing_support::EngineFixture {
   Events events;
 };
 
+// A sleeping object hears nothing and stays as visible as it was; a sleeping camera takes no turn.
+TEST_F(CameraTest, SleepersHearNothingAndKeepTheirVisibilityTillTheyWake) {
+  Camera& camera = MakeCamera("Cam", 0);
+  GameObject& box = Drawn("Box", {500, 500});
+  Drawn("Awake", {700, 700});
+  EXPECT_EQ(StepEvents(), (Events{"Box<Cam", "Awake<Cam", "Box visible", "Awake visible"}));
+  box.SetAsleep(true);
+  EXPECT_EQ(StepEvents(), (Events{"Awake<Cam"}));
+  camera.gameObject().SetAsleep(true);
+  EXPECT_EQ(StepEvents(), (Events{"Awake invisible"}));
+  EXPECT_TRUE(StepEvents().empty());
+  box.SetAsleep(false);
+  EXPECT_EQ(StepEvents(), (Events{"Box invisible"})) << "awake again, and no camera awake to draw it";
+  camera.gameObject().SetAsleep(false);
+  EXPECT_EQ(StepEvents(), (Events{"Box<Cam", "Awake<Cam", "Box visible", "Awake visible"}));
+}
+
 TEST_F(CameraTest, WithoutCamerasNothingIsTold) {
   Drawn("Box", {500, 500});
   Step(3);
@@ -134,14 +151,14 @@ TEST_F(CameraTest, ScreenPointsMapToTheAreaFromItsPivotInItsOwnUnits) {
   Camera& camera = MakeCamera("Cam", 0);
   GameObject& area = world().CreateObject("Area");
   area.rect = RectTransform::Box({0, 0}, {500, 500}, {400, 400}, {0, 0});
-  area.localScale = {2, 2, 1};
+  area.SetLocalScale({2, 2, 1});
   Vec2 local;
   ASSERT_TRUE(camera.ScreenPointToLocalPoint(area, {600, 540}, local));
   EXPECT_FLOAT_EQ(local.x, 50);
   EXPECT_FLOAT_EQ(local.y, 20);
 
   EXPECT_FALSE(camera.ScreenPointToLocalPoint(area, {-10, 540}, local)) << "outside the camera's view";
-  area.localScale = {0, 2, 1};
+  area.SetLocalScale({0, 2, 1});
   EXPECT_FALSE(camera.ScreenPointToLocalPoint(area, {600, 540}, local)) << "the area is scaled flat";
 }
 

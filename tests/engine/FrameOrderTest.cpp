@@ -1,5 +1,7 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
@@ -100,6 +102,52 @@ TEST_F(FrameOrderTest, TapsReachTheTopmostTargetAndABlockerSwallowsThem) {
   eng->QueuePointer({engine::PointerPhase::Up, {10, 10}});
   Step(1);
   EXPECT_EQ(trace.size(), 2u) << "released off the button: no click";
+}
+
+// Components with some of the steps of a frame, each writing its object's name and the step.
+class Named : public engine::Component {
+ protected:
+  void Note(const char* step) const { g_trace->push_back(gameObject().Name() + " " + step); }
+};
+class UpdateOnly : public Named {
+ public:
+  std::function<void()> then;
+  void Update() override {
+    Note("update");
+    if (then) std::exchange(then, {})();
+  }
+};
+class UpdateFromItsBase : public UpdateOnly {};
+class LateOnly : public Named {
+ public:
+  void LateUpdate() override { Note("late"); }
+};
+class StartOnly : public Named {
+ public:
+  void Start() override { Note("start"); }
+};
+class Idle : public engine::Component {};
+
+// Only components with an update or a late update are stepped each frame, but each still starts before its
+// first one, in the order the components were added.
+TEST_F(FrameOrderTest, ComponentsAreSteppedOnlyInTheStepsTheyHaveInTheOrderTheyWereAdded) {
+  auto& first = world().CreateObject("U").AddComponent<UpdateOnly>();
+  world().CreateObject("L").AddComponent<LateOnly>();
+  world().CreateObject("I").AddComponent<UpdateFromItsBase>();
+  world().CreateObject("S").AddComponent<StartOnly>();
+  world().CreateObject("Idle").AddComponent<Idle>();
+  auto& later = world().CreateObject("Later").AddComponent<LateOnly>();
+  later.SetEnabled(false);
+  Step(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"U update", "I update", "S start", "L late"}));
+  trace.clear();
+  first.then = [&] { later.SetEnabled(true); };  // ahead of it in the pass: it starts in this frame
+  Step(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"U update", "I update", "L late", "Later late"}));
+  trace.clear();
+  later.gameObject().SetActive(false);
+  Step(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"U update", "I update", "L late"}));
 }
 
 class Thrower : public engine::Component {

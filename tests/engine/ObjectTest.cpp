@@ -89,7 +89,7 @@ TEST_F(ObjectTest, RectanglesFollowAnchorsPivotAndScale) {
   child.rect = engine::RectTransform::Box({0, 0}, {10, 10}, {50, 50}, {0, 0});
   EXPECT_EQ(panel.WorldRect(), (engine::RectF{340, 960, 400, 200}));
   EXPECT_EQ(child.WorldRect(), (engine::RectF{350, 970, 50, 50}));
-  panel.localScale = {2, 2, 1};
+  panel.SetLocalScale({2, 2, 1});
   EXPECT_EQ(panel.WorldRect(), (engine::RectF{140, 860, 800, 400}));
   EXPECT_EQ(child.WorldRect(), (engine::RectF{160, 880, 100, 100}));
 }

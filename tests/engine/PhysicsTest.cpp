@@ -34,7 +34,7 @@ class PhysicsTest : public testing_support::EngineFixture {
   Body Make(const std::string& tag, engine::Vec3 at, Collider::Shape shape = Collider::Shape::Sphere) {
     GameObject& o = world().CreateObject(tag);
     o.tag = tag;
-    o.localPosition = at;
+    o.SetLocalPosition(at);
     auto& c = o.AddComponent<Collider>();
     c.shape = shape;
     auto& recorder = o.AddComponent<TagRecorder>();
@@ -72,13 +72,13 @@ TEST_F(PhysicsTest, ContactIsReportedOnceToBothSidesAndAgainAfterSeparating) {
   Step();
   EXPECT_TRUE(contacts.empty());
 
-  enemy.object->localPosition = {0.5f, 0, 0};
+  enemy.object->SetLocalPosition({0.5f, 0, 0});
   Step(3);
   EXPECT_EQ(contacts, (Contacts{"Player<Enemy", "Enemy<Player"}));
 
-  enemy.object->localPosition = {5, 0, 0};
+  enemy.object->SetLocalPosition({5, 0, 0});
   Step();
-  enemy.object->localPosition = {0, 0, 0};
+  enemy.object->SetLocalPosition({0, 0, 0});
   Step();
   EXPECT_EQ(contacts.size(), 4u);
 }

@@ -15,7 +15,7 @@ class BounceAnimeTest : public testing_support::EngineFixture {
     animator = &element->AddComponent<engine::Animator>();
     bounce = &element->AddComponent<BounceAnime>();
   }
-  float Scale() const { return element->localScale.x; }
+  float Scale() const { return element->LocalScale().x; }
 
   engine::GameObject* element = nullptr;
   engine::Animator* animator = nullptr;
@@ -25,7 +25,7 @@ class BounceAnimeTest : public testing_support::EngineFixture {
 TEST_F(BounceAnimeTest, StartSetsTheStartScaleAndHoldsTheAnimatorOff) {
   bounce->startScale = 0.5f;
   Step();
-  EXPECT_EQ(element->localScale, (engine::Vec3{0.5f, 0.5f, 1}));
+  EXPECT_EQ(element->LocalScale(), (engine::Vec3{0.5f, 0.5f, 1}));
   EXPECT_FALSE(animator->Enabled());
 }
 
@@ -42,7 +42,7 @@ TEST_F(BounceAnimeTest, GrowsToMaxShrinksToMinAndSettlesInThreeTenthsOfASecond) 
   }
   EXPECT_FLOAT_EQ(highest, 1.4f);
   EXPECT_FLOAT_EQ(lowest, 0.9f);
-  EXPECT_EQ(element->localScale, (engine::Vec3{1, 1, 1}));
+  EXPECT_EQ(element->LocalScale(), (engine::Vec3{1, 1, 1}));
   // One frame's wait, then three 0.1 s tweens of six frames each; the next begins in the frame the last ends.
   EXPECT_EQ(frames, 1 + 3 * 6);
   EXPECT_TRUE(animator->Enabled()) << "given back once the bounce is over";
@@ -65,9 +65,9 @@ TEST_F(BounceAnimeTest, WithoutAnAnimatorItStillBounces) {
   Step();
   plain.Anim();
   Step(10);
-  EXPECT_GT(plain.gameObject().localScale.x, 1.0f);
+  EXPECT_GT(plain.gameObject().LocalScale().x, 1.0f);
   Step(30);
-  EXPECT_EQ(plain.gameObject().localScale, (engine::Vec3{1, 1, 1}));
+  EXPECT_EQ(plain.gameObject().LocalScale(), (engine::Vec3{1, 1, 1}));
 }
 
 }  // namespace

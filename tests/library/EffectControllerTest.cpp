@@ -111,8 +111,8 @@ TEST_F(TouchEffectControllerTest, APressPutsAPlayingCopyUnderTheAreaWhereItWas) 
   GameObject* fx = Effect();
   ASSERT_NE(fx, nullptr);
   EXPECT_TRUE(fx->ActiveSelf());
-  EXPECT_FLOAT_EQ(fx->localPosition.x, 100);
-  EXPECT_FLOAT_EQ(fx->localPosition.y, -50);
+  EXPECT_FLOAT_EQ(fx->LocalPosition().x, 100);
+  EXPECT_FLOAT_EQ(fx->LocalPosition().y, -50);
   EXPECT_EQ(fx->WorldRect().Center(), (engine::Vec2{640, 910}));
   Step();
   EXPECT_TRUE(fx->GetComponent<engine::ParticleSystem>()->IsAlive());
@@ -147,7 +147,7 @@ TEST_F(TouchEffectControllerTest, TouchesThatCannotBeMappedMakeNoEffect) {
     TearDown();
     SetUp();
     if (c.camera) MakeCamera("Main", "MainCamera");
-    if (c.flatArea) area->localScale = {0, 1, 1};
+    if (c.flatArea) area->SetLocalScale({0, 1, 1});
     Step();
     if (c.press) Press({540, 960});
     Step(2);

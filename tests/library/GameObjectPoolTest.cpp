@@ -18,7 +18,7 @@ class GameObjectPoolTest : public testing_support::EngineFixture {
   gamelib::ObjectTemplate Template() {
     return [this](engine::GameObject& parent) {
       auto& obj = parent.AddChild("Copy" + std::to_string(made++));
-      obj.localPosition = {1, 2, 3};
+      obj.SetLocalPosition({1, 2, 3});
       obj.AddComponent<Marker>();
       return &obj;
     };
@@ -49,11 +49,11 @@ TEST_F(GameObjectPoolTest, FindFreeSkipsActiveAndDestroyedAndTakesTheEarliest) {
 TEST_F(GameObjectPoolTest, FreeObjectComesBackUnchangedAndStillOff) {
   auto* first = pool->Create(EKind::Shot, Template(), nullptr, true);
   first->SetActive(false);
-  first->localPosition = {9, 9, 9};
+  first->SetLocalPosition({9, 9, 9});
   auto* again = pool->Create(EKind::Shot, Template(), nullptr, true);
   EXPECT_EQ(again, first);
   EXPECT_FALSE(again->ActiveSelf());
-  EXPECT_EQ(again->localPosition.x, 9);
+  EXPECT_EQ(again->LocalPosition().x, 9);
   EXPECT_EQ(made, 1);
 }
 
@@ -68,10 +68,10 @@ TEST_F(GameObjectPoolTest, WithoutFindFreeAlwaysMakesANewCopy) {
 
 TEST_F(GameObjectPoolTest, CopyGoesUnderTheParentKeepingItsLocalPlacement) {
   auto& parent = world().CreateObject("Parent");
-  parent.localPosition = {100, 0, 0};
+  parent.SetLocalPosition({100, 0, 0});
   auto* copy = pool->Create(EKind::Spark, Template(), &parent, false);
   EXPECT_EQ(copy->Parent(), &parent);
-  EXPECT_EQ(copy->localPosition.x, 1);
+  EXPECT_EQ(copy->LocalPosition().x, 1);
   EXPECT_EQ(copy->Position().x, 101);
 
   EXPECT_EQ(pool->Create(EKind::Spark, Template(), nullptr, false)->Parent(), &world().Root());

@@ -294,7 +294,7 @@ TEST_F(SceneGameNumbrookTest, TheFinishShowsTheBannerThenTheResultWithTheFooter)
   Step();
   EXPECT_TRUE(Shown("SceneResult"));
   EXPECT_TRUE(Shown("UIFotter"));
-  EXPECT_EQ(Find("FinishObj").localPosition, (engine::Vec3{0, 180, 0}));
+  EXPECT_EQ(Find("FinishObj").LocalPosition(), (engine::Vec3{0, 180, 0}));
   EXPECT_EQ(TextOf("SceneResult/CorrectNumL"), "0");
   EXPECT_EQ(TextOf("SceneResult/CorrectNumR"), "1");
 }

@@ -32,17 +32,17 @@ TEST_F(MovementTest, ReturnerGoesAheadTurnsForASecondAndComesBack) {
   // 2 s ahead at 10 units a second: the step's clock is read before it is advanced, so the turn begins in
   // the frame after the one that completes 2 s.
   Run(move, 121);
-  EXPECT_NEAR(o.localPosition.z, 20, 0.2f);
+  EXPECT_NEAR(o.LocalPosition().z, 20, 0.2f);
   EXPECT_EQ(move.step.Get(), 1);
 
-  const Vec3 turnStart = o.localPosition;
+  const Vec3 turnStart = o.LocalPosition();
   Run(move, 60);  // the turn: it stays where it is
   EXPECT_EQ(move.step.Get(), 2);
-  EXPECT_NEAR(o.localPosition.z, turnStart.z, 1e-4);
+  EXPECT_NEAR(o.LocalPosition().z, turnStart.z, 1e-4);
   EXPECT_LT(o.Forward().z, 0);  // turned more than half way back
 
   Run(move, 60);
-  EXPECT_LT(o.localPosition.z, turnStart.z - 3);
+  EXPECT_LT(o.LocalPosition().z, turnStart.z - 3);
 }
 
 TEST_F(MovementTest, SinCurveKeepsItsAngleWithinOneTurnEvenWhenAFrameAddsSeveral) {
@@ -59,8 +59,8 @@ TEST_F(MovementTest, SinCurveKeepsItsAngleWithinOneTurnEvenWhenAFrameAddsSeveral
     }
   }
   // The weave is sideways of the straight line, never more than its width.
-  EXPECT_NEAR(o.localPosition.z, move.pos.z, 1e-3);
-  EXPECT_LE(std::fabs(o.localPosition.x - move.pos.x), 10.0f + 1e-3f);
+  EXPECT_NEAR(o.LocalPosition().z, move.pos.z, 1e-3);
+  EXPECT_LE(std::fabs(o.LocalPosition().x - move.pos.x), 10.0f + 1e-3f);
 }
 
 class EnemySpawnTest : public shooter_test::FieldFixture {
@@ -110,7 +110,7 @@ TEST_F(EnemySpawnTest, DeadAndDepartedCopiesAreReusedFromTheSpawnOrigin) {
   EXPECT_EQ(enemies->CopyCount(), 1u);
 
   // Killed far from where it came in: the explosion is made, the copy is switched off and leaves the list.
-  first->gameObject().localPosition = {5, 0, 40};
+  first->gameObject().SetLocalPosition({5, 0, 40});
   first->OnDamage(first->HP);
   EXPECT_FALSE(first->gameObject().ActiveSelf());
   EXPECT_EQ(enemies->ActiveCount(), 0u);
@@ -121,7 +121,7 @@ TEST_F(EnemySpawnTest, DeadAndDepartedCopiesAreReusedFromTheSpawnOrigin) {
   while (enemies->ActiveCount() == 0) Step();
   EXPECT_EQ(enemies->CopyCount(), 1u);
   EXPECT_TRUE(first->gameObject().ActiveSelf());
-  const Vec3 p = first->gameObject().localPosition;
+  const Vec3 p = first->gameObject().LocalPosition();
   const bool side = std::fabs(std::fabs(p.x) - 38) < 1.5f && p.z >= 7 && p.z <= 75;
   const bool far = std::fabs(p.z - 100) < 1.5f && p.x >= -31 && p.x <= 30;
   EXPECT_TRUE(side || far) << p.x << "," << p.z;

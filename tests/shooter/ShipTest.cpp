@@ -25,7 +25,7 @@ class ShipTest : public shooter_test::FieldFixture {
   // not move).
   stg01::Enemy& PlaceEnemy(Vec3 at) {
     engine::GameObject* o = enemies->m_charaPrefabs[0](enemies->gameObject());
-    o->localPosition = at;
+    o->SetLocalPosition(at);
     return *o->GetComponent<stg01::Enemy>();
   }
   stg01::Explosion* FirstExplosion() {
@@ -56,7 +56,7 @@ TEST_F(ShipTest, WithoutACameraTheShipNeitherFiresNorFillsItsGauge) {
 
 TEST_F(ShipTest, SpeedCapResetsTheVelocityAlongTheCurrentInput) {
   ship->m_playerCamera = nullptr;
-  ship->gameObject().localPosition = {-40, 0, 10};  // room to speed up to the right
+  ship->gameObject().SetLocalPosition({-40, 0, 10});  // room to speed up to the right
   Pointer(PointerPhase::Down, 500, 1000);
   Step();
   Pointer(PointerPhase::Move, 600, 1000);  // right
@@ -73,9 +73,9 @@ TEST_F(ShipTest, SpeedCapResetsTheVelocityAlongTheCurrentInput) {
   // Let go: no input, and the ship drifts on at its last velocity.
   Pointer(PointerPhase::Up, 600, 900);
   Step();
-  const Vec3 before = ship->gameObject().localPosition;
+  const Vec3 before = ship->gameObject().LocalPosition();
   Step();
-  const Vec3 after = ship->gameObject().localPosition;
+  const Vec3 after = ship->gameObject().LocalPosition();
   EXPECT_NEAR(after.x - before.x, diagonal, 1e-5);
   EXPECT_NEAR(after.z - before.z, diagonal, 1e-5);
 }
@@ -125,8 +125,8 @@ TEST_F(ShipTest, TheShipStopsAtTheEdgeOfTheField) {
   Step();
   Pointer(PointerPhase::Move, 400, 1100);  // left and down, towards the castle
   Step(600);
-  EXPECT_EQ(ship->gameObject().localPosition.x, -stg01::MyShip::kFieldHalfWidth);
-  EXPECT_EQ(ship->gameObject().localPosition.z, stg01::MyShip::kFieldNear);
+  EXPECT_EQ(ship->gameObject().LocalPosition().x, -stg01::MyShip::kFieldHalfWidth);
+  EXPECT_EQ(ship->gameObject().LocalPosition().z, stg01::MyShip::kFieldNear);
   Pointer(PointerPhase::Up, 400, 1100);
   Step();
   EXPECT_EQ(ship->Velocity(), Vec3{});  // no drift left that pushes outwards
@@ -134,7 +134,7 @@ TEST_F(ShipTest, TheShipStopsAtTheEdgeOfTheField) {
 
 TEST_F(ShipTest, DragThatHasNotMovedGivesNoInputAndTheShipTurnsBackToFaceForward) {
   ship->m_playerCamera = nullptr;
-  ship->gameObject().localRotation = engine::Quaternion::Euler(0, 90, 0);
+  ship->gameObject().SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
   Pointer(PointerPhase::Down, 500, 1000);
   Step(10);
   EXPECT_EQ(ship->DragDirection(), Vec3{});
@@ -168,9 +168,9 @@ TEST_F(ShipTest, ExplosionRangesGrowToTheirSizeAndFinishASecondLater) {
     Step();
     EXPECT_NEAR(explosion->Radius(), c.max, 1e-3);
     const engine::GameObject& range = *explosion->m_rangeRenderer;
-    EXPECT_NEAR(range.localScale.x, c.fullScale.x, 1e-2);
-    EXPECT_NEAR(range.localScale.y, c.fullScale.y, 1e-2);
-    EXPECT_NEAR(range.localScale.z, c.fullScale.z, 1e-2);
+    EXPECT_NEAR(range.LocalScale().x, c.fullScale.x, 1e-2);
+    EXPECT_NEAR(range.LocalScale().y, c.fullScale.y, 1e-2);
+    EXPECT_NEAR(range.LocalScale().z, c.fullScale.z, 1e-2);
     const bool sphere = c.type == Explosion::ERangeType::Sphere;
     EXPECT_EQ(explosion->m_sphereCollider->IsActiveAndEnabled(), sphere);
     EXPECT_EQ(explosion->m_boxCollider->IsActiveAndEnabled(), !sphere);
@@ -201,21 +201,21 @@ TEST_F(ShipTest, ContactsAreToldByTag) {
 
   // A shot that touches an enemy bursts where it is.
   ship->m_playerCamera = world().Find("PlayerCamera")->GetComponent<engine::Camera>();
-  ship->gameObject().localPosition = {0, 0, 40};
+  ship->gameObject().SetLocalPosition({0, 0, 40});
   Step(40);
   auto* shot = field->FindDescendant("Shot")->GetComponent<stg01::Shot>();
   EXPECT_TRUE(shot->IsDestroy);
   EXPECT_LT(enemy.HP, 19);
 
   // An enemy that reaches the castle takes 10 of its points.
-  enemy.gameObject().localPosition = castle->gameObject().localPosition;
+  enemy.gameObject().SetLocalPosition(castle->gameObject().LocalPosition());
   Step();
   EXPECT_EQ(castle->HP, 90);
   EXPECT_TRUE(Logged("castle:hp 90"));
 }
 
 TEST_F(ShipTest, ShotsLeavingTheCameraViewBurstBeforeTheirLifeRunsOut) {
-  ship->gameObject().localPosition = {0, 0, 85};  // the view ends about 16 units ahead
+  ship->gameObject().SetLocalPosition({0, 0, 85});  // the view ends about 16 units ahead
   Step();
   auto* shot = field->FindDescendant("Shot")->GetComponent<stg01::Shot>();
   Step(40);  // 0.68 s: 20 units flown, out of view, still 0.8 s of life
@@ -228,7 +228,7 @@ TEST_F(ShipTest, ShotsLeavingTheCameraViewBurstBeforeTheirLifeRunsOut) {
 TEST_F(ShipTest, EnemyShipSteersAtThePlayersShipUntilWithinTwentyUnits) {
   ship->m_playerCamera = nullptr;
   engine::GameObject& o = field->AddChild("EnemyShip");
-  o.localPosition = {0, 0, 60};  // 46 units ahead of the player's ship
+  o.SetLocalPosition({0, 0, 60});  // 46 units ahead of the player's ship
   auto& enemyShip = o.AddComponent<stg01::EnemyShip>();
   Step();
   EXPECT_EQ(gamelib::InstanceHolder<stg01::MyShip>::Instance(), ship);  // it is not the player's ship
@@ -236,7 +236,7 @@ TEST_F(ShipTest, EnemyShipSteersAtThePlayersShipUntilWithinTwentyUnits) {
   EXPECT_NEAR(enemyShip.DragDirection().y, -1, 1e-6);
 
   // Close by it keeps the direction it had, even with the player's ship now off to the side.
-  o.localPosition = ship->gameObject().localPosition + Vec3{10, 0, 10};
+  o.SetLocalPosition(ship->gameObject().LocalPosition() + Vec3{10, 0, 10});
   Step();
   EXPECT_NEAR(enemyShip.DragDirection().y, -1, 1e-6);
 }
@@ -257,7 +257,7 @@ TEST_F(ShipTest, EnemiesReachingTheCastleInTheStepThatFellsItTakeNoPointsBelow0)
   castle->HP = stg01::Catsle::kEnemyDamage;
   int fallen = 0;
   castle->OnFallen = [&fallen] { ++fallen; };
-  for (float x : {-10.0f, 0.0f, 10.0f}) PlaceEnemy(castle->gameObject().localPosition + Vec3{x, 0, 0});
+  for (float x : {-10.0f, 0.0f, 10.0f}) PlaceEnemy(castle->gameObject().LocalPosition() + Vec3{x, 0, 0});
   Step(2);
   EXPECT_EQ(castle->HP, 0);
   EXPECT_EQ(fallen, 1);
@@ -270,7 +270,7 @@ TEST_F(ShipTest, DamageFlashTintsRedTwice) {
   Step();
   auto* look = castle->ShipRenderer();
   ASSERT_NE(look, nullptr);
-  stg01::Enemy& enemy = PlaceEnemy(castle->gameObject().localPosition);
+  stg01::Enemy& enemy = PlaceEnemy(castle->gameObject().LocalPosition());
   (void)enemy;
   Step();  // the hit: the flash starts in this frame
   // 0.3 s is 18 frames: red, normal, red, normal.

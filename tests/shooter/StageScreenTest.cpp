@@ -215,10 +215,12 @@ TEST_F(StageScreenTest, NormaOrCastleEndsTheStageWithItsResult) {
     EXPECT_TRUE(Shown("RetryButton"));
     EXPECT_EQ(Shown("NextButton"), c.log == "stage:end cleared");  // the shipped series goes on after 1-1
     EXPECT_FALSE(Shown("SceneGameShooter/PauseButton"));
-    // The field stands still behind the result; the footer follows a second later.
+    // The field stands still behind the result, asleep so that it costs nothing; the footer follows a second
+    // later.
     const engine::Vec3 ship = Ship().gameObject().Position();
     Step(70);
     EXPECT_EQ(Ship().gameObject().Position(), ship);
+    EXPECT_TRUE(scene->Field()->Asleep());
     EXPECT_TRUE(Shown("UIFotter"));
     EXPECT_EQ(Shown("ResultObj/NewBestLabel"), c.best);
     c.end(*this);  // further hits or norma do not end it again

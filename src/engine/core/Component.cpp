@@ -26,7 +26,10 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && o
 RoutineHandle Component::StartRoutine(Routine routine) {
   // An inactive object cannot run routines.
   if (!owner_->ActiveInHierarchy() || destroyed_) return {};
-  return owner_->world().scheduler().Start(std::move(routine), this);
+  Scheduler& scheduler = owner_->world().scheduler();
+  RoutineHandle handle = scheduler.Start(std::move(routine), this);
+  if (owner_->Asleep()) scheduler.Park(this);
+  return handle;
 }
 
 void Component::StopRoutine(RoutineHandle handle) {

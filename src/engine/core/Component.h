@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
@@ -60,9 +61,20 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
+  friend class StepList;
+  // The per-frame steps a kind of component has a body for: the world visits a component only in those.
+  enum Steps : std::uint8_t { kUpdates = 1, kLateUpdates = 2 };
+  template <class T>
+  static constexpr std::uint8_t StepsOf() {
+    using Step = void (Component::*)();
+    return (std::is_same_v<decltype(&T::Update), Step> ? 0 : kUpdates) |
+           (std::is_same_v<decltype(&T::LateUpdate), Step> ? 0 : kLateUpdates);
+  }
   GameObject* owner_ = nullptr;
   std::uint64_t order_ = 0;  // when it was added to the world: the order of the update passes
-  bool live_ = false;        // in the world's list of components to update
+  std::uint8_t steps_ = 0;
+  bool updating_ = false;      // in the world's update pass
+  bool lateUpdating_ = false;  // in the world's late update pass
   bool enabled_ = true;
   bool started_ = false;
   bool destroyed_ = false;

@@ -15,7 +15,8 @@ GameObject::GameObject(World& world, std::string name, GameObject* parent)
     : world_(world),
       name_(std::move(name)),
       parent_(parent),
-      activeInHierarchy_(parent ? parent->activeInHierarchy_ : true) {}
+      activeInHierarchy_(parent ? parent->activeInHierarchy_ : true),
+      asleep_(parent && parent->asleep_) {}
 
 GameObject::~GameObject() {
   children_.clear();
@@ -37,6 +38,8 @@ void GameObject::SetParent(GameObject& parent) {
   siblings.erase(it);
   parent_ = &parent;
   parent.children_.push_back(std::move(self));
+  Moved();
+  RefreshSleep(parent.asleep_);
   RefreshActive(parent.activeInHierarchy_);
 }
 
@@ -87,6 +90,28 @@ void GameObject::RefreshActive(bool parentActive) {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
 }
 
+void GameObject::SetAsleep(bool asleep) {
+  if (sleepsSelf_ == asleep) return;
+  sleepsSelf_ = asleep;
+  RefreshSleep(parent_ && parent_->asleep_);
+}
+
+void GameObject::RefreshSleep(bool parentAsleep) {
+  const bool now = parentAsleep || sleepsSelf_;
+  if (now != asleep_) {
+    asleep_ = now;
+    world_.SleepChanged();
+    for (auto& c : components_) {
+      world_.Track(c.get());
+      if (now)
+        world_.scheduler().Park(c.get());
+      else
+        world_.scheduler().Wake(c.get());
+    }
+  }
+  for (auto& child : children_) child->RefreshSleep(asleep_);
+}
+
 void GameObject::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
@@ -108,40 +133,60 @@ void GameObject::NotifyDestroy() {
   destroyed_ = true;
 }
 
-Vec3 GameObject::Position() const {
-  if (!parent_) return localPosition;
-  return parent_->Position() + parent_->Rotation().Rotate(localPosition * parent_->localScale);
+void GameObject::SetLocalPosition(Vec3 position) {
+  localPosition_ = position;
+  Moved();
+}
+
+void GameObject::SetLocalRotation(Quaternion rotation) {
+  localRotation_ = rotation;
+  Moved();
+}
+
+void GameObject::SetLocalScale(Vec3 scale) {
+  localScale_ = scale;
+  Moved();
+}
+
+void GameObject::Moved() {
+  if (stale_) return;
+  stale_ = true;
+  for (auto& child : children_) child->Moved();
+}
+
+const GameObject::Placement& GameObject::Placed() const {
+  if (!stale_) return placed_;
+  if (!parent_) {
+    placed_ = {localPosition_, localRotation_, {localScale_.x, localScale_.y}};
+  } else {
+    const Placement& up = parent_->Placed();
+    placed_.position = up.position + up.rotation.Rotate(localPosition_ * parent_->localScale_);
+    placed_.rotation = up.rotation * localRotation_;
+    placed_.scale = {localScale_.x * up.scale.x, localScale_.y * up.scale.y};
+  }
+  stale_ = false;
+  return placed_;
 }
 
 void GameObject::SetPosition(Vec3 world) {
   if (!parent_) {
-    localPosition = world;
+    SetLocalPosition(world);
     return;
   }
-  Quaternion r = parent_->Rotation();
+  const Placement& up = parent_->Placed();
+  Quaternion r = up.rotation;
   Quaternion inv{-r.x, -r.y, -r.z, r.w};
-  Vec3 local = inv.Rotate(world - parent_->Position());
-  Vec3 s = parent_->localScale;
-  localPosition = {s.x ? local.x / s.x : 0, s.y ? local.y / s.y : 0, s.z ? local.z / s.z : 0};
-}
-
-Quaternion GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation : localRotation; }
-
-Vec2 GameObject::AccumulatedScale() const {
-  Vec2 s{localScale.x, localScale.y};
-  if (parent_) {
-    Vec2 p = parent_->AccumulatedScale();
-    s = {s.x * p.x, s.y * p.y};
-  }
-  return s;
+  Vec3 local = inv.Rotate(world - up.position);
+  Vec3 s = parent_->localScale_;
+  SetLocalPosition({s.x ? local.x / s.x : 0, s.y ? local.y / s.y : 0, s.z ? local.z / s.z : 0});
 }
 
 RectF GameObject::PlaceIn(const RectF& parentRect, Vec2 parentScale) const {
   RectF r = rect.Resolve(parentRect, parentScale);
   // Own scale grows or shrinks the box about its pivot.
   float px = r.x + rect.pivot.x * r.w, py = r.y + rect.pivot.y * r.h;
-  r.w *= localScale.x;
-  r.h *= localScale.y;
+  r.w *= localScale_.x;
+  r.h *= localScale_.y;
   return {px - rect.pivot.x * r.w, py - rect.pivot.y * r.h, r.w, r.h};
 }
 

@@ -44,17 +44,26 @@ class GameObject {
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  // A sleeping object and everything below it stand still: they are drawn as they are, but their components
+  // are not stepped, their routines wait, a camera among them takes no turn and no camera tells them anything
+  // (they keep the visibility they had). Waking takes them back where they were.
+  bool Asleep() const { return asleep_; }
+  void SetAsleep(bool asleep);
   // Destroyed at the end of the frame, with its subtree.
   void Destroy();
   bool IsDestroyed() const { return destroyed_; }
 
-  // Transform.
-  Vec3 localPosition;
-  Quaternion localRotation;
-  Vec3 localScale{1, 1, 1};
-  Vec3 Position() const;
+  // Transform. The world values are worked out when first asked for and kept until a local value of this
+  // object or of one above it changes, or the object moves to another parent.
+  const Vec3& LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 position);
+  const Quaternion& LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion rotation);
+  const Vec3& LocalScale() const { return localScale_; }
+  void SetLocalScale(Vec3 scale);
+  Vec3 Position() const { return Placed().position; }
   void SetPosition(Vec3 world);
-  Quaternion Rotation() const;
+  Quaternion Rotation() const { return Placed().rotation; }
   Vec3 Forward() const { return Rotation().Rotate({0, 0, 1}); }
   Vec3 Right() const { return Rotation().Rotate({1, 0, 0}); }
 
@@ -63,12 +72,14 @@ class GameObject {
   RectF WorldRect() const;
   // This object's box inside a parent box whose offsets are scaled by parentScale.
   RectF PlaceIn(const RectF& parentRect, Vec2 parentScale) const;
-  Vec2 AccumulatedScale() const;
+  // The product of the x and y scales from this object up to the root.
+  Vec2 AccumulatedScale() const { return Placed().scale; }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    c->steps_ = Component::StepsOf<T>();
     Attach(std::move(c));
     return ref;
   }
@@ -104,8 +115,18 @@ class GameObject {
   friend class World;
   void Attach(std::unique_ptr<Component> component);
   void RefreshActive(bool parentActive);
+  void RefreshSleep(bool parentAsleep);
   void NotifyDestroy();
   void ForgetComponent(Component* c);
+  // The world transform, composed from the parent's as it was asked for last.
+  struct Placement {
+    Vec3 position;
+    Quaternion rotation;
+    Vec2 scale;
+  };
+  const Placement& Placed() const;
+  // Forgets the world transform of this object and of everything below it.
+  void Moved();
 
   World& world_;
   std::string name_;
@@ -116,9 +137,17 @@ class GameObject {
   PointerTarget* target_ = nullptr;
   CanvasGroup* group_ = nullptr;
   bool clips_ = false;
+  Vec3 localPosition_;
+  Quaternion localRotation_;
+  Vec3 localScale_{1, 1, 1};
+  // Below an object whose placement is stale every placement is stale, so marking stops at one that is.
+  mutable Placement placed_;
+  mutable bool stale_ = true;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
+  bool sleepsSelf_ = false;
+  bool asleep_ = false;  // it or an object above it sleeps
   Lifetime lifetime_;
 };
 

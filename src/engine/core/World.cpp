@@ -32,17 +32,24 @@ GameObject* World::Find(const std::string& query) const {
   return at == root_.get() ? nullptr : at;
 }
 
-std::size_t World::LiveIndex(std::uint64_t order) const {
-  const auto at = std::lower_bound(live_.begin(), live_.end(), order,
-                                   [](const Component* c, std::uint64_t o) { return c->order_ < o; });
-  return static_cast<std::size_t>(at - live_.begin());
-}
-
 void World::Register(Component* c) {
   c->order_ = nextOrder_++;
   components_.push_back(c);
   Track(c);
 }
+
+namespace {
+
+void Place(StepList& list, bool& in, bool wanted, Component* c) {
+  if (in == wanted) return;
+  in = wanted;
+  if (wanted)
+    list.Insert(c);
+  else
+    list.Erase(c);
+}
+
+}  // namespace
 
 void World::Unregister(Component* c) {
   auto it = std::find(components_.begin(), components_.end(), c);
@@ -50,46 +57,14 @@ void World::Unregister(Component* c) {
     *it = nullptr;
     compact_ = true;
   }
-  if (c->live_) {
-    live_.erase(live_.begin() + static_cast<std::ptrdiff_t>(LiveIndex(c->order_)));
-    c->live_ = false;
-    ++liveChanges_;
-  }
+  Place(updates_, c->updating_, false, c);
+  Place(lateUpdates_, c->lateUpdating_, false, c);
 }
 
 void World::Track(Component* c) {
-  const bool live = c->IsActiveAndEnabled();
-  if (live == c->live_) return;
-  c->live_ = live;
-  ++liveChanges_;
-  const auto at = live_.begin() + static_cast<std::ptrdiff_t>(LiveIndex(c->order_));
-  if (live) {
-    live_.insert(at, c);
-  } else {
-    live_.erase(at);
-  }
-}
-
-bool World::IsLive(std::uint64_t order) const {
-  const std::size_t at = LiveIndex(order);
-  return at < live_.size() && live_[at]->order_ == order;
-}
-
-template <class Visit>
-void World::ForEachLive(Visit visit) {
-  const std::uint64_t end = nextOrder_;  // components added during the pass wait for the next one
-  std::uint64_t seen = liveChanges_;
-  std::size_t i = 0;
-  while (i < live_.size() && live_[i]->order_ < end) {
-    const std::uint64_t order = live_[i]->order_;
-    visit(*live_[i]);
-    if (seen != liveChanges_) {
-      seen = liveChanges_;
-      i = LiveIndex(order + 1);
-    } else {
-      ++i;
-    }
-  }
+  const bool live = c->IsActiveAndEnabled() && !c->owner_->Asleep();
+  Place(updates_, c->updating_, live && (!c->started_ || (c->steps_ & Component::kUpdates)), c);
+  Place(lateUpdates_, c->lateUpdating_, live && (c->steps_ & Component::kLateUpdates), c);
 }
 
 // One failing component must not end the game: it is logged with its object's name and switched off.
@@ -103,20 +78,23 @@ void World::Guarded(Component& c) {
   }
 }
 
+// Components added during a pass wait for the next one.
 void World::UpdateComponents() {
-  ForEachLive([this](Component& c) {
+  updates_.ForEach(nextOrder_, [this](Component& c) {
     if (!c.started_) {
       const std::uint64_t order = c.order_;
       c.started_ = true;
       Guarded<&Component::Start>(c);
-      if (!IsLive(order)) return;  // its Start deactivated, disabled or removed it
+      if (!updates_.Holds(order)) return;  // its Start deactivated, disabled or removed it
+      Track(&c);
+      if (!c.updating_) return;  // nothing to do each frame
     }
     Guarded<&Component::Update>(c);
   });
 }
 
 void World::LateUpdateComponents() {
-  ForEachLive([](Component& c) {
+  lateUpdates_.ForEach(nextOrder_, [](Component& c) {
     if (c.started_) Guarded<&Component::LateUpdate>(c);
   });
 }
@@ -126,7 +104,7 @@ namespace {
 void DrawNode(const GameObject& o, Renderer& r, const RectF& parentRect, Vec2 parentScale, float alpha) {
   if (!o.ActiveSelf()) return;
   RectF box = o.PlaceIn(parentRect, parentScale);
-  Vec2 scale{parentScale.x * o.localScale.x, parentScale.y * o.localScale.y};
+  Vec2 scale{parentScale.x * o.LocalScale().x, parentScale.y * o.LocalScale().y};
   if (o.Group()) alpha *= o.Group()->alpha;
   if (alpha <= 0.001f) return;
   for (Graphic* g : o.Graphics())
@@ -146,7 +124,7 @@ void HitNode(const GameObject& o, Vec2 pos, const RectF& parentRect, Vec2 parent
   if (o.Group() && !o.Group()->blocksRaycasts) return;
   if (o.Group() && !o.Group()->interactable) interactable = false;
   RectF box = o.PlaceIn(parentRect, parentScale);
-  Vec2 scale{parentScale.x * o.localScale.x, parentScale.y * o.localScale.y};
+  Vec2 scale{parentScale.x * o.LocalScale().x, parentScale.y * o.LocalScale().y};
   bool caught = false;
   for (Graphic* g : o.Graphics())
     if (g->Enabled() && g->raycastTarget && box.Contains(pos)) caught = true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StepList.h"
 #include "engine/math/RectF.h"
 #include "engine/render/CameraPass.h"
 
@@ -44,6 +45,8 @@ class World {
   const GameObject* TopmostAt(Vec2 pos) const;
   void FlushDestroyed();
   size_t ComponentCount() const { return components_.size(); }
+  // Counts the objects that fell asleep or woke, so a pass can tell that none did since it last looked.
+  std::uint64_t SleepChanges() const { return sleepChanges_; }
 
  private:
   friend class GameObject;
@@ -53,16 +56,11 @@ class World {
   static void Guarded(Component& c);
   void Register(Component* c);
   void Unregister(Component* c);
-  // Brings the component's place among the live ones (active in the hierarchy and enabled) up to date;
-  // called wherever one of those states changes.
+  // Brings the component's place in the passes up to date; called wherever its being active in the
+  // hierarchy, enabled, awake or started changes. A live component (all of the first three) is in the update
+  // pass until it has started, and for good where it has an update; in the late update pass where it has one.
   void Track(Component* c);
-  bool IsLive(std::uint64_t order) const;
-  // Where a component of that order stands, or would stand, in live_.
-  std::size_t LiveIndex(std::uint64_t order) const;
-  // Visits, in the order they were added, the components that are live when reached and were added before
-  // the pass began. The live list may change under the pass; the walk then finds its place again by order.
-  template <class Visit>
-  void ForEachLive(Visit visit);
+  void SleepChanged() { ++sleepChanges_; }
   void QueueDestroy(GameObject* o) { doomed_.push_back(o); }
   void QueueDestroy(Component* c) { doomedComponents_.push_back(c); }
 
@@ -71,10 +69,12 @@ class World {
   CameraPass cameras_;  // before the root: cameras leave it while the tree is torn down
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> components_;
-  // Only these are visited each frame, so an inactive subtree costs nothing; sorted by Component::order_.
-  std::vector<Component*> live_;
-  std::uint64_t liveChanges_ = 0;
+  // Only these are visited each frame, so an inactive subtree, or a component with nothing to do each
+  // frame, costs nothing.
+  StepList updates_;
+  StepList lateUpdates_;
   std::uint64_t nextOrder_ = 0;
+  std::uint64_t sleepChanges_ = 0;
   std::vector<GameObject*> doomed_;
   std::vector<Component*> doomedComponents_;
   bool compact_ = false;

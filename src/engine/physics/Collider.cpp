@@ -11,9 +11,9 @@ namespace engine {
 namespace {
 
 Vec3 WorldScale(const GameObject& o) {
-  Vec3 s = o.localScale;
+  Vec3 s = o.LocalScale();
   for (const GameObject* p = o.Parent(); p; p = p->Parent())
-    s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+    s = {s.x * p->LocalScale().x, s.y * p->LocalScale().y, s.z * p->LocalScale().z};
   return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,15 +28,20 @@ class CameraPass {
  private:
   void Collect(const GameObject& o, const RectF& view, const RectF& parentRect, Vec2 parentScale, float alpha);
   void Tell(const Camera& camera);
-  void ReportVisibility();
+  // Tells which objects started or stopped being drawn; true when the only visible ones are sleeping.
+  bool ReportVisibility();
 
   std::vector<Camera*> cameras_;
+  // The world's count of sleep changes when a pass found no camera awake and only sleeping objects visible:
+  // until an object falls asleep or wakes, or a camera comes, the next pass would find the same.
+  std::optional<std::uint64_t> restingAt_;
   std::vector<Ref<GameObject>> drawn_;  // by the camera being handled
   // Objects drawn this frame and last frame, in drawing order, with an index for lookups.
   struct Drawn {
     std::vector<Ref<GameObject>> order;
     std::unordered_map<const GameObject*, Ref<GameObject>> index;
     bool Holds(const GameObject* o) const;
+    void Add(const Ref<GameObject>& ref);
     void Clear();
   };
   Drawn seen_, visible_;

@@ -79,6 +79,7 @@ struct RoutineTask {
   bool done = false;
   bool running = false;
   bool stopRequested = false;
+  bool parked = false;         // its host sleeps: it waits outside the frame's passes
   const void* host = nullptr;  // the component that started it, or none
   Scheduler* owner = nullptr;
 };

@@ -7,9 +7,16 @@
 
 namespace engine {
 
+template <class F>
+void Scheduler::ForEachTask(F&& f) const {
+  for (const auto& t : tasks_) f(*t);
+  for (const auto& t : parked_) f(*t);
+}
+
 Scheduler::~Scheduler() {
-  for (auto& t : tasks_) t->stopRequested = true;
+  ForEachTask([](RoutineTask& t) { t.stopRequested = true; });
   tasks_.clear();
+  parked_.clear();
 }
 
 RoutineHandle Scheduler::Start(Routine routine, const void* host) {
@@ -52,28 +59,75 @@ void Scheduler::Resume(RoutineTask& task) {
 
 void Scheduler::Finish(RoutineTask& task) {
   task.done = true;
+  parkedDone_ = parkedDone_ || task.parked;
   if (task.running) return;  // destroyed once its current step returns
   task.root = Routine();
   if (depth_ == 0) Prune();
 }
 
 void Scheduler::Prune() {
-  tasks_.remove_if([](const std::unique_ptr<RoutineTask>& t) { return t->done && !t->running; });
+  const auto gone = [](const std::unique_ptr<RoutineTask>& t) { return t->done && !t->running; };
+  tasks_.remove_if(gone);
+  if (parkedDone_) {  // the parked ones wait untouched, so their list is looked at only when one ended
+    parked_.remove_if(gone);
+    parkedDone_ = false;
+  }
+  if (unsettled_) Settle();
+}
+
+void Scheduler::Settle() {
+  unsettled_ = false;
+  const auto byId = [](const std::unique_ptr<RoutineTask>& a, const std::unique_ptr<RoutineTask>& b) {
+    return a->id < b->id;
+  };
+  const auto moveWhere = [](Tasks& from, bool parked) {
+    Tasks moved;
+    for (auto it = from.begin(); it != from.end();) {
+      auto next = std::next(it);
+      if ((*it)->parked == parked) moved.splice(moved.end(), from, it);
+      it = next;
+    }
+    return moved;
+  };
+  Tasks parking = moveWhere(tasks_, true);
+  Tasks waking = moveWhere(parked_, false);
+  parked_.merge(parking, byId);
+  tasks_.merge(waking, byId);
+  parkedDone_ = true;  // one may have ended while it moved
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
-  for (auto& t : tasks_)
-    if (t->id == handle.id && !t->done) {
-      t->stopRequested = true;
-      Finish(*t);
-      return;
+  RoutineTask* found = nullptr;
+  ForEachTask([&](RoutineTask& t) {
+    if (t.id == handle.id && !t.done) found = &t;
+  });
+  if (!found) return;
+  found->stopRequested = true;
+  Finish(*found);
+}
+
+void Scheduler::Park(const void* host) {
+  ForEachTask([&](RoutineTask& t) {
+    if (t.host == host && !t.done && !t.parked) t.parked = unsettled_ = true;
+  });
+  if (depth_ == 0 && unsettled_) Settle();
+}
+
+void Scheduler::Wake(const void* host) {
+  ForEachTask([&](RoutineTask& t) {
+    if (t.host == host && t.parked) {
+      t.parked = false;
+      unsettled_ = true;
     }
+  });
+  if (depth_ == 0 && unsettled_) Settle();
 }
 
 void Scheduler::StopHostedBy(const void* host) {
   std::vector<RoutineTask*> hosted;
-  for (auto& t : tasks_)
-    if (t->host == host && !t->done) hosted.push_back(t.get());
+  ForEachTask([&](RoutineTask& t) {
+    if (t.host == host && !t.done) hosted.push_back(&t);
+  });
   ++depth_;
   for (auto* t : hosted) {
     t->stopRequested = true;
@@ -84,14 +138,16 @@ void Scheduler::StopHostedBy(const void* host) {
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
-  for (auto& t : tasks_)
-    if (t->id == handle.id) return !t->done;
-  return false;
+  bool running = false;
+  ForEachTask([&](const RoutineTask& t) {
+    if (t.id == handle.id) running = !t.done;
+  });
+  return running;
 }
 
 bool Scheduler::Due(RoutineTask& t) {
   RoutineWait& w = t.wait;
-  if (t.done || t.stopRequested || t.running) return false;
+  if (t.done || t.stopRequested || t.running || t.parked) return false;
   bool later = time_.frameCount > w.sinceFrame;
   switch (w.kind) {
     case RoutineWait::Kind::None:
@@ -133,7 +189,7 @@ void Scheduler::ResumeEndOfFrame() {
     if (t->wait.kind == RoutineWait::Kind::EndOfFrame) pass.push_back(t.get());
   ++depth_;
   for (auto* t : pass)
-    if (!t->done && !t->stopRequested && t->wait.kind == RoutineWait::Kind::EndOfFrame) Resume(*t);
+    if (!t->done && !t->stopRequested && !t->parked && t->wait.kind == RoutineWait::Kind::EndOfFrame) Resume(*t);
   --depth_;
   Prune();
 }

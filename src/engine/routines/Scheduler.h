@@ -19,11 +19,15 @@ class Scheduler {
   RoutineHandle Start(Routine routine, const void* host);
   void Stop(RoutineHandle handle);
   void StopHostedBy(const void* host);
+  // The routines of a sleeping host wait, outside the frame's passes, until it wakes; each keeps its wait and
+  // its place in the order they were started.
+  void Park(const void* host);
+  void Wake(const void* host);
   bool IsRunning(RoutineHandle handle) const;
   // The frame's resume pass (after the update) and its end-of-frame pass.
   void ResumeDue();
   void ResumeEndOfFrame();
-  size_t Count() const { return tasks_.size(); }
+  size_t Count() const { return tasks_.size() + parked_.size(); }
   Wait WaitFor(RoutineHandle handle) const;
 
   // Stamps a new wait with the frame (and, for real seconds, the deadline) it began at.
@@ -36,9 +40,17 @@ class Scheduler {
   void Resume(RoutineTask& task);
   void Finish(RoutineTask& task);
   void Prune();
+  // Moves parked tasks out of tasks_ and woken ones back, once no pass walks the list.
+  void Settle();
+  template <class F>
+  void ForEachTask(F&& f) const;
 
+  using Tasks = std::list<std::unique_ptr<RoutineTask>>;
   const Time& time_;
-  std::list<std::unique_ptr<RoutineTask>> tasks_;
+  Tasks tasks_;  // in the order they were started, as parked_
+  Tasks parked_;
+  bool unsettled_ = false;
+  bool parkedDone_ = false;
   std::uint64_t nextId_ = 1;
   int depth_ = 0;
   Lifetime lifetime_;

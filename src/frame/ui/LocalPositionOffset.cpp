@@ -8,7 +8,7 @@ void LocalPositionOffset::Awake() { base_ = gameObject().rect.anchoredPosition; 
 
 void LocalPositionOffset::LateUpdate() {
   engine::GameObject& o = gameObject();
-  o.rect.anchoredPosition = {base_.x + o.localPosition.x, base_.y - o.localPosition.y};
+  o.rect.anchoredPosition = {base_.x + o.LocalPosition().x, base_.y - o.LocalPosition().y};
 }
 
 }  // namespace game

@@ -42,6 +42,11 @@ void AdDisplay::ShowLabelText(engine::Text& label) {
 
 void AdDisplay::LateUpdate() {
   MobileAds* ads = Ads();
+  // Read before what it counts, so that a change made meanwhile is shown in the next frame.
+  const std::optional<std::uint64_t> changes = ads ? std::optional(ads->Changes()) : std::nullopt;
+  if (shownChanges_ && ads == shownFor_ && changes == shownChanges_) return;  // nothing shown has changed
+  shownFor_ = ads;
+  shownChanges_ = changes;
   ShowBanner(topBanner.Get(), topLabel.Get(), ads ? ads->VisibleBanner(AdPosition::Top) : std::nullopt);
   ShowBanner(bottomBanner.Get(), bottomLabel.Get(), ads ? ads->VisibleBanner(AdPosition::Bottom) : std::nullopt);
   const auto* shown = ads && ads->Presented() ? &*ads->Presented() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -35,7 +36,10 @@ class AdDisplay : public engine::Component {
   void ShowBanner(engine::GameObject* strip, engine::Text* label, const std::optional<MobileAds::BannerLook>& look);
   void ShowLabelText(engine::Text& label);
 
-  std::string labelText_;  // reused, so that composing a label each frame allocates nothing
+  std::string labelText_;  // reused, so that composing a label allocates nothing
+  // The service and its count of changes when the display was last brought up to date.
+  const MobileAds* shownFor_ = nullptr;
+  std::optional<std::uint64_t> shownChanges_;
 };
 
 }  // namespace platform

@@ -16,14 +16,14 @@ BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position) :
 BannerView::~BannerView() {
   shared_->loaded.Clear();
   shared_->failed.Clear();
-  shared_->state.visible = false;
+  shared_->state.SetVisible(false);
 }
 
 void BannerView::LoadAd(const AdRequest&) {
   auto* ads = MobileAds::Running("a banner load");
   if (!ads) return;
   ads->StartLoad([shared = shared_, sender = static_cast<const void*>(this)](const std::string* failure) {
-    shared->state.loaded = failure == nullptr;
+    shared->state.SetLoaded(failure == nullptr);
     if (failure)
       shared->failed.Raise(sender, {*failure});
     else

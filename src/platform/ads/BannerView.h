@@ -21,8 +21,8 @@ class BannerView {
   AdEvent<AdFailedToLoadEventArgs>& OnAdFailedToLoad() { return shared_->failed; }
 
   void LoadAd(const AdRequest& request);
-  void Show() { shared_->state.visible = true; }
-  void Hide() { shared_->state.visible = false; }
+  void Show() { shared_->state.SetVisible(true); }
+  void Hide() { shared_->state.SetVisible(false); }
   bool IsVisible() const { return shared_->state.visible; }
   const std::string& AdUnitId() const { return shared_->state.unitId; }
 

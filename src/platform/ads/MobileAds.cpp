@@ -50,7 +50,9 @@ void MobileAds::StartLoad(LoadResult done) {
 
 void MobileAds::Track(std::shared_ptr<BannerState> banner) {
   std::erase_if(banners_, [](auto& b) { return b.expired(); });
+  banner->changes = changes_;
   banners_.push_back(std::move(banner));
+  ++*changes_;
 }
 
 std::optional<MobileAds::BannerLook> MobileAds::VisibleBanner(AdPosition position) const {
@@ -60,12 +62,16 @@ std::optional<MobileAds::BannerLook> MobileAds::VisibleBanner(AdPosition positio
   return std::nullopt;
 }
 
-void MobileAds::Present(FullScreenAd ad) { presented_ = std::move(ad); }
+void MobileAds::Present(FullScreenAd ad) {
+  presented_ = std::move(ad);
+  ++*changes_;
+}
 
 void MobileAds::CloseFullScreen() {
   if (!presented_) return;
   auto close = std::move(presented_->close);
   presented_.reset();
+  ++*changes_;
   if (close) close();
 }
 

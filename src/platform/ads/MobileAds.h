@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +42,22 @@ class MobileAds : public engine::Component {
     AdPosition position;
     std::atomic<bool> loaded{false};
     std::atomic<bool> visible{false};
+    // The service's count of changes, once it tracks the banner.
+    std::shared_ptr<std::atomic<std::uint64_t>> changes;
+
+    void SetLoaded(bool on) {
+      loaded = on;
+      Changed();
+    }
+    void SetVisible(bool on) {
+      visible = on;
+      Changed();
+    }
+
+   private:
+    void Changed() const {
+      if (changes) ++*changes;
+    }
   };
   using LoadResult = std::function<void(const std::string* failure)>;
 
@@ -67,6 +84,9 @@ class MobileAds : public engine::Component {
 
   void Present(FullScreenAd ad);
   const std::optional<FullScreenAd>& Presented() const { return presented_; }
+  // Moves whenever what a player sees of the ads may have changed: a banner tracked, loaded, shown or hidden,
+  // a full-screen ad presented or closed.
+  std::uint64_t Changes() const { return *changes_; }
   // The player closes the full-screen ad, or taps it and leaves for the advertiser.
   void CloseFullScreen();
   void LeaveApplication();
@@ -83,6 +103,7 @@ class MobileAds : public engine::Component {
   std::atomic<bool> failing_{false};
   std::vector<std::weak_ptr<BannerState>> banners_;
   std::optional<FullScreenAd> presented_;
+  std::shared_ptr<std::atomic<std::uint64_t>> changes_ = std::make_shared<std::atomic<std::uint64_t>>(0);
 };
 
 }  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+// The components one pass of the frame visits, in the order they were added to the world.
+class StepList {
+ public:
+  void Insert(Component* c);
+  void Erase(const Component* c);
+  bool Holds(std::uint64_t order) const;
+  std::size_t Size() const { return items_.size(); }
+
+  // Visits the components held when reached that were added before `end`. The list may change under the
+  // walk; it then finds its place again by order.
+  template <class Visit>
+  void ForEach(std::uint64_t end, Visit visit);
+
+ private:
+  static std::uint64_t OrderOf(const Component* c);
+  // Where a component of that order stands, or would stand.
+  std::size_t Index(std::uint64_t order) const;
+
+  std::vector<Component*> items_;  // sorted by order
+  std::uint64_t changes_ = 0;
+};
+
+template <class Visit>
+void StepList::ForEach(std::uint64_t end, Visit visit) {
+  std::uint64_t seen = changes_;
+  std::size_t i = 0;
+  while (i < items_.size() && OrderOf(items_[i]) < end) {
+    const std::uint64_t order = OrderOf(items_[i]);
+    visit(*items_[i]);
+    if (seen != changes_) {
+      seen = changes_;
+      i = Index(order + 1);
+    } else {
+      ++i;
+    }
+  }
+}
+
+}  // namespace engine
