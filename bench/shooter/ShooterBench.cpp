@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,12 +38,18 @@ using gamelib::InstanceHolder;
 
 // A stage's field with 300 enemies weaving in place, 500 shots in flight and 100 explosions, laid out so that
 // nothing touches (no contact is reported) and with no camera (nothing is drawn or seen): what is left is the
-// frame's logic and the physics step's search.
+// frame's logic and the physics step's search. An enemy that leaves the field is placed again on its point
+// before the next frame, so that every frame measured holds the whole crowd however many are run (the
+// "replaced/frame" counter says how often that was needed); the field being full, the director sends none
+// of its own.
 struct CrowdedField {
   static constexpr int kEnemies = 300, kShots = 500, kExplosions = 100;
 
   std::unique_ptr<engine::Engine> eng = bench::MakeHeadlessEngine("numbrook-bench-shooter");
+  stg01::EnemyManager* enemies = nullptr;
+  std::vector<engine::Ref<stg01::Enemy>> placed;  // by point
   std::vector<gamelib::OneShotParticle*> bursts;
+  int replaced = 0;
 
   CrowdedField() {
     engine::GameObject& root = eng->world().CreateObject("FieldRoot");
@@ -50,21 +59,41 @@ struct CrowdedField {
     auto* ship = InstanceHolder<stg01::MyShip>::Instance();
     ship->m_playerCamera = nullptr;
     eng->Step();
-    AddEnemies();
+    enemies = InstanceHolder<stg01::EnemyManager>::Instance();
+    placed.resize(kEnemies);
+    for (int i = 0; i < kEnemies; ++i) Place(i);
+    // A new copy sets out again from its first frame's start: it is stopped once more after that frame.
+    eng->Step();
+    for (const auto& enemy : placed) Stop(*enemy.Get());
     AddShots();
     AddExplosions();
   }
 
-  // A 20 × 15 grid over the far half of the field, each weaving about its own point.
-  void AddEnemies() {
-    auto* enemies = InstanceHolder<stg01::EnemyManager>::Instance();
-    for (int i = 0; i < kEnemies; ++i) {
-      stg01::Enemy* enemy = enemies->Spawn(2);
-      enemy->gameObject().SetLocalPosition(
-          {-47.5f + 5.0f * static_cast<float>(i % 20), 0, 35.0f + 5.0f * static_cast<float>(i / 20)});
-      enemy->OnInit();
-      dynamic_cast<stg01::MoveStraightWithSinCurve&>(*enemy->Move).velocity = {};
-    }
+  // A 20 × 15 grid over the far half of the field, narrow enough that a weave of 10 either side stays on it.
+  static Vec3 Point(int i) {
+    return {-37.5f + 75.0f / 19 * static_cast<float>(i % 20), 0, 35.0f + 5.0f * static_cast<float>(i / 20)};
+  }
+
+  // Weaving about its own point, not going forward.
+  static void Stop(stg01::Enemy& enemy) { dynamic_cast<stg01::MoveStraightWithSinCurve&>(*enemy.Move).velocity = {}; }
+
+  void Place(int i) {
+    stg01::Enemy* enemy = enemies->Spawn(2);
+    if (!enemy) return;
+    enemy->gameObject().SetLocalPosition(Point(i));
+    enemy->OnInit();
+    Stop(*enemy);
+    placed[static_cast<size_t>(i)] = enemy;
+  }
+
+  // A leaver is free for the next spawn, which may put it on another point: the points are found first.
+  void Refill() {
+    if (enemies->ActiveCount() == kEnemies) return;
+    std::vector<int> empty;
+    for (int i = 0; i < kEnemies; ++i)
+      if (stg01::Enemy* enemy = placed[static_cast<size_t>(i)].Get(); !enemy || enemy->HP <= 0) empty.push_back(i);
+    for (int i : empty) Place(i);
+    replaced += static_cast<int>(empty.size());
   }
 
   // A 25 × 20 grid between the castle and the enemies, on the ship's layer, each moving a little.
@@ -97,16 +126,44 @@ struct CrowdedField {
 void BM_CrowdedFrame(benchmark::State& state) {
   CrowdedField field;
   int frame = 0;
+  size_t fewest = CrowdedField::kEnemies;
   for (auto _ : state) {
     if (++frame % 60 == 0) field.Relight();
+    field.Refill();
+    fewest = std::min(fewest, field.enemies->ActiveCount());
     field.eng->Step();
   }
   state.counters["colliders"] = static_cast<double>(field.eng->physics().ColliderCount());
+  state.counters["fewest enemies"] = static_cast<double>(fewest);
+  state.counters["replaced/frame"] = static_cast<double>(field.replaced) / static_cast<double>(frame);
 }
 BENCHMARK(BM_CrowdedFrame)->Unit(benchmark::kMicrosecond);
 
-// The physics step alone over N colliders (two spheres to each box) at the density of a busy field, a few
-// touching: its cost should follow N, not N².
+// Seconds a physics step took by collider count, from the runs so far.
+std::map<int, double>& StepSeconds() {
+  static std::map<int, double> seconds;
+  return seconds;
+}
+
+// The slope of log time against log count by least squares over the counts from 125 up to the largest
+// run so far: 1 when the cost follows the count, 2 when it follows the pairs.
+double FittedExponent(const std::map<int, double>& seconds) {
+  double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (auto [count, s] : seconds) {
+    if (count < 125) continue;
+    const double x = std::log(count), y = std::log(s);
+    n += 1;
+    sx += x;
+    sy += y;
+    sxx += x * x;
+    sxy += x * y;
+  }
+  return n < 2 ? 0 : (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+// The physics step alone over N colliders (two spheres to each box) at the density of a busy field, their
+// boxes overlapping about once for every two colliders: its cost should follow N, not N². From 125 colliders up, each
+// run's "exponent" is the fit of the runs from 125 to its own N, so the last one's is that of the whole range.
 void BM_PhysicsStep(benchmark::State& state) {
   auto eng = bench::MakeHeadlessEngine("numbrook-bench-physics");
   const int n = static_cast<int>(state.range(0));
@@ -120,10 +177,18 @@ void BM_PhysicsStep(benchmark::State& state) {
     c.radius = random.Range(0.5f, 2.0f);
     c.size = {random.Range(1.0f, 4.0f), 1, random.Range(1.0f, 4.0f)};
   }
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) eng->physics().Step();
-  state.SetComplexityN(n);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  StepSeconds()[n] = took.count() / static_cast<double>(state.iterations());
+  if (n >= 125) state.counters["exponent"] = FittedExponent(StepSeconds());
 }
-BENCHMARK(BM_PhysicsStep)->RangeMultiplier(2)->Range(100, 1000)->Arg(1000)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      b->Arg(100);
+      for (int n = 125; n <= 32000; n *= 2) b->Arg(n);
+    })
+    ->Unit(benchmark::kMicrosecond);
 
 // The whole program on stage 1, in play. A history that got past stage 1 starts on the pick of the stages
 // reached: stage 1 is its first button.

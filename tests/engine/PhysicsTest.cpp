@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -99,24 +101,74 @@ TEST_F(PhysicsTest, SwitchedOffSameLayerAndDestroyedCollidersDoNotTouch) {
   EXPECT_EQ(contacts, Contacts{"Player<Enemy"});
 }
 
-// The sweep must find exactly the pairs that checking every pair finds, whatever the shapes, sizes and
-// spread: a crowd of spheres and boxes of mixed sizes, some far apart, some overlapping several others.
-TEST_F(PhysicsTest, SweepFindsTheSameContactsAsCheckingEveryPair) {
-  engine::Random random(7);
-  std::vector<Body> bodies;
-  for (int i = 0; i < 300; ++i) {
-    const auto shape = i % 3 ? Collider::Shape::Sphere : Collider::Shape::Box;
-    Body b = Make("B" + std::to_string(i), {random.Range(-40.0f, 40.0f), 0, random.Range(-40.0f, 40.0f)}, shape);
-    b.collider->radius = random.Range(0.2f, 4.0f);
-    b.collider->size = {random.Range(0.5f, 20.0f), 1, random.Range(0.5f, 20.0f)};
-    bodies.push_back(b);
+// The contacts told are exactly those of checking every pair, in the order of that check over the live
+// colliders sorted by the lower x of their bounding boxes (ties in order of creation): spheres and boxes
+// of mixed sizes, some far apart, some overlapping several others, edges touching exactly on a lattice,
+// layers, switched-off colliders and objects, a second collider on one object and scaled parents.
+TEST_F(PhysicsTest, ContactsAreThoseOfCheckingEveryPairInTheSameOrder) {
+  std::vector<Collider*> all;
+  auto expected = [&] {
+    std::vector<Collider*> live;
+    for (Collider* c : all)
+      if (c->IsActiveAndEnabled()) live.push_back(c);
+    auto box = [](const Collider* c) {
+      return std::pair{c->WorldCenter() - c->HalfExtents(), c->WorldCenter() + c->HalfExtents()};
+    };
+    std::ranges::stable_sort(live, {}, [&](const Collider* c) { return box(c).first.x; });
+    Contacts out;
+    for (size_t i = 0; i < live.size(); ++i)
+      for (size_t j = i + 1; j < live.size(); ++j) {
+        const Collider &a = *live[i], &b = *live[j];
+        auto [aMin, aMax] = box(&a);
+        auto [bMin, bMax] = box(&b);
+        const bool boxes = aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y &&
+                           aMin.z <= bMax.z && bMin.z <= aMax.z;
+        if (&a.gameObject() == &b.gameObject() || (a.layer != 0 && a.layer == b.layer) || !boxes || !a.Overlaps(b))
+          continue;
+        out.push_back(a.gameObject().tag + "<" + b.gameObject().tag);
+        out.push_back(b.gameObject().tag + "<" + a.gameObject().tag);
+      }
+    return out;
+  };
+  for (std::uint64_t seed : {7, 8, 9}) {
+    engine::Random random(seed);
+    GameObject& scaled = world().CreateObject("Scaled");
+    scaled.SetLocalScale({2, 1, 0.5f});
+    for (int i = 0; i < 400; ++i) {
+      const std::string tag = "B" + std::to_string(i);
+      const auto shape = i % 3 ? Collider::Shape::Sphere : Collider::Shape::Box;
+      const bool onLattice = i % 5 == 0;
+      const engine::Vec3 at =
+          onLattice ? engine::Vec3{static_cast<float>(random.Range(-8, 8)), 0, static_cast<float>(random.Range(-8, 8))}
+                    : engine::Vec3{random.Range(-60.0f, 60.0f), 0, random.Range(-60.0f, 60.0f)};
+      Body b = Make(tag, at, shape);
+      if (!onLattice) {
+        b.collider->radius = random.Range(0.2f, 4.0f);
+        b.collider->size = {random.Range(0.5f, 20.0f), 1, random.Range(0.5f, 20.0f)};
+      }
+      b.collider->layer = random.Range(0, 3) == 0 ? random.Range(1, 3) : 0;
+      all.push_back(b.collider);
+      if (i % 17 == 0) b.collider->SetEnabled(false);
+      if (i % 23 == 0) b.object->SetActive(false);
+      if (i % 29 == 0) {
+        auto& second = b.object->AddComponent<Collider>();
+        second.shape = Collider::Shape::Box;
+        second.size = {6, 1, 1};
+        all.push_back(&second);
+      }
+      if (i % 31 == 0) b.object->SetParent(scaled);
+    }
+    const Contacts want = expected();
+    ASSERT_GT(want.size(), 200u) << seed;
+    Step();
+    EXPECT_EQ(contacts, want) << seed;
+
+    contacts.clear();
+    all.clear();
+    for (const auto& o : world().Root().Children()) o->Destroy();
+    Step();
+    ASSERT_TRUE(contacts.empty());
   }
-  size_t expected = 0;
-  for (size_t i = 0; i < bodies.size(); ++i)
-    for (size_t j = i + 1; j < bodies.size(); ++j) expected += bodies[i].collider->Overlaps(*bodies[j].collider);
-  ASSERT_GT(expected, 100u);
-  Step();
-  EXPECT_EQ(contacts.size(), 2 * expected);  // each side is told
 }
 
 }  // namespace

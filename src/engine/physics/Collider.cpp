@@ -43,37 +43,36 @@ void Collider::OnDestroy() {
   physics_ = nullptr;
 }
 
-Vec3 Collider::WorldCenter() const {
-  Vec3 s = WorldScale(gameObject());
-  Vec3 p = gameObject().Position();
-  return {p.x + center.x * s.x, p.y + center.y * s.y, p.z + center.z * s.z};
-}
+Vec3 Collider::WorldCenter() const { return WorldVolume().centre; }
 
-float Collider::WorldRadius() const {
-  Vec3 s = WorldScale(gameObject());
-  return radius * std::max({s.x, s.y, s.z});
-}
+float Collider::WorldRadius() const { return ScaledRadius(WorldScale(gameObject())); }
 
-Vec3 Collider::HalfExtents() const {
+Vec3 Collider::HalfExtents() const { return WorldVolume().half; }
+
+float Collider::ScaledRadius(Vec3 scale) const { return radius * std::max({scale.x, scale.y, scale.z}); }
+
+// The scale is walked up to once for all three: the step reads every live collider's volume.
+Collider::Volume Collider::WorldVolume() const {
+  const Vec3 s = WorldScale(gameObject());
+  const Vec3 p = gameObject().Position();
+  const Vec3 centre{p.x + center.x * s.x, p.y + center.y * s.y, p.z + center.z * s.z};
   if (shape == Shape::Sphere) {
-    float r = WorldRadius();
-    return {r, r, r};
+    const float r = ScaledRadius(s);
+    return {shape, centre, {r, r, r}};
   }
-  Vec3 s = WorldScale(gameObject());
-  return {size.x * s.x / 2, size.y * s.y / 2, size.z * s.z / 2};
+  return {shape, centre, {size.x * s.x / 2, size.y * s.y / 2, size.z * s.z / 2}};
 }
 
-bool Collider::Overlaps(const Collider& other) const {
-  Vec3 a = WorldCenter();
-  Vec3 b = other.WorldCenter();
-  if (shape == Shape::Sphere && other.shape == Shape::Sphere) {
-    Vec3 d{a.x - b.x, a.y - b.y, a.z - b.z};
-    float r = WorldRadius() + other.WorldRadius();
+bool Collider::Overlap(const Volume& a, const Volume& b) {
+  const bool aSphere = a.shape == Shape::Sphere, bSphere = b.shape == Shape::Sphere;
+  if (aSphere && bSphere) {
+    Vec3 d = a.centre - b.centre;
+    float r = a.half.x + b.half.x;
     return d.x * d.x + d.y * d.y + d.z * d.z <= r * r;
   }
-  if (shape == Shape::Sphere) return SphereBoxOverlap(a, WorldRadius(), b, other.HalfExtents());
-  if (other.shape == Shape::Sphere) return SphereBoxOverlap(b, other.WorldRadius(), a, HalfExtents());
-  return BoxesOverlap(a, HalfExtents(), b, other.HalfExtents());
+  if (aSphere) return SphereBoxOverlap(a.centre, a.half.x, b.centre, b.half);
+  if (bSphere) return SphereBoxOverlap(b.centre, b.half.x, a.centre, a.half);
+  return BoxesOverlap(a.centre, a.half, b.centre, b.half);
 }
 
 }  // namespace engine

@@ -23,12 +23,23 @@ class Collider : public Component {
   void Awake() override;
   void OnDestroy() override;
 
+  // Where the volume is in the world: enough to test it against another without reading either again.
+  struct Volume {
+    Shape shape;
+    Vec3 centre;
+    Vec3 half;  // the box's half size, or the sphere's radius on every axis
+  };
+
   Vec3 WorldCenter() const;
   Vec3 HalfExtents() const;  // the box's, or the sphere's bounding box
   float WorldRadius() const;
-  bool Overlaps(const Collider& other) const;
+  Volume WorldVolume() const;
+  bool Overlaps(const Collider& other) const { return Overlap(WorldVolume(), other.WorldVolume()); }
+  static bool Overlap(const Volume& a, const Volume& b);
 
  private:
+  float ScaledRadius(Vec3 scale) const;
+
   Physics* physics_ = nullptr;
 };
 

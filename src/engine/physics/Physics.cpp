@@ -1,6 +1,10 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -11,12 +15,32 @@ namespace {
 
 bool Live(const Collider& c) { return c.IsActiveAndEnabled() && !c.gameObject().IsDestroyed(); }
 
-bool CanTouch(const Collider& a, const Collider& b) {
-  if (&a.gameObject() == &b.gameObject()) return false;
-  return a.layer == 0 || a.layer != b.layer;
+// Unsigned, in the order of the floats: zeros of both signs alike, NaN last.
+std::uint32_t OrderKey(float x) {
+  if (std::isnan(x)) x = std::numeric_limits<float>::infinity();
+  if (x == 0) x = 0;
+  const auto bits = std::bit_cast<std::uint32_t>(x);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
-bool Overlap1D(float aMin, float aMax, float bMin, float bMax) { return aMin <= bMax && bMin <= aMax; }
+// A stable sort by key, a byte at a time: for thousands of colliders a comparison sort's mispredicted
+// branches would cost more than the rest of the step.
+template <class Item>
+void RadixSort(std::vector<Item>& items, std::vector<Item>& scratch) {
+  constexpr int kDigits = 4;
+  std::array<std::array<std::size_t, 256>, kDigits> counts{};
+  for (const Item& item : items)
+    for (int d = 0; d < kDigits; ++d) ++counts[d][(item.key >> (8 * d)) & 0xFF];
+  scratch.resize(items.size());
+  for (int d = 0; d < kDigits; ++d) {
+    auto& count = counts[static_cast<std::size_t>(d)];
+    if (std::ranges::find(count, items.size()) != count.end()) continue;  // all alike in this byte
+    std::size_t at = 0;
+    for (std::size_t& c : count) at += std::exchange(c, at);
+    for (const Item& item : items) scratch[count[(item.key >> (8 * d)) & 0xFF]++] = item;
+    items.swap(scratch);
+  }
+}
 
 }  // namespace
 
@@ -29,6 +53,11 @@ void Physics::Remove(Collider& collider) {
   std::erase(colliders_, &collider);
   registered_.erase(&collider);
   std::erase_if(touching_, [&](const Pair& p) { return p.first == &collider || p.second == &collider; });
+}
+
+bool Physics::CanTouch(const Entry& a, const Entry& b) {
+  if (a.object == b.object) return false;
+  return a.layer == 0 || a.layer != b.layer;
 }
 
 Physics::Pair Physics::Key(const Collider& a, const Collider& b) {
@@ -45,36 +74,42 @@ void Physics::Notify(Collider& self, Collider& other) {
 
 bool Physics::Alive(Collider* c) const { return registered_.contains(c) && Live(*c); }
 
-std::vector<Physics::Entry> Physics::SortedLiveEntries(const std::vector<Collider*>& snapshot) const {
-  std::vector<Entry> entries;
-  entries.reserve(snapshot.size());
-  for (Collider* c : snapshot) {
+void Physics::SortLiveEntries() {
+  live_.clear();
+  order_.clear();
+  for (Collider* c : colliders_) {
     if (!Live(*c)) continue;
-    Vec3 centre = c->WorldCenter(), half = c->HalfExtents();
-    entries.push_back({c, centre - half, centre + half});
+    const Collider::Volume v = c->WorldVolume();
+    order_.push_back({OrderKey(v.centre.x - v.half.x), static_cast<std::uint32_t>(live_.size())});
+    live_.push_back({c, &c->gameObject(), c->layer, v});
   }
-  // Stable, so pairs are told in the same order from run to run.
-  std::ranges::stable_sort(entries, {}, [](const Entry& e) { return e.min.x; });
-  return entries;
+  // By the lower x, ties in order of registration, so pairs are told in the same order from run to run.
+  RadixSort(order_, sortScratch_);
+  entries_.clear();
+  boxes_.clear();
+  for (auto [key, k] : order_) {
+    const Entry& e = live_[k];
+    entries_.push_back(e);
+    boxes_.push_back({e.volume.centre - e.volume.half, e.volume.centre + e.volume.half});
+  }
 }
 
 void Physics::Step() {
-  // Handlers may create or destroy colliders: work on a snapshot and re-check each pair before telling it.
-  const std::vector<Entry> entries = SortedLiveEntries(colliders_);
-  std::set<Pair> now;
+  // Handlers may create or destroy colliders: the search is done before any is told, and each pair is
+  // checked again before telling it.
+  SortLiveEntries();
+  wasTouching_.Assign(touching_);
+  now_.clear();
   std::vector<std::pair<Collider*, Collider*>> began;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Entry& a = entries[i];
-    for (std::size_t j = i + 1; j < entries.size() && entries[j].min.x <= a.max.x; ++j) {
-      const Entry& b = entries[j];
-      if (!Overlap1D(a.min.z, a.max.z, b.min.z, b.max.z) || !Overlap1D(a.min.y, a.max.y, b.min.y, b.max.y)) continue;
-      if (!CanTouch(*a.collider, *b.collider) || !a.collider->Overlaps(*b.collider)) continue;
-      Pair key = Key(*a.collider, *b.collider);
-      now.insert(key);
-      if (!touching_.contains(key)) began.emplace_back(a.collider, b.collider);
-    }
+  for (auto [i, j] : broadPhase_.Overlapping(boxes_)) {
+    const Entry& a = entries_[i];
+    const Entry& b = entries_[j];
+    if (!CanTouch(a, b) || !Collider::Overlap(a.volume, b.volume)) continue;
+    Pair key = Key(*a.collider, *b.collider);
+    now_.push_back(key);
+    if (!wasTouching_.Contains(key)) began.emplace_back(a.collider, b.collider);
   }
-  touching_ = std::move(now);
+  touching_.swap(now_);
   for (auto [a, b] : began) {
     if (!Alive(a) || !Alive(b)) continue;
     Notify(*a, *b);
