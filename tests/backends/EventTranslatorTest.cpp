@@ -66,6 +66,7 @@ TEST(SdlEventTranslator, MapsTheKeysTheGamesUse) {
       {SDLK_KP_ENTER, 0, Key::Return},
       {SDLK_u, 0, Key::U},
       {SDLK_v, 0, Key::V},
+      {SDLK_BACKSPACE, 0, Key::Backspace},
       {SDLK_q, 0, Key::Other},
   };
   for (const Case& c : cases) EXPECT_EQ(SdlEventTranslator::MapKey(c.sym, c.mod), c.key) << SDL_GetKeyName(c.sym);
@@ -82,6 +83,28 @@ TEST(SdlEventTranslator, ReleaseReportsTheKeyPressedEvenAfterShiftWentUp) {
   EXPECT_TRUE(out.keys[0].down);
   EXPECT_EQ(out.keys[1].key, Key::Plus);
   EXPECT_FALSE(out.keys[1].down);
+}
+
+// An input method sends its composition as it changes and the text once committed; a held Backspace repeats.
+TEST(SdlEventTranslator, TypedTextCompositionAndARepeatedBackspaceArrive) {
+  SdlEventTranslator translator;
+  BackendEvents out;
+  SDL_Event editing{};
+  editing.type = SDL_TEXTEDITING;
+  SDL_strlcpy(editing.edit.text, "やま", sizeof editing.edit.text);
+  translator.Translate(editing, out);
+  ASSERT_TRUE(out.composition.has_value());
+  EXPECT_EQ(*out.composition, "やま");
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  for (const char* text : {"山", "田 A"}) {
+    SDL_strlcpy(typed.text.text, text, sizeof typed.text.text);
+    translator.Translate(typed, out);
+  }
+  EXPECT_EQ(out.text, "山田 A");
+  for (Uint8 repeat : {0, 1, 1})
+    translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE, 0, SDL_SCANCODE_BACKSPACE, repeat), out);
+  EXPECT_EQ(out.keys.size(), 3u);
 }
 
 TEST(SdlEventTranslator, FullScreenKeysToggleAndAreNotGameKeys) {

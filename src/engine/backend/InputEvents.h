@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -41,6 +42,7 @@ enum class Key {
   N,
   U,
   V,
+  Backspace,
   Other
 };
 
@@ -78,6 +80,8 @@ struct BackendEvents {
   std::vector<ScrollEvent> scrolls;
   std::vector<PadButtonEvent> padButtons;
   std::vector<PadAxisEvent> padAxes;
+  std::string text;                        // typed, UTF-8, as the keyboard or an input method gave it
+  std::optional<std::string> composition;  // an input method's text under way, when it changed ("" once done)
   int padsPluggedIn = 0;
   int padsPluggedOut = 0;
   bool quit = false;

@@ -10,6 +10,7 @@ namespace engine {
 void Input::Process(const BackendEvents& events, World& world) {
   down_.clear();
   wentDown_ = false;
+  textKeys_.clear();
   for (const PointerEvent& e : events.pointers) Pointer(e, world);
   for (const ScrollEvent& e : events.scrolls)
     if (PointerTarget* t = world.HitTest(e.pos)) t->OnScroll(e.dy);
@@ -21,12 +22,32 @@ void Input::Process(const BackendEvents& events, World& world) {
   padPushes_.clear();
   pad_.Process(events, padKeys_, padPushes_);
   for (const KeyEvent& k : padKeys_) KeyChange(k);
-  for (Key k : padPushes_) Press(k);
+  for (Key k : padPushes_)
+    if (PassKeyOn(k)) Press(k);
+  TakeText(events);
+}
+
+void Input::TakeText(const BackendEvents& events) {
+  typed_.clear();
+  if (events.composition) composition_ = *events.composition;
+  if (!TextClaimed()) {
+    composition_.clear();
+    return;
+  }
+  typed_ = events.text;
+}
+
+bool Input::PassKeyOn(Key key) {
+  if (!TextClaimed()) return true;
+  const bool moveOn = key == Key::Tab || key == Key::BackTab;
+  if (moveOn || key == Key::Return || key == Key::Escape || key == Key::Backspace) textKeys_.push_back(key);
+  return moveOn;
 }
 
 void Input::KeyChange(const KeyEvent& k) {
   std::erase(heldKeys_, k.key);
   if (!k.down) return;
+  if (!PassKeyOn(k.key)) return;
   heldKeys_.push_back(k.key);
   Press(k.key);
 }
@@ -72,6 +93,17 @@ void Input::ReleaseArrows(const Component& owner) {
 
 bool Input::ArrowsClaimed() const {
   const Component* owner = arrowOwner_.Get();
+  return owner && owner->IsActiveAndEnabled();
+}
+
+void Input::ClaimText(Component& owner) { textOwner_ = &owner; }
+
+void Input::ReleaseText(const Component& owner) {
+  if (textOwner_.Get() == &owner) textOwner_ = nullptr;
+}
+
+bool Input::TextClaimed() const {
+  const Component* owner = textOwner_.Get();
   return owner && owner->IsActiveAndEnabled();
 }
 

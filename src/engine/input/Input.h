@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/backend/InputEvents.h"
@@ -34,12 +35,25 @@ class Input {
   // Gives the arrows back to focus moving, when `owner` holds them.
   void ReleaseArrows(const Component& owner);
   bool ArrowsClaimed() const;
+  // A text field being edited holds the keyboard: Return, Escape and Backspace then reach only the field, the
+  // other keys (letters to the game) reach no one, and Tab and Shift+Tab reach both, to move on from it.
+  void ClaimText(Component& owner);
+  void ReleaseText(const Component& owner);
+  bool TextClaimed() const;
+  // While a field holds the keyboard: this frame's typed text and editing keys, and an input method's
+  // composition under way.
+  const std::string& TypedText() const { return typed_; }
+  const std::vector<Key>& TextKeys() const { return textKeys_; }
+  const std::string& Composition() const { return composition_; }
   Gamepad& pad() { return pad_; }
   const Gamepad& pad() const { return pad_; }
 
  private:
   void Pointer(const PointerEvent& e, World& world);
   void KeyChange(const KeyEvent& k);
+  void TakeText(const BackendEvents& events);
+  // Whether a key pressed while a field holds the keyboard goes on to the game too.
+  bool PassKeyOn(Key key);
   void Press(Key key);
 
   Ref<PointerTarget> pressed_;
@@ -50,6 +64,10 @@ class Input {
   std::vector<Key> heldKeys_;
   Subject<Key> keyPressed_;
   Ref<Component> arrowOwner_;
+  Ref<Component> textOwner_;
+  std::string typed_;
+  std::vector<Key> textKeys_;
+  std::string composition_;
   Gamepad pad_;
   // Kept, so a frame of pad input allocates nothing.
   std::vector<KeyEvent> padKeys_;

@@ -49,6 +49,14 @@ SdlBackend::SdlBackend(const SdlWindowOptions& options) : stepSeconds_(options.s
   fonts_ = std::make_shared<FontLibrary>();
   renderer_ = std::make_unique<SdlRenderer>(target_, fonts_);
   pacer_ = FramePacer(RefreshRate());
+  SetTextInput(false);  // SDL starts asking at once; an input method must not take the game's keys
+}
+
+void SdlBackend::SetTextInput(bool on) {
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 SdlBackend::~SdlBackend() {

@@ -41,6 +41,7 @@ class SdlBackend final : public Backend {
   Mixer& GetMixer() override { return mixer_; }
   bool OpenUrl(const std::string& url) override { return SystemOpener::Open(url); }
   bool IsHeadless() const override { return false; }
+  void SetTextInput(bool on) override;
 
  private:
   void OpenWindow(const SdlWindowOptions& options);
