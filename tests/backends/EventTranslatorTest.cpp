@@ -97,14 +97,18 @@ TEST(SdlEventTranslator, TypedTextCompositionAndARepeatedBackspaceArrive) {
   EXPECT_EQ(*out.composition, "やま");
   SDL_Event typed{};
   typed.type = SDL_TEXTINPUT;
-  for (const char* text : {"山", "田 A"}) {
-    SDL_strlcpy(typed.text.text, text, sizeof typed.text.text);
-    translator.Translate(typed, out);
-  }
-  EXPECT_EQ(out.text, "山田 A");
+  SDL_strlcpy(typed.text.text, "山田", sizeof typed.text.text);
+  translator.Translate(typed, out);
   for (Uint8 repeat : {0, 1, 1})
     translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE, 0, SDL_SCANCODE_BACKSPACE, repeat), out);
   EXPECT_EQ(out.keys.size(), 3u);
+  SDL_strlcpy(typed.text.text, " A", sizeof typed.text.text);
+  translator.Translate(typed, out);
+  ASSERT_EQ(out.texts.size(), 2u);
+  EXPECT_EQ(out.texts[0].text, "山田");
+  EXPECT_EQ(out.texts[0].afterKeys, 0u);
+  EXPECT_EQ(out.texts[1].text, " A");
+  EXPECT_EQ(out.texts[1].afterKeys, 3u) << "typed after the three Backspaces";
 }
 
 TEST(SdlEventTranslator, FullScreenKeysToggleAndAreNotGameKeys) {

@@ -52,15 +52,15 @@ TEST_F(PlayerNameTest, ATypedNameIsShownAsTypedThenKeptCleanedAcrossARestart) {
     app.Send("type 0123456789abcdefgh");
     app.Send("step 1");
     EXPECT_EQ(Shown(app), "  Ann 山田  012345|") << "no more than 16 characters are typed";
-    app.Send("key Return");
-    app.Send("step 2");
-    EXPECT_EQ(Shown(app), "Ann 山田  012345") << "trimmed at the front, the spaces inside kept";
-    EXPECT_NE(app.Send("prefs").find(R"("KEY_PLAYER_NAME":"Ann 山田  012345")"), std::string::npos);
+    for (const char* edit : {"key Backspace", "key Backspace", "type Z", "key Return"}) app.Send(edit);
+    app.Send("step 2");  // one frame, taken in the order typed
+    EXPECT_EQ(Shown(app), "Ann 山田  0123Z") << "trimmed at the front, the spaces inside kept";
+    EXPECT_NE(app.Send("prefs").find(R"("KEY_PLAYER_NAME":"Ann 山田  0123Z")"), std::string::npos);
     EXPECT_EQ(Field(app.Send("active SceneConfig"), "active"), "true") << "Enter stays on the screen";
     app.Send("quit");
   }
   AutomationClient again = OpenSettings();
-  EXPECT_EQ(Shown(again), "Ann 山田  012345");
+  EXPECT_EQ(Shown(again), "Ann 山田  0123Z");
 }
 
 TEST_F(PlayerNameTest, EscapeCancelsTheEditingWithoutLeavingAndEmptyFallsBackToTheDefault) {

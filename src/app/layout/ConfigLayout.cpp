@@ -28,12 +28,12 @@ using engine::RectTransform;
 
 // The rows' height in the player and sound cards, and where a card's first row begins below its heading.
 constexpr float kRowHeight = 110;
-constexpr float kFirstRow = 135;
+constexpr float kFirstRow = 130;
 constexpr float kFieldInset = 28;
 
 // The player's name, in a field as wide as the card so that sixteen full-width characters fit.
 engine::TextField& BuildPlayerNameCard(GameObject& root) {
-  GameObject& card = MakeCard(root, "Player", "CONFIG_PLAYER_TITLE", 490, 270);
+  GameObject& card = MakeCard(root, "Player", "CONFIG_PLAYER_TITLE", 470, 260);
   GameObject& face =
       MakePanel(card, "PlayerNameField",
                 RectTransform::Box({0.5f, 0}, {0, kFirstRow}, {style::kCardInnerWidth, kRowHeight}, {0.5f, 0}),
@@ -60,9 +60,9 @@ engine::Toggle& BuildSwitchRow(GameObject& card, const std::string& name, const 
 }
 
 void BuildCredit(GameObject& root) {
-  GameObject& card = MakeCard(root, "Credit", "CONFIG_CREDIT_TITLE", 1170, 400);
+  GameObject& card = MakeCard(root, "Credit", "CONFIG_CREDIT_TITLE", 1140, 430);
   GameObject& view = card.AddChild("CreditView");
-  view.rect = RectTransform::Box({0.5f, 0}, {0, kFirstRow}, {style::kCardInnerWidth, 240}, {0.5f, 0});
+  view.rect = RectTransform::Box({0.5f, 0}, {0, kFirstRow}, {style::kCardInnerWidth, 290}, {0.5f, 0});
   view.AddComponent<engine::RectMask>();
   view.AddComponent<engine::Image>().color = engine::Color::Clear();  // catches the drags
   auto& scroll = view.AddComponent<game::DragScroll>();
@@ -80,14 +80,14 @@ concent::SceneConfig& BuildConfig(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneConfig", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<concent::SceneConfig>();
 
-  GameObject& language = MakeCard(root, "Lang", "CONFIG_LANG_TITLE", 180, 290);
+  GameObject& language = MakeCard(root, "Lang", "CONFIG_LANG_TITLE", 180, 270);
   MakeTabRow(language, "Language", {"日本語", "English"},
-             RectTransform::Box({0.5f, 0}, {0, kFirstRow}, {style::kCardInnerWidth, 130}, {0.5f, 0}), scene.m_language);
+             RectTransform::Box({0.5f, 0}, {0, kFirstRow}, {style::kCardInnerWidth, 120}, {0.5f, 0}), scene.m_language);
   scene.m_playerName = &BuildPlayerNameCard(root);
 
-  GameObject& sound = MakeCard(root, "Sound", "CONFIG_SOUND_TITLE", 780, 370);
+  GameObject& sound = MakeCard(root, "Sound", "CONFIG_SOUND_TITLE", 750, 370);
   scene.m_bgm = &BuildSwitchRow(sound, "Bgm", "CONFIG_BGM", kFirstRow);
-  scene.m_se = &BuildSwitchRow(sound, "Se", "CONFIG_SE", kFirstRow + kRowHeight + 10);
+  scene.m_se = &BuildSwitchRow(sound, "Se", "CONFIG_SE", kFirstRow + kRowHeight + 5);
   BuildCredit(root);
 
   root.SetActive(false);

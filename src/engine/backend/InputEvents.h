@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,13 @@ struct PadAxisEvent {
   float value;
 };
 
+// Text as the keyboard or an input method committed it (UTF-8), typed after the first `afterKeys` key events of
+// the frame: Backspace and typing keep their order.
+struct TextEvent {
+  std::string text;
+  std::size_t afterKeys = 0;
+};
+
 // Everything a backend gathered since the previous frame.
 struct BackendEvents {
   std::vector<PointerEvent> pointers;
@@ -80,7 +88,7 @@ struct BackendEvents {
   std::vector<ScrollEvent> scrolls;
   std::vector<PadButtonEvent> padButtons;
   std::vector<PadAxisEvent> padAxes;
-  std::string text;                        // typed, UTF-8, as the keyboard or an input method gave it
+  std::vector<TextEvent> texts;
   std::optional<std::string> composition;  // an input method's text under way, when it changed ("" once done)
   int padsPluggedIn = 0;
   int padsPluggedOut = 0;

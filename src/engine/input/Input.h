@@ -40,10 +40,14 @@ class Input {
   void ClaimText(Component& owner);
   void ReleaseText(const Component& owner);
   bool TextClaimed() const;
-  // While a field holds the keyboard: this frame's typed text and editing keys, and an input method's
+  // One step of editing: a key (Return, Escape, Backspace, Tab, Shift+Tab) or, with Key::Other, typed text.
+  struct TextEdit {
+    Key key;
+    std::string text;
+  };
+  // While a field holds the keyboard: this frame's editing in the order it came, and an input method's
   // composition under way.
-  const std::string& TypedText() const { return typed_; }
-  const std::vector<Key>& TextKeys() const { return textKeys_; }
+  const std::vector<TextEdit>& TextEdits() const { return edits_; }
   const std::string& Composition() const { return composition_; }
   Gamepad& pad() { return pad_; }
   const Gamepad& pad() const { return pad_; }
@@ -51,7 +55,8 @@ class Input {
  private:
   void Pointer(const PointerEvent& e, World& world);
   void KeyChange(const KeyEvent& k);
-  void TakeText(const BackendEvents& events);
+  void KeysAndText(const BackendEvents& events);
+  void TakeText(const TextEvent& typed);
   // Whether a key pressed while a field holds the keyboard goes on to the game too.
   bool PassKeyOn(Key key);
   void Press(Key key);
@@ -65,8 +70,7 @@ class Input {
   Subject<Key> keyPressed_;
   Ref<Component> arrowOwner_;
   Ref<Component> textOwner_;
-  std::string typed_;
-  std::vector<Key> textKeys_;
+  std::vector<TextEdit> edits_;
   std::string composition_;
   Gamepad pad_;
   // Kept, so a frame of pad input allocates nothing.

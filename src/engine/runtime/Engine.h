@@ -65,7 +65,7 @@ class Engine : public FrameSource {
   // Delivered in the next frame's input step.
   void QueuePointer(PointerEvent e) { queued_.pointers.push_back(e); }
   void QueueKey(KeyEvent e) { queued_.keys.push_back(e); }
-  void QueueText(const std::string& utf8) { queued_.text += utf8; }
+  void QueueText(const std::string& utf8) { queued_.texts.push_back({utf8, queued_.keys.size()}); }
   void QueueScroll(ScrollEvent e) { queued_.scrolls.push_back(e); }
   void QueuePad(PadButtonEvent e) { queued_.padButtons.push_back(e); }
   void QueuePad(PadAxisEvent e) { queued_.padAxes.push_back(e); }

@@ -39,7 +39,7 @@ bool SdlEventTranslator::Translate(const SDL_Event& event, BackendEvents& out) {
     case SDL_KEYUP:
       return AddKey(event.key, out);
     case SDL_TEXTINPUT:
-      out.text += event.text.text;
+      out.texts.push_back({event.text.text, out.keys.size()});
       break;
     case SDL_TEXTEDITING:
       out.composition = event.edit.text;

@@ -44,11 +44,14 @@ void TextField::Stop() {
 void TextField::Update() {
   if (!editing_) return;
   Input& input = engine().input();
-  Type(input.TypedText());
   // An input method's keys are its own while it composes: its Enter commits the composition, not the field.
-  if (input.Composition().empty())
-    for (Key key : input.TextKeys())
-      if (!Edit(key)) return;
+  const bool composing = !input.Composition().empty();
+  for (const Input::TextEdit& edit : input.TextEdits()) {
+    if (edit.key == Key::Other)
+      Type(edit.text);
+    else if (!composing && !Edit(edit.key))
+      return;
+  }
   if (PressedElsewhere()) {
     Finish();
     return;
@@ -74,7 +77,6 @@ bool TextField::Edit(Key key) {
 void TextField::OnDisable() { Finish(); }
 
 void TextField::Type(std::string_view utf8) {
-  if (utf8.empty()) return;
   std::size_t length = Utf8::Decode(value_).size();
   for (char32_t c : Utf8::Decode(utf8)) {
     if (maxLength > 0 && length >= maxLength) return;
