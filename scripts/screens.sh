@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # screens.sh BINARY OUTDIR: headless screenshots of every screen (title, exit question, mode select, settings,
 # leaderboard, each game from its start to its result, its help and exit question, the shooter's stages in a
-# row) in English and Japanese.
+# row, the settings with a player's name typed) in English and Japanese.
 # Runs are seeded and stepped, so two trees that draw the same write byte-identical files: compare with cmp
 # to check that a change moved no pixel.
 set -euo pipefail
@@ -58,5 +58,23 @@ if [[ " $games " == *" shooter "* ]]; then
     rm -rf "$tmp"
   done
 fi
+# The settings screen with a long Latin name and a Japanese one, being typed and kept, in the default window and
+# the smallest one.
+for lang in 10 22; do
+  for size in 540x960 270x480; do
+    tag=names-$lang-$size
+    tmp=$(mktemp -d)
+    { echo "step 30"; echo "tap UIFotter/Buttons3"; echo "step 60"; echo "tap PlayerNameField"; echo "step 2"
+      for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16; do echo "key Backspace"; done
+      echo "type Wolfgang Amadeus M"; echo "step 2"; echo "screenshot $out/$tag-latin.png"; echo "key Return"
+      echo "step 2"
+      echo "tap PlayerNameField"; echo "step 2"
+      for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16; do echo "key Backspace"; done
+      echo "type 山田太郎と花子の長い長い名前です"; echo "key Return"; echo "step 2"; echo "screenshot $out/$tag-japanese.png"
+      echo "quit"; } | XDG_DATA_HOME=$tmp XDG_CONFIG_HOME=$tmp timeout 600 "$bin" --headless --automation --seed 7 \
+          --device-lang "$lang" --prefs "$tmp/prefs.json" --window "$size" >"$out/$tag.log" 2>&1 || true
+    rm -rf "$tmp"
+  done
+done
 grep -h '"ok":false' "$out"/*.log | sort | uniq -c | head
 ls "$out" | wc -l

@@ -69,6 +69,12 @@ const engine::Graphic* ColourSource(const engine::GameObject& o) {
   return o.GetComponent<engine::Graphic>();
 }
 
+std::string RestOf(std::string_view line) {
+  const std::size_t word = line.find_first_not_of(" \t");
+  const std::size_t blank = word == std::string_view::npos ? word : line.find_first_of(" \t", word);
+  return blank == std::string_view::npos ? std::string() : std::string(line.substr(blank + 1));
+}
+
 Json TreeOf(const engine::GameObject& o) {
   Json::Array children;
   for (auto& c : o.Children()) children.push_back(TreeOf(*c));
@@ -97,6 +103,7 @@ Automation::Automation(engine::Engine& engine) : engine_(engine) {
                {"screenshot", &Automation::Screenshot},
                {"quit", &Automation::Quit},
                {"key", &Automation::Key},
+               {"type", &Automation::Type},
                {"focus", &Automation::Focus},
                {"pad", &Automation::Pad}};
   listener_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& text) {
@@ -111,6 +118,7 @@ std::string Automation::Execute(const std::string& line) {
   std::istringstream words(line);
   Args args;
   for (std::string w; words >> w;) args.push_back(w);
+  rest_ = RestOf(line);
   try {
     if (args.empty()) throw CommandError("empty command");
     auto it = handlers_.find(args[0]);
@@ -164,6 +172,13 @@ Json Automation::Key(const Args& a) {
   engine::Key key = engine::SdlEventTranslator::MapKey(sym, shift ? KMOD_SHIFT : KMOD_NONE);
   engine_.QueueKey({key, true});
   engine_.QueueKey({key, false});
+  return Json::MakeObject();
+}
+
+// Types the rest of the line, blanks included, as the keyboard or an input method would commit it.
+Json Automation::Type(const Args& a) {
+  if (rest_.empty()) throw CommandError(a[0] + " takes the text to type");
+  engine_.QueueText(rest_);
   return Json::MakeObject();
 }
 

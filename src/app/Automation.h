@@ -50,6 +50,7 @@ class Automation {
   Json Step(const Args& a);
   Json Tap(const Args& a);
   Json Key(const Args& a);
+  Json Type(const Args& a);
   Json Focus(const Args& a);
   Json Pad(const Args& a);
   Json TapXY(const Args& a);
@@ -74,6 +75,7 @@ class Automation {
 
   engine::Engine& engine_;
   std::map<std::string, Handler> handlers_;
+  std::string rest_;     // the command line after its first word and the blank after that, as it came
   std::mutex logMutex_;  // the ads stand-in logs from its own thread
   std::vector<std::pair<engine::LogLevel, std::string>> log_;
   engine::Log::ListenerId listener_;

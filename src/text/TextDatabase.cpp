@@ -111,6 +111,7 @@ void TextDatabase::AddScreenTexts() {
   Add("CONFIG_CREDIT_TEXT", kCreditEnglish, kCredit);
   Add("CONFIG_BGM", "BGM", "BGM");
   Add("CONFIG_SE", "SE", "効果音");
+  Add("CONFIG_PLAYER_TITLE", "Player name", "プレイヤー名");
   Add("TITLE_TAP_TO_START", "TAP TO START", "タップしてスタート");
   Add("TITLE_PRIVACY_POLICY", "Privacy Policy", "プライバシーポリシー");
   Add("FOOTER_TITLE", "TITLE", "タイトル");

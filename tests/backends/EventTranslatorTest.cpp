@@ -66,6 +66,7 @@ TEST(SdlEventTranslator, MapsTheKeysTheGamesUse) {
       {SDLK_KP_ENTER, 0, Key::Return},
       {SDLK_u, 0, Key::U},
       {SDLK_v, 0, Key::V},
+      {SDLK_BACKSPACE, 0, Key::Backspace},
       {SDLK_q, 0, Key::Other},
   };
   for (const Case& c : cases) EXPECT_EQ(SdlEventTranslator::MapKey(c.sym, c.mod), c.key) << SDL_GetKeyName(c.sym);
@@ -82,6 +83,32 @@ TEST(SdlEventTranslator, ReleaseReportsTheKeyPressedEvenAfterShiftWentUp) {
   EXPECT_TRUE(out.keys[0].down);
   EXPECT_EQ(out.keys[1].key, Key::Plus);
   EXPECT_FALSE(out.keys[1].down);
+}
+
+// An input method sends its composition as it changes and the text once committed; a held Backspace repeats.
+TEST(SdlEventTranslator, TypedTextCompositionAndARepeatedBackspaceArrive) {
+  SdlEventTranslator translator;
+  BackendEvents out;
+  SDL_Event editing{};
+  editing.type = SDL_TEXTEDITING;
+  SDL_strlcpy(editing.edit.text, "やま", sizeof editing.edit.text);
+  translator.Translate(editing, out);
+  ASSERT_TRUE(out.composition.has_value());
+  EXPECT_EQ(*out.composition, "やま");
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  SDL_strlcpy(typed.text.text, "山田", sizeof typed.text.text);
+  translator.Translate(typed, out);
+  for (Uint8 repeat : {0, 1, 1})
+    translator.Translate(KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE, 0, SDL_SCANCODE_BACKSPACE, repeat), out);
+  EXPECT_EQ(out.keys.size(), 3u);
+  SDL_strlcpy(typed.text.text, " A", sizeof typed.text.text);
+  translator.Translate(typed, out);
+  ASSERT_EQ(out.texts.size(), 2u);
+  EXPECT_EQ(out.texts[0].text, "山田");
+  EXPECT_EQ(out.texts[0].afterKeys, 0u);
+  EXPECT_EQ(out.texts[1].text, " A");
+  EXPECT_EQ(out.texts[1].afterKeys, 3u) << "typed after the three Backspaces";
 }
 
 TEST(SdlEventTranslator, FullScreenKeysToggleAndAreNotGameKeys) {

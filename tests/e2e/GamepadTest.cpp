@@ -73,15 +73,18 @@ TEST_F(GamepadTest, TheDpadMovesTheFocusAPressesAndBGoesBack) {
 
   EXPECT_TRUE(AnsweredNo(app, "b")) << "B on the title asks whether to quit; B again is NO";
 
-  // The settings: the stick walks the switches as the D-pad does, A flips one, B goes back.
+  // The settings: the stick walks the rows as the D-pad does (past the name field), A flips a switch, B goes back.
   app.Send("tap UIFotter/Buttons3");
   ASSERT_TRUE(WaitFor(app, "SceneConfig"));
   Pad(app, "dpdown");
   const std::string first = Focus(app);
-  app.Send("pad lefty 0.9");
-  app.Send("step 2");
-  app.Send("pad lefty 0");
-  EXPECT_NE(Focus(app), first) << "the stick moved the focus on";
+  for (const char* next : {"PlayerNameField", "Bgm"}) {
+    app.Send("pad lefty 0.9");
+    app.Send("step 2");
+    app.Send("pad lefty 0");
+    app.Send("step 2");
+    EXPECT_NE(Focus(app).find(next), std::string::npos) << "the stick moved the focus on from " << first;
+  }
   const std::string before = app.Send("prefs");
   Pad(app, "a");
   app.Send("step 10");

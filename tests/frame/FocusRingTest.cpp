@@ -64,8 +64,8 @@ class ArrowTest : public FocusRingTest {
 };
 
 // Each arrow goes to the nearest control in its direction, measured between edges: a row of tabs right above
-// a wide button leads to it from every column, nothing lies beside that button, and a switch off to the side
-// below a tab is not skipped for the one under it.
+// a wide button leads to it from every column, nothing lies beside that button, and a wide field between tabs
+// and switches is a stop both ways.
 TEST_F(ArrowTest, ArrowsMoveToTheNearestControlThatWay) {
   using K = engine::Key;
   using game::eSceneType;
@@ -89,9 +89,11 @@ TEST_F(ArrowTest, ArrowsMoveToTheNearestControlThatWay) {
       {eSceneType::SELECT, "UIFotter/Buttons0", K::Up, "GameStartButton"},
       {eSceneType::SELECT, "UIFotter/Buttons3", K::Up, "GameStartButton"},
       {eSceneType::SELECT, "Game/Buttons0", K::Up, "BackButton"},
-      {eSceneType::CONFIG, "Language/Buttons0", K::Down, "Bgm"},
+      {eSceneType::CONFIG, "Language/Buttons1", K::Down, "PlayerNameField"},
+      {eSceneType::CONFIG, "PlayerNameField", K::Down, "Bgm"},
       {eSceneType::CONFIG, "Se", K::Up, "Bgm"},
-      {eSceneType::CONFIG, "Bgm", K::Up, "Language/Buttons1"},
+      {eSceneType::CONFIG, "Bgm", K::Up, "PlayerNameField"},
+      {eSceneType::CONFIG, "PlayerNameField", K::Up, "Language/Buttons0"},
   };
   // The select screen as the card game has it; the quiz's practice row has arrows of its own (PracticePanelTest).
   GoTo(eSceneType::SELECT);

@@ -1,8 +1,10 @@
 #include "app/layout/ConfigLayout.h"
 
 #include "engine/core/RectMask.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "frame/scenes/SceneConfig.h"
 #include "frame/ui/DragScroll.h"
@@ -24,20 +26,43 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
+// The rows' height in the player and sound cards, and where a card's first row begins below its heading.
+constexpr float kRowHeight = 110;
+constexpr float kFirstRow = 130;
+constexpr float kFieldInset = 28;
+
+// The player's name, in a field as wide as the card so that sixteen full-width characters fit.
+engine::TextField& BuildPlayerNameCard(GameObject& root) {
+  GameObject& card = MakeCard(root, "Player", "CONFIG_PLAYER_TITLE", 470, 260);
+  GameObject& face =
+      MakePanel(card, "PlayerNameField",
+                RectTransform::Box({0.5f, 0}, {0, kFirstRow}, {style::kCardInnerWidth, kRowHeight}, {0.5f, 0}),
+                style::kBackground, style::kCorner);
+  face.AddComponent<engine::Button>();
+  auto& field = face.AddComponent<engine::TextField>();
+  engine::Text& label = MakeLabel(face, "PlayerNameText", "",
+                                  RectTransform::Box({0, 0.5f}, {kFieldInset, 0},
+                                                     {style::kCardInnerWidth - 2 * kFieldInset, kRowHeight}, {0, 0.5f}),
+                                  style::kBodySize, style::kText, engine::TextAlign::Left);
+  label.style.wrap = false;
+  field.label = &label;
+  return field;
+}
+
 // One labelled switch row of the sound card; `y` is the row's top inside the card.
 engine::Toggle& BuildSwitchRow(GameObject& card, const std::string& name, const std::string& labelKey, float y) {
   GameObject& row = card.AddChild(name + "Row");
-  row.rect = RectTransform::Box({0.5f, 0}, {0, y}, {style::kCardInnerWidth, 120}, {0.5f, 0});
-  Localize(MakeLabel(row, name + "Label", "", RectTransform::Box({0, 0.5f}, {0, 0}, {500, 120}, {0, 0.5f}),
+  row.rect = RectTransform::Box({0.5f, 0}, {0, y}, {style::kCardInnerWidth, kRowHeight}, {0.5f, 0});
+  Localize(MakeLabel(row, name + "Label", "", RectTransform::Box({0, 0.5f}, {0, 0}, {500, kRowHeight}, {0, 0.5f}),
                      style::kBodySize, style::kText, engine::TextAlign::Left),
            labelKey);
   return MakeSwitch(row, name, RectTransform::Box({1, 0.5f}, {0, 0}, {200, 100}, {1, 0.5f}));
 }
 
 void BuildCredit(GameObject& root) {
-  GameObject& card = MakeCard(root, "Credit", "CONFIG_CREDIT_TITLE", 1020, 500);
+  GameObject& card = MakeCard(root, "Credit", "CONFIG_CREDIT_TITLE", 1140, 430);
   GameObject& view = card.AddChild("CreditView");
-  view.rect = RectTransform::Box({0.5f, 0}, {0, 150}, {style::kCardInnerWidth, 320}, {0.5f, 0});
+  view.rect = RectTransform::Box({0.5f, 0}, {0, kFirstRow}, {style::kCardInnerWidth, 290}, {0.5f, 0});
   view.AddComponent<engine::RectMask>();
   view.AddComponent<engine::Image>().color = engine::Color::Clear();  // catches the drags
   auto& scroll = view.AddComponent<game::DragScroll>();
@@ -55,13 +80,14 @@ concent::SceneConfig& BuildConfig(GameObject& screens) {
   GameObject& root = MakePanel(screens, "SceneConfig", RectTransform::Stretch(), style::kBackground);
   auto& scene = root.AddComponent<concent::SceneConfig>();
 
-  GameObject& language = MakeCard(root, "Lang", "CONFIG_LANG_TITLE", 200, 320);
+  GameObject& language = MakeCard(root, "Lang", "CONFIG_LANG_TITLE", 180, 270);
   MakeTabRow(language, "Language", {"日本語", "English"},
-             RectTransform::Box({0.5f, 0}, {0, 160}, {style::kCardInnerWidth, 140}, {0.5f, 0}), scene.m_language);
+             RectTransform::Box({0.5f, 0}, {0, kFirstRow}, {style::kCardInnerWidth, 120}, {0.5f, 0}), scene.m_language);
+  scene.m_playerName = &BuildPlayerNameCard(root);
 
-  GameObject& sound = MakeCard(root, "Sound", "CONFIG_SOUND_TITLE", 560, 420);
-  scene.m_bgm = &BuildSwitchRow(sound, "Bgm", "CONFIG_BGM", 150);
-  scene.m_se = &BuildSwitchRow(sound, "Se", "CONFIG_SE", 280);
+  GameObject& sound = MakeCard(root, "Sound", "CONFIG_SOUND_TITLE", 750, 370);
+  scene.m_bgm = &BuildSwitchRow(sound, "Bgm", "CONFIG_BGM", kFirstRow);
+  scene.m_se = &BuildSwitchRow(sound, "Se", "CONFIG_SE", kFirstRow + kRowHeight + 5);
   BuildCredit(root);
 
   root.SetActive(false);

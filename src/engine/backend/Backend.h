@@ -28,6 +28,8 @@ class Backend {
   // Opens a checked link in the machine's browser; false when nothing could be started to open it.
   virtual bool OpenUrl(const std::string& url) = 0;
   virtual bool IsHeadless() const = 0;
+  // Asks for typed text (an input method may open) while a text field is being edited, and stops asking.
+  virtual void SetTextInput(bool /*on*/) {}
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -43,6 +45,7 @@ enum class Key {
   N,
   U,
   V,
+  Backspace,
   Other
 };
 
@@ -73,6 +76,13 @@ struct PadAxisEvent {
   float value;
 };
 
+// Text as the keyboard or an input method committed it (UTF-8), typed after the first `afterKeys` key events of
+// the frame: Backspace and typing keep their order.
+struct TextEvent {
+  std::string text;
+  std::size_t afterKeys = 0;
+};
+
 // Everything a backend gathered since the previous frame.
 struct BackendEvents {
   std::vector<PointerEvent> pointers;
@@ -80,6 +90,8 @@ struct BackendEvents {
   std::vector<ScrollEvent> scrolls;
   std::vector<PadButtonEvent> padButtons;
   std::vector<PadAxisEvent> padAxes;
+  std::vector<TextEvent> texts;
+  std::optional<std::string> composition;  // an input method's text under way, when it changed ("" once done)
   int padsPluggedIn = 0;
   int padsPluggedOut = 0;
   bool quit = false;

@@ -12,6 +12,7 @@ void HeadlessBackend::Poll(BackendEvents& out) {
   out.keys.insert(out.keys.end(), pending_.keys.begin(), pending_.keys.end());
   out.quit = out.quit || pending_.quit;
   if (pending_.background) out.background = pending_.background;
+  if (pending_.composition) out.composition = pending_.composition;
   pending_ = {};
 }
 

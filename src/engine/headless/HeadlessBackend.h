@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/backend/Backend.h"
 #include "engine/headless/HeadlessMixer.h"
@@ -15,6 +17,8 @@ class HeadlessBackend final : public Backend {
 
   void Queue(PointerEvent event) { pending_.pointers.push_back(event); }
   void Queue(KeyEvent event) { pending_.keys.push_back(event); }
+  // What an input method would show as it composes ("" when it is done).
+  void QueueComposition(std::string text) { pending_.composition = std::move(text); }
   void QueueBackground(bool background) { pending_.background = background; }
   void QueueQuit() { pending_.quit = true; }
 

@@ -10,23 +10,48 @@ namespace engine {
 void Input::Process(const BackendEvents& events, World& world) {
   down_.clear();
   wentDown_ = false;
+  edits_.clear();
   for (const PointerEvent& e : events.pointers) Pointer(e, world);
   for (const ScrollEvent& e : events.scrolls)
     if (PointerTarget* t = world.HitTest(e.pos)) t->OnScroll(e.dy);
-  for (const KeyEvent& k : events.keys) {
-    if (k.down) pad_.StopUse();
-    KeyChange(k);
-  }
+  KeysAndText(events);
   padKeys_.clear();
   padPushes_.clear();
   pad_.Process(events, padKeys_, padPushes_);
   for (const KeyEvent& k : padKeys_) KeyChange(k);
-  for (Key k : padPushes_) Press(k);
+  for (Key k : padPushes_)
+    if (PassKeyOn(k)) Press(k);
+}
+
+// The keyboard's keys with the text typed between them, in their order.
+void Input::KeysAndText(const BackendEvents& events) {
+  auto typed = events.texts.begin();
+  for (std::size_t i = 0; i < events.keys.size(); ++i) {
+    for (; typed != events.texts.end() && typed->afterKeys <= i; ++typed) TakeText(*typed);
+    const KeyEvent& k = events.keys[i];
+    if (k.down) pad_.StopUse();
+    KeyChange(k);
+  }
+  for (; typed != events.texts.end(); ++typed) TakeText(*typed);
+  if (events.composition) composition_ = *events.composition;
+  if (!TextClaimed()) composition_.clear();
+}
+
+void Input::TakeText(const TextEvent& typed) {
+  if (TextClaimed() && !typed.text.empty()) edits_.push_back({Key::Other, typed.text});
+}
+
+bool Input::PassKeyOn(Key key) {
+  if (!TextClaimed()) return true;
+  const bool moveOn = key == Key::Tab || key == Key::BackTab;
+  if (moveOn || key == Key::Return || key == Key::Escape || key == Key::Backspace) edits_.push_back({key, {}});
+  return moveOn;
 }
 
 void Input::KeyChange(const KeyEvent& k) {
   std::erase(heldKeys_, k.key);
   if (!k.down) return;
+  if (!PassKeyOn(k.key)) return;
   heldKeys_.push_back(k.key);
   Press(k.key);
 }
@@ -72,6 +97,17 @@ void Input::ReleaseArrows(const Component& owner) {
 
 bool Input::ArrowsClaimed() const {
   const Component* owner = arrowOwner_.Get();
+  return owner && owner->IsActiveAndEnabled();
+}
+
+void Input::ClaimText(Component& owner) { textOwner_ = &owner; }
+
+void Input::ReleaseText(const Component& owner) {
+  if (textOwner_.Get() == &owner) textOwner_ = nullptr;
+}
+
+bool Input::TextClaimed() const {
+  const Component* owner = textOwner_.Get();
   return owner && owner->IsActiveAndEnabled();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/backend/InputEvents.h"
@@ -34,12 +35,30 @@ class Input {
   // Gives the arrows back to focus moving, when `owner` holds them.
   void ReleaseArrows(const Component& owner);
   bool ArrowsClaimed() const;
+  // A text field being edited holds the keyboard: Return, Escape and Backspace then reach only the field, the
+  // other keys (letters to the game) reach no one, and Tab and Shift+Tab reach both, to move on from it.
+  void ClaimText(Component& owner);
+  void ReleaseText(const Component& owner);
+  bool TextClaimed() const;
+  // One step of editing: a key (Return, Escape, Backspace, Tab, Shift+Tab) or, with Key::Other, typed text.
+  struct TextEdit {
+    Key key;
+    std::string text;
+  };
+  // While a field holds the keyboard: this frame's editing in the order it came, and an input method's
+  // composition under way.
+  const std::vector<TextEdit>& TextEdits() const { return edits_; }
+  const std::string& Composition() const { return composition_; }
   Gamepad& pad() { return pad_; }
   const Gamepad& pad() const { return pad_; }
 
  private:
   void Pointer(const PointerEvent& e, World& world);
   void KeyChange(const KeyEvent& k);
+  void KeysAndText(const BackendEvents& events);
+  void TakeText(const TextEvent& typed);
+  // Whether a key pressed while a field holds the keyboard goes on to the game too.
+  bool PassKeyOn(Key key);
   void Press(Key key);
 
   Ref<PointerTarget> pressed_;
@@ -50,6 +69,9 @@ class Input {
   std::vector<Key> heldKeys_;
   Subject<Key> keyPressed_;
   Ref<Component> arrowOwner_;
+  Ref<Component> textOwner_;
+  std::vector<TextEdit> edits_;
+  std::string composition_;
   Gamepad pad_;
   // Kept, so a frame of pad input allocates nothing.
   std::vector<KeyEvent> padKeys_;

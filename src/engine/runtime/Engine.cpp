@@ -72,6 +72,13 @@ void Engine::Advance() {
   scheduler_.ResumeDue();
   world_.LateUpdateComponents();
   mixer().Advance(dt);
+  AskForText();
+}
+
+void Engine::AskForText() {
+  if (input_.TextClaimed() == textInput_) return;
+  textInput_ = !textInput_;
+  backend_->SetTextInput(textInput_);
 }
 
 void Engine::DrawFrame() {

@@ -67,6 +67,7 @@ class Engine : public FrameSource {
   // Delivered in the next frame's input step.
   void QueuePointer(PointerEvent e) { queued_.pointers.push_back(e); }
   void QueueKey(KeyEvent e) { queued_.keys.push_back(e); }
+  void QueueText(const std::string& utf8) { queued_.texts.push_back({utf8, queued_.keys.size()}); }
   void QueueScroll(ScrollEvent e) { queued_.scrolls.push_back(e); }
   void QueuePad(PadButtonEvent e) { queued_.padButtons.push_back(e); }
   void QueuePad(PadAxisEvent e) { queued_.padAxes.push_back(e); }
@@ -93,6 +94,7 @@ class Engine : public FrameSource {
   void HandleEvents(BackendEvents& events);
   void Advance();
   void FinishStep();
+  void AskForText();
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<AssetLoader> loader_;
@@ -111,7 +113,8 @@ class Engine : public FrameSource {
   std::uint64_t seed_;
   BackendEvents queued_;
   StepTap* tap_ = nullptr;
-  World world_;  // last: its components may use everything above while being destroyed
+  bool textInput_ = false;  // the backend was asked for typed text
+  World world_;             // last: its components may use everything above while being destroyed
 };
 
 }  // namespace engine

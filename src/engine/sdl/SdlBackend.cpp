@@ -50,6 +50,14 @@ SdlBackend::SdlBackend(const SdlWindowOptions& options)
   }
   renderer_ = std::make_unique<SdlRenderer>(target_, fonts_);
   pacer_ = FramePacer(RefreshRate());
+  SetTextInput(false);  // SDL starts asking at once; an input method must not take the game's keys
+}
+
+void SdlBackend::SetTextInput(bool on) {
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 SdlBackend::~SdlBackend() {

@@ -47,6 +47,7 @@ class SdlBackend final : public Backend {
   // with its renderer are left to the process's end, as closing them waits on threads that hold nothing to
   // keep (ALSA's hot-plug watch, the GL driver's); the window goes when the process's display connection does.
   void LeaveToExit();
+  void SetTextInput(bool on) override;
 
  private:
   void OpenWindow(const SdlWindowOptions& options);

@@ -38,6 +38,12 @@ bool SdlEventTranslator::Translate(const SDL_Event& event, BackendEvents& out) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return AddKey(event.key, out);
+    case SDL_TEXTINPUT:
+      out.texts.push_back({event.text.text, out.keys.size()});
+      break;
+    case SDL_TEXTEDITING:
+      out.composition = event.edit.text;
+      break;
     case SDL_WINDOWEVENT:
       AddWindow(event.window, out);
       break;
@@ -107,6 +113,8 @@ Key SdlEventTranslator::MapKey(SDL_Keycode key, Uint16 modifiers) {
       return Key::U;
     case SDLK_v:
       return Key::V;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
     default:
       return Key::Other;
   }
@@ -126,8 +134,9 @@ void SdlEventTranslator::AddScroll(const SDL_MouseWheelEvent& event, BackendEven
 
 bool SdlEventTranslator::AddKey(const SDL_KeyboardEvent& event, BackendEvents& out) {
   bool down = event.type == SDL_KEYDOWN;
-  if (down && event.repeat) return false;  // the games want presses, not the keyboard's auto-repeat
   SDL_Keycode sym = event.keysym.sym;
+  // The games want presses, not the keyboard's auto-repeat; a held Backspace erases on, as in any text field.
+  if (down && event.repeat && sym != SDLK_BACKSPACE) return false;
   if (down && (sym == SDLK_F11 || (sym == SDLK_RETURN && (event.keysym.mod & KMOD_ALT)))) return true;
   SDL_Scancode code = event.keysym.scancode;
   if (down) {

@@ -10,7 +10,8 @@
 namespace engine {
 
 // Turns SDL events into the engine's: the mouse as a finger (moves reported while pressed), its wheel, the
-// keys the games use, quitting, and the window going to or coming back from the background.
+// keys the games use, typed text and an input method's composition, quitting, and the window going to or coming
+// back from the background.
 class SdlEventTranslator {
  public:
   // `mapping` fits the canvas to the renderer's output; `pixelRatio` is output pixels per window unit

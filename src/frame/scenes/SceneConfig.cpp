@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/OverlayUI.h"
@@ -9,6 +10,7 @@
 #include "library/InstanceHolder.h"
 #include "shared/GameEnums.h"
 #include "shared/GameSharedInfo.h"
+#include "shared/PlayerName.h"
 #include "shared/PrefKeys.h"
 #include "sound/Sound.h"
 #include "sound/SoundUtil.h"
@@ -35,11 +37,13 @@ engine::Routine SceneConfig::Begin() {
                     [this](game::ToggleButton& button) { OnLanguageButton(button); });
   SetUpToggle(m_bgm.Get(), PrefKeys::BGM_ON, &SceneConfig::OnBgmChanged);
   SetUpToggle(m_se.Get(), PrefKeys::SE_ON, &SceneConfig::OnSeChanged);
+  SetUpPlayerName();
   m_initialized = true;
   co_return;
 }
 
 engine::Routine SceneConfig::End() {
+  if (auto* field = m_playerName.Get()) field->Finish();  // leaving the screen keeps what was typed
   m_initialized = false;
   m_language.TermUI();
   if (auto* overlay = InstanceHolder<game::OverlayUI>::Instance()) overlay->BackKeyAction = nullptr;
@@ -62,6 +66,22 @@ void SceneConfig::SetUpToggle(engine::Toggle* toggle, const char* key, void (Sce
   toggle->OnValueChangedAsObservable()
       .Subscribe([this, handler](const bool& on) { (this->*handler)(on); })
       .AddTo(Disposer());
+}
+
+void SceneConfig::SetUpPlayerName() {
+  engine::TextField* field = m_playerName.Get();
+  if (!field) return;
+  field->maxLength = PlayerName::kMaxLength;
+  field->SetValue(PlayerName::Current(engine().settings()));
+  field->Kept().Subscribe([this](const std::string& typed) { OnPlayerNameKept(typed); }).AddTo(Disposer());
+}
+
+// The field shows the name as it is kept: cleaned, or the default when nothing is left of it.
+void SceneConfig::OnPlayerNameKept(const std::string& typed) {
+  auto& settings = engine().settings();
+  const std::string name = PlayerName::Store(settings, typed);
+  settings.Save();
+  if (auto* field = m_playerName.Get()) field->SetValue(name);
 }
 
 void SceneConfig::OnLanguageButton(game::ToggleButton& button) {
