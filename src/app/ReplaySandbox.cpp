@@ -22,6 +22,8 @@ std::string ReplaySandbox::Open(const engine::RecordingHeader& header) {
             settings.SetBool(name, v);
           else if constexpr (std::is_same_v<decltype(v), float>)
             settings.SetFloat(name, v);
+          else if constexpr (std::is_same_v<decltype(v), std::string>)
+            settings.SetString(name, v);
           else
             settings.SetInt(name, v);
         },

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 enum Section : std::uint64_t { kHeader = 1, kSteps = 3, kEnd = 5 };
-enum SettingType : std::uint8_t { kInt, kFloat, kBool };
+enum SettingType : std::uint8_t { kInt, kFloat, kBool, kText };
 constexpr std::int64_t kMostSteps = std::int64_t{1} << 40;
 
 void WriteSection(ByteWriter& out, Section tag, const ByteWriter& payload) {
@@ -30,9 +30,12 @@ void WriteSetting(ByteWriter& out, const SettingsStore::Value& value) {
   } else if (const auto* f = std::get_if<float>(&value)) {
     out.Byte(kFloat);
     out.Float(*f);
-  } else {
+  } else if (const auto* b = std::get_if<bool>(&value)) {
     out.Byte(kBool);
-    out.Byte(std::get<bool>(value) ? 1 : 0);
+    out.Byte(*b ? 1 : 0);
+  } else {
+    out.Byte(kText);
+    out.Text(std::get<std::string>(value));
   }
 }
 
@@ -77,7 +80,7 @@ ByteWriter Steps(const Recording& r) {
 }
 
 SettingsStore::Value ReadSetting(ByteReader& in) {
-  switch (in.Bounded(kBool, "kind of setting")) {
+  switch (in.Bounded(kText, "kind of setting")) {
     case kInt: {
       const std::int64_t v = in.Signed();
       if (v < INT32_MIN || v > INT32_MAX) throw RecordingError("it holds a setting out of range");
@@ -85,8 +88,10 @@ SettingsStore::Value ReadSetting(ByteReader& in) {
     }
     case kFloat:
       return in.Float();
-    default:
+    case kBool:
       return in.Bounded(1, "setting") == 1;
+    default:
+      return in.Text();
   }
 }
 
