@@ -157,7 +157,7 @@ int Run(const CommandLine& line) {
   // Made before the screens so that what they log while being built reaches the automation log too.
   std::optional<Automation> automation;
   if (line.automation) automation.emplace(engine);
-  layout::BuildApp(engine.world(), {line.game, line.config, line.stage, line.puzzleSize, line.practice});
+  layout::BuildApp(engine.world(), {line.game, line.config, line.stage, line.puzzleSize, line.practice, line.scores});
   int code = automation ? RunAutomation(engine, *automation) : RunFrames(engine, line);
   if (int signal = engine::QuitSignals::Caught())
     engine::Log::InfoFormat("quit on signal {0} ({1})", signal, ::strsignal(signal));

@@ -9,6 +9,7 @@
 
 #include "app/GameTable.h"
 #include "engine/core/Format.h"
+#include "platform/server/ConnectionString.h"
 #include "puzzle/PuzzleChoice.h"
 
 namespace app {
@@ -90,6 +91,11 @@ const std::map<std::string, Setter>& ValueFlags() {
       {"--puzzle-size",
        [](CommandLine& c, const std::string& v) {
          return ParseNumber(v, c.puzzleSize) && slide::PuzzleChoice::IsSide(c.puzzleSize);
+       }},
+      {"--scores",
+       [](CommandLine& c, const std::string& v) {
+         c.scores = v;
+         return platform::ConnectionString::Problem(v).empty();
        }},
       {"--practice",
        [](CommandLine& c, const std::string& v) {
@@ -186,7 +192,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     const std::string& value = args[++i];
     if (!f->second(r.line, value)) {
-      r.error = "bad value for " + a + ": " + value + PracticeProblem(a, value);
+      // A connection string may hold a password: its problem is shown, never the string.
+      r.error = "bad value for " + a + ": " +
+                (a == "--scores" ? platform::ConnectionString::Problem(value) : value + PracticeProblem(a, value));
       return r;
     }
   }
@@ -236,6 +244,10 @@ const char* UsagePattern() {
          "                     ops=+-*/ (its operators), max=10|20|100 (the largest\n"
          "                     number), whole (whole divisions only), untimed or\n"
          "                     time=60|180, joined by commas: ops=+-,max=20,untimed\n"
+         "  --scores URL       keep scores and the play history on a PostgreSQL server as\n"
+         "                     well (a postgresql:// URI or libpq's key=value string;\n"
+         "                     PGPASSFILE and the other PG* variables apply); each\n"
+         "                     waits on this machine until the server has it\n"
          "  --log FILE         append every log line to FILE\n"
          "  --verbose          show every log line on the terminal, not only the warnings\n"
          "                     and errors a player can act on\n"

@@ -31,6 +31,7 @@ struct CommandLine {
   std::string stage;   // a stage script file to play instead of the stage's own, or a folder of them (shooter only)
   int puzzleSize = 0;  // the slide puzzle's side for this run; 0: the one last picked
   std::optional<concent::PracticeSetup> practice;  // the quiz's practice round, for this run
+  std::string scores;                              // a PostgreSQL connection string: scores and history on that server
   bool version = false;
   bool help = false;
   std::optional<std::string> calc;  // `numbrook calc EXPRESSION`
