@@ -48,8 +48,8 @@ class SharedScoresTest : public ::testing::Test {
     ::setenv("XDG_DATA_HOME", home.c_str(), 1);
     ::setenv("USER", ("pupil" + std::to_string(machine)).c_str(), 1);
     return std::make_unique<AutomationClient>(
-        std::vector<std::string>{"--prefs", (home / "settings").string(), "--seed", std::to_string(machine + 1),
-                                 "--dt", "1", "--scores", server.Url()},
+        std::vector<std::string>{"--prefs", (home / "settings").string(), "--seed", std::to_string(machine + 1), "--dt",
+                                 "1", "--scores", server.Url()},
         (home / "stderr").string());
   }
   // Quiz rounds of one-second frames, from the title or the last round's result, each played to its result.
@@ -72,26 +72,32 @@ class SharedScoresTest : public ::testing::Test {
     }
     return played;
   }
-  // Steps until the server holds `scores` scores; false after `seconds`.
-  bool ServerHas(std::vector<std::unique_ptr<AutomationClient>>& copies, long long scores, double seconds) {
+  // Steps until the server holds `rows` scores and as many rounds; false after `seconds`.
+  bool ServerHas(std::vector<std::unique_ptr<AutomationClient>>& copies, long long rows, double seconds) {
     const auto giveUp = Clock::now() + std::chrono::duration<double>(seconds);
-    while (server.Count("scores") < scores && Clock::now() < giveUp) {
+    auto all = [&] { return server.Count("scores") == rows && server.Count("rounds") == rows; };
+    while (!all() && Clock::now() < giveUp) {
       for (auto& copy : copies) copy->Send("step 1");
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return server.Count("scores") == scores;
+    return all();
   }
-  // The leaderboard, opened from a result, once the server's board has come (it names the players).
-  static std::string Leaderboard(AutomationClient& app) {
+  // The leaderboard, opened from a result, once a full board has come from the server (a board read before
+  // the last scores arrived may show first).
+  static std::string Leaderboard(AutomationClient& app, int rows) {
     app.Send("tap UIFotter/Buttons2");
     std::string list;
-    for (const auto giveUp = Clock::now() + std::chrono::seconds(20);
-         list.find("pupil") == std::string::npos && Clock::now() < giveUp;) {
+    for (const auto giveUp = Clock::now() + std::chrono::seconds(20); Rows(list) < rows && Clock::now() < giveUp;) {
       app.Send("step 1");
       list = Field(app.Send("text Leaderboard/Scores"), "text");
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return list;
+  }
+  static int Rows(const std::string& list) {
+    int rows = 0;
+    for (auto at = list.find("\\n"); at != std::string::npos; at = list.find("\\n", at + 1)) ++rows;
+    return rows;
   }
 };
 
@@ -110,7 +116,7 @@ TEST_F(SharedScoresTest, FiftyCopiesSendingAtOnceLoseNoScoreStoreNoneTwiceAndSho
   EXPECT_EQ(server.Admin("SELECT count(DISTINCT machine) FROM scores"), std::to_string(kCopies));
   EXPECT_EQ(server.Admin("SELECT count(DISTINCT player) FROM scores"), std::to_string(kCopies));
   std::vector<std::string> boards;
-  for (auto& copy : copies) boards.push_back(Leaderboard(*copy));
+  for (auto& copy : copies) boards.push_back(Leaderboard(*copy, 5));
   EXPECT_NE(boards.front().find("pupil"), std::string::npos) << boards.front();
   for (int i = 1; i < kCopies; ++i) EXPECT_EQ(boards[i], boards.front()) << "copy " << i;
   for (auto& copy : copies) {
