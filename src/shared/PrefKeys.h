@@ -16,6 +16,8 @@ struct PrefKeys {
   static constexpr const char* PRACTICE_MAX = "KEY_PRACTICE_MAX";
   static constexpr const char* PRACTICE_WHOLE = "KEY_PRACTICE_WHOLE";
   static constexpr const char* PRACTICE_SECONDS = "KEY_PRACTICE_SECONDS";
+  // The name shown on the shared leaderboard, as the player typed it once cleaned (concent::PlayerName).
+  static constexpr const char* PLAYER_NAME = "KEY_PLAYER_NAME";
 };
 
 }  // namespace concent

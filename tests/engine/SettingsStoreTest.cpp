@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -50,7 +52,9 @@ TEST_F(SettingsStoreTest, RoundTripsEveryTypeAndReadsAWrongTypeAsTheDefault) {
 
 TEST_F(SettingsStoreTest, AnUnreadableFileIsMovedAsideAndDefaultsApply) {
   std::filesystem::create_directories(dir / "store");
-  for (const char* junk : {"KEY_SAVE_LANG int twenty-two\n", "garbage\x01\x02", "KEY_BGM_ON bool maybe\n"}) {
+  for (const char* junk : {"KEY_SAVE_LANG int twenty-two\n", "garbage\x01\x02", "KEY_BGM_ON bool maybe\n",
+                           "NAME string Ann\n", "NAME string \"Ann\n", "NAME string \"A\"nn\"\n",
+                           "NAME string \"A\\qnn\"\n", "NAME string \"cut \\x4\"\n", "NAME string \"end\\\"\n"}) {
     std::ofstream(path(), std::ios::trunc) << junk;
     logLines.clear();
     SettingsStore store(path());
@@ -61,6 +65,51 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsMovedAsideAndDefaultsApply) {
     ASSERT_FALSE(logLines.empty());
     EXPECT_EQ(logLines.back().level, engine::LogLevel::Warning);
   }
+}
+
+TEST_F(SettingsStoreTest, AnyStringReadsBackExactlyAndKeepsToItsLine) {
+  using namespace std::string_literals;
+  const std::string strings[] = {"",
+                                 "Ann",
+                                 "  spaces at both ends  ",
+                                 "quote \" and \\ backslash, \\n as typed",
+                                 "line\nbreak\rreturn\ttab",
+                                 "nul \0 del \x7f bell \x07"s,
+                                 "日本語の名前",
+                                 "key = value # not a comment",
+                                 "invalid \xff\xfe bytes"};
+  {
+    SettingsStore store(path());
+    for (size_t i = 0; i < std::size(strings); ++i) store.SetString("S" + std::to_string(i), strings[i]);
+    ASSERT_TRUE(store.Save());
+  }
+  const std::string text = Read(path());
+  EXPECT_NE(text.find("S6 string \"日本語の名前\"\n"), std::string::npos) << "written as it is, readable";
+  EXPECT_NE(text.find("S4 string \"line\\nbreak\\rreturn\\ttab\"\n"), std::string::npos);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::ssize(strings) + 1) << "one line a key";
+  SettingsStore again(path());
+  for (size_t i = 0; i < std::size(strings); ++i)
+    EXPECT_EQ(again.GetString("S" + std::to_string(i), "absent"), strings[i]) << i;
+  EXPECT_EQ(again.GetString("S9", "absent"), "absent");
+  EXPECT_EQ(again.GetInt("S1", 5), 5) << "a string read as an int is the default";
+}
+
+TEST_F(SettingsStoreTest, AFileOfEarlierVersionsReadsTheSameAndKeepsItsLinesWhenAStringIsAdded) {
+  const std::string old =
+      "# numbrook settings\nKEY_BGM_ON bool false\nKEY_INTERS_INTERVAL float 12.5\nKEY_SAVE_LANG int 22\n";
+  std::filesystem::create_directories(dir / "store");
+  std::ofstream(path()) << old;
+  SettingsStore store(path());
+  EXPECT_FALSE(store.GetBool("KEY_BGM_ON", true));
+  EXPECT_FLOAT_EQ(store.GetFloat("KEY_INTERS_INTERVAL", 0), 12.5f);
+  EXPECT_EQ(store.GetInt("KEY_SAVE_LANG", 0), 22);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(Read(path()), old) << "an unchanged store writes the file as it was";
+  store.SetString("KEY_PLAYER_NAME", "Ann");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(Read(path()),
+            "# numbrook settings\nKEY_BGM_ON bool false\nKEY_INTERS_INTERVAL float 12.5\n"
+            "KEY_PLAYER_NAME string \"Ann\"\nKEY_SAVE_LANG int 22\n");
 }
 
 TEST_F(SettingsStoreTest, SavingOverAnOldFileKeepsItWholeAndRefusesBadKeys) {

@@ -4,9 +4,12 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/settings/QuotedText.h"
 
 namespace engine {
 
@@ -20,6 +23,7 @@ bool ValidKey(const std::string& key) { return !key.empty() && key.find_first_of
 std::string Encode(const SettingsStore::Value& v) {
   if (auto* i = std::get_if<std::int32_t>(&v)) return "int " + std::to_string(*i);
   if (auto* b = std::get_if<bool>(&v)) return std::string("bool ") + (*b ? "true" : "false");
+  if (auto* s = std::get_if<std::string>(&v)) return "string " + Quote(*s);
   char buf[64];
   std::snprintf(buf, sizeof buf, "float %.9g", static_cast<double>(std::get<float>(v)));
   return buf;
@@ -41,6 +45,10 @@ bool Decode(const std::string& type, const std::string& text, SettingsStore::Val
   } else if (type == "bool") {
     if (text != "true" && text != "false") return false;
     out = text == "true";
+  } else if (type == "string") {
+    std::optional<std::string> s = Unquote(text);
+    if (!s) return false;
+    out = std::move(*s);
   } else {
     return false;
   }
@@ -67,13 +75,16 @@ std::string SettingsStore::DefaultPath(const std::string& appName) {
 std::int32_t SettingsStore::GetInt(const std::string& key, std::int32_t fallback) const { return Get(key, fallback); }
 float SettingsStore::GetFloat(const std::string& key, float fallback) const { return Get(key, fallback); }
 bool SettingsStore::GetBool(const std::string& key, bool fallback) const { return Get(key, fallback); }
+std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
+  return Get(key, fallback);
+}
 
 void SettingsStore::Set(const std::string& key, Value value) {
   if (!ValidKey(key)) {
     Log::Error("settings: refused a key with blanks or line breaks");
     return;
   }
-  values_[key] = value;
+  values_[key] = std::move(value);
   changed_.insert(key);
 }
 
@@ -116,7 +127,7 @@ bool SettingsStore::Parse(const std::string& text, std::map<std::string, Value>&
     std::string key = line.substr(0, a), type = line.substr(a + 1, b - a - 1);
     Value v;
     if (!ValidKey(key) || !Decode(type, line.substr(b + 1), v)) return false;
-    into[key] = v;
+    into[key] = std::move(v);
   }
   return true;
 }

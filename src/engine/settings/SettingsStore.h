@@ -10,14 +10,15 @@
 
 namespace engine {
 
-// Typed values under string keys, kept as a readable text file. Saving is atomic: a crash leaves either
+// Typed values under string keys, kept as a readable text file (a string in quotes, its quotes, backslashes
+// and control characters escaped, so any text keeps to its one line). Saving is atomic: a crash leaves either
 // the old file or the new one. A damaged file is moved aside and the defaults apply; a file that is there
 // but cannot be read (permissions, not a regular file) is left alone: defaults apply and this run does not
 // save over it. Another copy of the program may share the file: a save keeps the keys the other copy wrote
 // and replaces only those this one changed.
 class SettingsStore {
  public:
-  using Value = std::variant<std::int32_t, float, bool>;
+  using Value = std::variant<std::int32_t, float, bool, std::string>;
 
   // Loads the file at `path` (a missing file is an empty store).
   explicit SettingsStore(std::string path);
@@ -25,9 +26,11 @@ class SettingsStore {
   std::int32_t GetInt(const std::string& key, std::int32_t fallback) const;
   float GetFloat(const std::string& key, float fallback) const;
   bool GetBool(const std::string& key, bool fallback) const;
+  std::string GetString(const std::string& key, const std::string& fallback) const;
   void SetInt(const std::string& key, std::int32_t value) { Set(key, value); }
   void SetFloat(const std::string& key, float value) { Set(key, value); }
   void SetBool(const std::string& key, bool value) { Set(key, value); }
+  void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
   bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
   // Writes the file; false (and an error line) when it cannot, or when the file is left alone this run.
   bool Save();
