@@ -26,7 +26,7 @@ using std::chrono::duration;
 
 constexpr int kCopies = 50;
 constexpr int kScores = 1000;
-constexpr int kScoresPerFrame = 4;
+constexpr int kScoresPerFrame = 1;
 constexpr auto kFrame = std::chrono::microseconds(16667);
 
 std::int64_t MicrosecondsSinceEpoch() {
@@ -61,7 +61,8 @@ struct Copy {
   }
 };
 
-// One copy of the game in a process of its own: reports kScores scores, kScoresPerFrame a frame, each score
+// One copy of the game in a process of its own: reports kScores scores, kScoresPerFrame a frame (60 a second,
+// far above a player's pace, so that the pipeline is what is measured), each score
 // unique (copy * 1,000,000 + i), and writes when it sent each, in microseconds since 1970, to `times`.
 [[noreturn]] void RunCopy(int index, const std::filesystem::path& folder, const std::string& url) {
   std::ofstream times(folder / ("copy" + std::to_string(index) + ".times"));
@@ -75,8 +76,9 @@ struct Copy {
       }
       copy.Frame();
     }
-    // On until the outbox is drained, as a running game would be.
-    for (int i = 0; i < 600; ++i) copy.Frame();
+    // On, as a running game would be, until the server has every copy's scores (the benchmark leaves a
+    // file then), at most two minutes.
+    for (int i = 0; i < 120 * 60 && !std::filesystem::exists(folder / "done"); ++i) copy.Frame();
     times << "longest " << copy.longestFrame << '\n';
   }
   times.close();
@@ -118,6 +120,10 @@ void BM_FiftyCopiesSendAThousandScoresEach(benchmark::State& state) {
       if (pid == 0) RunCopy(i, folder.path(), server.Url());
       copies.push_back(pid);
     }
+    const auto giveUp = Clock::now() + std::chrono::minutes(2);
+    while (server.Count("scores") < kCopies * kScores && Clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::ofstream(folder.path() / "done") << "done\n";
     for (pid_t pid : copies) ::waitpid(pid, nullptr, 0);
   }
   double longest = 0;

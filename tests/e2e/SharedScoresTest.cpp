@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -46,7 +47,7 @@ class SharedScoresTest : public ::testing::Test {
     const auto home = dir.path() / ("machine" + std::to_string(machine));
     std::filesystem::create_directories(home);
     ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    ::setenv("USER", ("pupil" + std::to_string(machine)).c_str(), 1);
+    std::ofstream(home / "settings") << "KEY_PLAYER_NAME string \"pupil" << machine << "\"\n";
     return std::make_unique<AutomationClient>(
         std::vector<std::string>{"--prefs", (home / "settings").string(), "--seed", std::to_string(machine + 1), "--dt",
                                  "1", "--scores", server.Url()},

@@ -199,8 +199,9 @@ TEST_F(HistoryStoreTest, ADatabaseOfTheHistoryGainsTheOutboxAndKeepsEveryRow) {
   {
     // The file as the program made it before the outbox: version 1.
     OtherCopy before(Path(), false);
-    ASSERT_TRUE(before.Exec("DROP TABLE outbox_scores; DROP TABLE outbox_rounds; DROP TABLE outbox_machine; "
-                            "PRAGMA user_version = 1"));
+    ASSERT_TRUE(
+        before.Exec("DROP TABLE outbox_scores; DROP TABLE outbox_rounds; DROP TABLE outbox_machine; "
+                    "PRAGMA user_version = 1"));
   }
   ASSERT_TRUE(Add(Round("quiz", 21)));
   OtherCopy after(Path(), false);

@@ -1,5 +1,3 @@
-#include "platform/server/ServerLink.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -17,6 +15,7 @@
 #include "platform/games/ScoreStore.h"
 #include "platform/server/ConnectionString.h"
 #include "platform/server/PgConnection.h"
+#include "platform/server/ServerLink.h"
 #include "support/PgServer.h"
 #include "support/ScratchDir.h"
 
@@ -31,9 +30,9 @@ class ServerLinkTest : public ::testing::Test {
   testing_support::PgServer server;
   testing_support::ScratchDir dir{"link"};
   std::string db = (dir.path() / "scores.db").string();
-  std::vector<std::string> queued;  // ids, in order
-  std::vector<std::string> lines;   // what the link logged
-  std::vector<State> states;        // each change the link reported
+  std::vector<std::string> queued;    // ids, in order
+  std::vector<std::string> lines;     // what the link logged
+  std::vector<State> states;          // each change the link reported
   std::vector<std::string> problems;  // with it
   std::optional<std::vector<platform::ScoreStore::Entry>> best;
 
@@ -121,8 +120,8 @@ TEST_F(ServerLinkTest, EachScoreAndRoundReachesTheServerOnceWithItsPlayerAndMach
   // A send repeated (the answer lost after the server stored it) is kept once.
   sqlite3* handle = nullptr;
   sqlite3_open(db.c_str(), &handle);
-  ASSERT_TRUE(platform::Outbox::Add(handle, platform::OutgoingScore{{queued[0], "Aiko"}, "numbrook_ranking.quiz", 0,
-                                                                    "2026-12-25 10:00"}));
+  ASSERT_TRUE(platform::Outbox::Add(
+      handle, platform::OutgoingScore{{queued[0], "Aiko"}, "numbrook_ranking.quiz", 0, "2026-12-25 10:00"}));
   sqlite3_close(handle);
   link->Wake();
   ASSERT_TRUE(Until(*link, [&] { return Waiting() == 0; }));
@@ -193,7 +192,8 @@ TEST_F(ServerLinkTest, AServerKilledDuringASendEndsWithEachRowOnce) {
   server.Stop(true);
   ASSERT_TRUE(Until(*link, [&] { return !states.empty() && states.back() == State::Down; }));
   server.Start();
-  ASSERT_TRUE(Until(*link, [&] { return Waiting() == 0; }, 60));
+  ASSERT_TRUE(Until(
+      *link, [&] { return Waiting() == 0; }, 60));
   EXPECT_EQ(server.Count("scores"), 3000);
   EXPECT_EQ(ServerIds("scores"), std::set<std::string>(queued.begin(), queued.end()));
   // An Up and the Down right after it may fall between two looks: the last two are what the player hears.

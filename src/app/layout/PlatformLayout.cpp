@@ -1,7 +1,5 @@
 #include "app/layout/PlatformLayout.h"
 
-#include <cstdlib>
-
 #include "app/GameTable.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -20,6 +18,7 @@
 #include "services/GameSocial.h"
 #include "services/InAppWebview.h"
 #include "services/SocialManager.h"
+#include "shared/PlayerName.h"
 #include "text/TextDatabase.h"
 
 namespace app::layout {
@@ -48,18 +47,12 @@ gamelib::DeploymentConfig& BuildConfig(GameObject& services, const std::string& 
   return config;
 }
 
-// Until the settings keep a name of the player's choosing, the login name stands for it.
-std::string PlayerName() {
-  const char* user = std::getenv("USER");
-  return user ? user : "";
-}
-
 void BuildGamesService(GameObject& root, const gamelib::DeploymentConfig& config, const std::string& scoresUrl) {
   auto& games = root.AddChild("GamesService").AddComponent<platform::GamesService>();
   games.failSignIn = config.gamesFailLogin;
   games.settleEachFrame = root.world().engine().backend().IsHeadless();
   games.scoresUrl = scoresUrl.empty() ? config.scoresUrl : scoresUrl;
-  games.playerName = PlayerName;
+  games.playerName = [&settings = root.world().engine().settings()] { return concent::PlayerName::Current(settings); };
   games.notify = [](const std::string& key) {
     if (auto* notice = gamelib::InstanceHolder<game::Notice>::Instance()) notice->Show(key);
   };

@@ -170,13 +170,16 @@ void GamesService::ClearHistory(std::function<void(bool)> done) {
 }
 
 void GamesService::Refresh() {
-  if (link_) link_->ReadBoard();
+  // The server's board is read for a leaderboard on screen only: every copy reading it after each score
+  // would load the server with reads nobody looks at.
+  if (link_ && leaderboardShown_) link_->ReadBoard();
   Sync(true);
 }
 
 std::optional<Outgoing> GamesService::NewOutgoing() const {
   if (scoresUrl.empty()) return std::nullopt;
-  return Outgoing{Outbox::NewId(), Outbox::PlayerName(playerName ? playerName() : "")};
+  std::string player = playerName ? playerName() : "";
+  return Outgoing{Outbox::NewId(), player.empty() ? "Player" : std::move(player)};
 }
 
 void GamesService::Heard(const PlayRound& round, const RoundOutcome& outcome) {
@@ -264,9 +267,11 @@ void GamesService::OnSynced(std::size_t sent, std::size_t roundsSent, const Sync
   if (roundsStored < roundsSent)
     engine::Log::Warning("the games service keeps " + std::to_string(pendingRounds_.size()) +
                          " round(s) of the play history to store later");
-  // A store without a read (a round recorded) says nothing of the scores on screen.
-  if (synced.read) storeBusy_ = !synced.best;
-  if (synced.best) {
+  // A store without a read (a round recorded) says nothing of the scores on screen, and once the server's
+  // board has come, a local read that was under way says nothing either.
+  const bool local = synced.read && !serverBoardRead_;
+  if (local) storeBusy_ = !synced.best;
+  if (local && synced.best) {
     scores_ = *synced.best;
     ++scoresRead_;
   }

@@ -46,7 +46,8 @@ class GamesService : public engine::Component {
   bool settleEachFrame = false;
   // A PostgreSQL connection string; empty: the local file alone.
   std::string scoresUrl;
-  // The name the shared leaderboard shows with this machine's scores.
+  // The name the shared leaderboard shows with this machine's scores, read as each is reported: at most 16
+  // characters; none or empty: "Player".
   std::function<std::string()> playerName;
   // Shows a notice (a text key) to the player: the server lost, back, or of another schema version.
   std::function<void(const std::string&)> notify;

@@ -88,15 +88,6 @@ std::string Outbox::NewId() {
   return id;
 }
 
-std::string Outbox::PlayerName(const std::string& name) {
-  std::size_t end = 0;
-  for (std::size_t characters = 0; end < name.size() && characters < kNameLength; ++characters) {
-    ++end;
-    while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
-  }
-  return end == 0 ? "Player" : name.substr(0, end);
-}
-
 bool Outbox::Add(sqlite3* db, const OutgoingScore& score) {
   Statement insert(db, (std::string("INSERT INTO outbox_scores (id, queued, player, board, score, sent_at) "
                                     "VALUES (?1, ") +

@@ -36,14 +36,10 @@ struct OutgoingRound {
 // transaction as the row they copy, so that nothing the game stored is lost on the way.
 class Outbox {
  public:
-  static constexpr std::size_t kNameLength = 16;  // characters, any script
-
   // The outbox's tables, created by the schema's upgrade.
   static const char* Tables();
   // A random 128-bit id in hex.
   static std::string NewId();
-  // `name` cut to kNameLength characters (whole UTF-8 sequences), or "Player" when it has none.
-  static std::string PlayerName(const std::string& name);
 
   // Inside the caller's transaction; false (the connection's error) when it could not be added.
   static bool Add(sqlite3* db, const OutgoingScore& score);

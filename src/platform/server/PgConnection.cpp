@@ -10,8 +10,8 @@ namespace {
 
 // Without these a server that stops answering (a cable pulled) could hold a send for many minutes: the
 // kernel gives up on unacknowledged data after 10 s, and an idle link is probed every few seconds.
-const char* const kKeywords[] = {"connect_timeout", "tcp_user_timeout", "keepalives_idle", "keepalives_interval",
-                                 "keepalives_count", "application_name", "dbname", nullptr};
+const char* const kKeywords[] = {"connect_timeout",  "tcp_user_timeout", "keepalives_idle", "keepalives_interval",
+                                 "keepalives_count", "application_name", "dbname",          nullptr};
 
 }  // namespace
 
@@ -55,8 +55,8 @@ std::string PgConnection::Error() const {
 PgResult PgConnection::Exec(const char* sql, const std::vector<std::string>& values) {
   std::vector<const char*> params;
   for (const std::string& value : values) params.push_back(value.c_str());
-  return PgResult(PQexecParams(conn_, sql, static_cast<int>(params.size()), nullptr, params.data(), nullptr, nullptr,
-                               0));
+  return PgResult(
+      PQexecParams(conn_, sql, static_cast<int>(params.size()), nullptr, params.data(), nullptr, nullptr, 0));
 }
 
 }  // namespace platform

@@ -105,20 +105,28 @@ bool ServerLink::Turn(ScoreStore& store, std::unique_ptr<PgConnection>& connecti
     std::lock_guard lock(mutex_);
     wanted = std::exchange(boardWanted_, false);
   }
-  if (wanted) {
-    ScoreServer server(*connection);
-    auto best = server.Best(options_.perBoard);
-    std::lock_guard lock(mutex_);
-    report_.boardFailed = !best;
-    if (best) report_.best = std::move(best);
-  }
-  if (!connection->Ok()) {
+  if (wanted && !ReadBest(*connection)) {
     connection.reset();
     return false;
   }
   SetState(State::Up, "");
   // Idle until woken: the connection stays for the next rows.
   return false;
+}
+
+bool ServerLink::ReadBest(PgConnection& connection) {
+  ScoreServer server(connection);
+  auto best = server.Best(options_.perBoard);
+  const bool read = best.has_value();
+  {
+    std::lock_guard lock(mutex_);
+    report_.boardFailed = !read;
+    // Asked again, so that the board comes once the server is back.
+    boardWanted_ = boardWanted_ || !read;
+    if (read) report_.best = std::move(best);
+  }
+  if (!read) SetState(State::Down, server.Problem());
+  return read;
 }
 
 bool ServerLink::Connect(std::unique_ptr<PgConnection>& connection, const std::string& machine) {
@@ -150,8 +158,8 @@ bool ServerLink::SendWaiting(ScoreStore& store, PgConnection& connection, const 
     return false;
   }
   for (const std::string& id : refused)
-    Line(engine::LogLevel::Error, "the score server " + shown_ + " refused the row " + id + " (" + server.Problem() +
-                                      "); it is not sent again");
+    Line(engine::LogLevel::Error,
+         "the score server " + shown_ + " refused the row " + id + " (" + server.Problem() + "); it is not sent again");
   // Removed after the server has them: a removal lost here only sends them again, which the server ignores.
   store.RemoveFromOutbox(*batch);
   SetState(State::Up, "");

@@ -40,7 +40,7 @@ class ServerLink {
   struct Report {
     State state = State::Connecting;
     bool stateChanged = false;
-    std::string problem;  // why it is down, without the password
+    std::string problem;                                 // why it is down, without the password
     std::optional<std::vector<ScoreStore::Entry>> best;  // a leaderboard read since
     bool boardFailed = false;                            // a read asked for could not be made
     std::vector<std::pair<engine::LogLevel, std::string>> lines;
@@ -66,6 +66,8 @@ class ServerLink {
   // One turn of the loop: false when the server could not be reached or written, and the link should wait.
   bool Turn(ScoreStore& store, std::unique_ptr<PgConnection>& connection, std::string& machine);
   bool Connect(std::unique_ptr<PgConnection>& connection, const std::string& machine);
+  // Reads the leaderboard for Poll; false (asked again later) when it could not be read.
+  bool ReadBest(PgConnection& connection);
   bool SendWaiting(ScoreStore& store, PgConnection& connection, const std::string& machine, bool& more);
   void SetState(State state, const std::string& problem);
   void Line(engine::LogLevel level, const std::string& line);
