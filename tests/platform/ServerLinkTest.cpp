@@ -274,4 +274,31 @@ TEST_F(ServerLinkTest, AFullDiskOnTheServerKeepsTheRowsUntilThereIsRoom) {
   server.Admin("DROP TABLESPACE tiny");
 }
 
+// TLS as the connection string asks for it: verify-full takes a server whose certificate names the host
+// asked for, and refuses one reached under another name.
+TEST_F(ServerLinkTest, VerifyFullRefusesAServerWhoseCertificateNamesAnotherHost) {
+  const std::string cert = (server.folder() / "server.crt").string(), key = (server.folder() / "server.key").string();
+  const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost -keyout " + key +
+                           " -out " + cert + " >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no openssl to make a certificate";
+  std::filesystem::permissions(key, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  server.Chown(key);
+  server.Chown(cert);
+  server.Admin("ALTER SYSTEM SET ssl_cert_file = '" + cert + "'");
+  server.Admin("ALTER SYSTEM SET ssl_key_file = '" + key + "'");
+  server.Admin("ALTER SYSTEM SET ssl = on");
+  server.Admin("SELECT pg_reload_conf()");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  auto url = [&](const std::string& host) {
+    return "host=" + host + " port=" + std::to_string(server.port()) +
+           " dbname=postgres user=game password=" + testing_support::PgServer::kPassword +
+           " sslmode=verify-full sslrootcert=" + cert;
+  };
+  platform::PgConnection named(url("localhost"));
+  EXPECT_TRUE(named.Ok()) << named.Error();
+  platform::PgConnection other(url("127.0.0.1"));
+  EXPECT_FALSE(other.Ok());
+  EXPECT_NE(other.Error().find("does not match host name"), std::string::npos) << other.Error();
+}
+
 }  // namespace
