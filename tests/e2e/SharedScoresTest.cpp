@@ -148,7 +148,7 @@ TEST_F(SharedScoresTest, AServerStoppedForHalfAMinuteDuringPlayGetsEveryRoundOnc
   server.Start();
   ASSERT_TRUE(ServerHas(copies, played, 30)) << server.Count("scores") << " of " << played;
   EXPECT_EQ(server.Count("rounds"), played);
-  EXPECT_EQ(Logged(app, "has every score and round"), 1);
+  EXPECT_EQ(Logged(app, "is reached"), 1);
   EXPECT_EQ(Field(app.Send("text NoticePanel/NoticeText"), "text"), "Score server back: the waiting scores are sent");
   EXPECT_EQ(app.Send("quit"), R"({"ok":true})");
   EXPECT_EQ(app.Finish(), 0);

@@ -61,7 +61,7 @@ void GamesService::PollServer() {
 void GamesService::ServerChanged(ServerLink::State state, const std::string& problem) {
   const std::string server = ConnectionString::Describe(scoresUrl);
   if (state == ServerLink::State::Up) {
-    engine::Log::Info("the score server " + server + " has every score and round sent so far");
+    engine::Log::Info("the score server " + server + " is reached: what waits in the outbox goes to it");
     if (std::exchange(serverLost_, false) && notify) notify("NOTICE_SCORES_BACK");
     return;
   }
