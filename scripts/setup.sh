@@ -18,7 +18,7 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do configure+=("$1"); shift; done
 packages=(build-essential cmake pkg-config clang clang-format libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           liblua5.4-dev libfontconfig-dev fonts-ipafont-gothic libsqlite3-dev libgtest-dev libgmock-dev
           libbenchmark-dev libmuparser-dev libclang-rt-14-dev llvm clang-tidy git python3 xvfb xauth x11-utils
-          xdotool)
+          xdotool libpq-dev postgresql)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -10,6 +10,7 @@
 
 #include "app/GameTable.h"
 #include "engine/core/Format.h"
+#include "platform/server/ConnectionString.h"
 #include "puzzle/PuzzleChoice.h"
 
 namespace app {
@@ -102,6 +103,11 @@ const std::map<std::string, Setter>& ValueFlags() {
          c.replay = v;
          return !v.empty();
        }},
+      {"--scores",
+       [](CommandLine& c, const std::string& v) {
+         c.scores = v;
+         return platform::ConnectionString::Problem(v).empty();
+       }},
       {"--practice",
        [](CommandLine& c, const std::string& v) {
          auto parsed = concent::PracticeSetup::Parse(v);
@@ -170,7 +176,7 @@ std::string CheckReplay(const std::vector<std::string>& args, const CommandLine&
   if (line.replay.empty()) return "";
   static const char* kConflicts[] = {"--automation",  "--record",      "--game",  "--seed",
                                      "--dt",          "--frames",      "--stage", "--practice",
-                                     "--puzzle-size", "--device-lang", "--prefs"};
+                                     "--puzzle-size", "--device-lang", "--prefs",  "--scores"};
   for (const char* flag : kConflicts)
     if (std::find(args.begin(), args.end(), flag) != args.end())
       return std::string("--replay plays what the recording holds; it cannot be given ") + flag;
@@ -211,7 +217,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     const std::string& value = args[++i];
     if (!f->second(r.line, value)) {
-      r.error = "bad value for " + a + ": " + value + PracticeProblem(a, value);
+      // A connection string may hold a password: its problem is shown, never the string.
+      r.error = "bad value for " + a + ": " +
+                (a == "--scores" ? platform::ConnectionString::Problem(value) : value + PracticeProblem(a, value));
       return r;
     }
   }
@@ -267,6 +275,10 @@ const char* UsagePattern() {
          "  --replay FILE      play the recording in FILE back, to where it ended (with\n"
          "                     --headless as fast as it runs); nothing is stored\n"
          "  --realtime         a headless replay at the recording's own speed\n"
+         "  --scores URL       keep scores and the play history on a PostgreSQL server as\n"
+         "                     well (a postgresql:// URI or libpq's key=value string;\n"
+         "                     PGPASSFILE and the other PG* variables apply); each\n"
+         "                     waits on this machine until the server has it\n"
          "  --log FILE         append every log line to FILE\n"
          "  --verbose          show every log line on the terminal, not only the warnings\n"
          "                     and errors a player can act on\n"

@@ -34,6 +34,7 @@ struct CommandLine {
   std::string record;                              // write the run's recording here
   std::string replay;                              // play this recording back
   bool realtime = false;                           // a headless replay at real speed
+  std::string scores;                              // a PostgreSQL connection string: scores and history on that server
   bool version = false;
   bool help = false;
   std::optional<std::string> calc;  // `numbrook calc EXPRESSION`

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
 #include "library/InstanceHolder.h"
+#include "platform/server/ConnectionString.h"
 
 namespace gamelib {
 
@@ -65,6 +66,7 @@ bool DeploymentConfig::Apply(const std::string& key, const std::string& value) {
       {"ads.fail_loads", [&] { return ParseBool(value, adsFailLoads); }},
       {"games.leaderboard_id", [&] { return !value.empty() && text(leaderboardId); }},
       {"games.fail_login", [&] { return ParseBool(value, gamesFailLogin); }},
+      {kScoresUrlKey, [&] { return platform::ConnectionString::Problem(value).empty() && text(scoresUrl); }},
       {"links.privacy_policy", [&] { return ValidWebAddress(value) && text(privacyPolicyUrl); }},
       {"links.twitter_host", [&] { return host(twitterHost); }},
       {"links.facebook_host", [&] { return host(facebookHost); }},
@@ -90,8 +92,10 @@ void DeploymentConfig::Load(const std::string& path) {
     auto eq = line.find('=');
     std::string key = Trim(line.substr(0, eq));
     std::string value = eq == std::string::npos ? std::string() : Trim(line.substr(eq + 1));
+    // The server's connection string may hold a password: only its key is named.
     if (eq == std::string::npos || !Apply(key, value))
-      engine::Log::Warning(path + ":" + std::to_string(number) + ": ignored the setting \"" + line + "\"");
+      engine::Log::Warning(path + ":" + std::to_string(number) + ": ignored the setting \"" +
+                           (key == kScoresUrlKey ? key : line) + "\"");
   }
 }
 

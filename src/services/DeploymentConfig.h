@@ -19,6 +19,9 @@ class DeploymentConfig : public engine::Component {
   bool adsFailLoads = false;
   std::string leaderboardId = "numbrook_ranking";
   bool gamesFailLogin = false;
+  // A PostgreSQL connection string for a leaderboard and history shared by many machines; empty: none.
+  std::string scoresUrl;
+  static constexpr const char* kScoresUrlKey = "games.scores_url";
   std::string privacyPolicyUrl = "https://numbrook.example.org/privacy.html";
   std::string twitterHost = "twitter.com";
   std::string facebookHost = "www.facebook.com";

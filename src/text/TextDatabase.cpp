@@ -210,6 +210,12 @@ void TextDatabase::AddScreenTexts() {
       "範囲 / X: 爆風の形。円、横長、縦長の順に切り替わる。\n"
       "キー: 矢印か WASD で移動、P で一時停止、R でやり直し、Escape で終了。");
   Add("NOTICE_NO_BROWSER", "No web browser found", "Webブラウザが見つかりません");
+  Add("NOTICE_SCORES_OFFLINE", "No score server: scores wait on this machine",
+      "スコアサーバーにつながりません。スコアはこの端末で待ちます");
+  Add("NOTICE_SCORES_BACK", "Score server back: the waiting scores are sent",
+      "スコアサーバーに再接続。待っていたスコアを送ります");
+  Add("NOTICE_SCORES_SCHEMA", "The score server runs another version: scores stay here",
+      "スコアサーバーのバージョンが違います。スコアはこの端末に残ります");
   Add("NOTICE_NO_INSTAGRAM", "Sharing to Instagram is not available here", "ここではInstagramに共有できません");
 }
 

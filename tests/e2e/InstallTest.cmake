@@ -12,7 +12,8 @@ set(icons)
 foreach(size 16 32 48 64 128 256 512)
   list(APPEND icons share/icons/hicolor/${size}x${size}/apps/numbrook.png)
 endforeach()
-foreach(f bin/numbrook share/applications/numbrook.desktop share/metainfo/com.ostrane.numbrook.metainfo.xml ${icons}
+foreach(f bin/numbrook share/applications/numbrook.desktop share/metainfo/com.ostrane.numbrook.metainfo.xml
+          share/numbrook/postgres/schema.sql ${icons}
           ${assets})
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")

@@ -10,6 +10,7 @@
 
 #include "platform/OtherCopy.h"
 #include "platform/games/HistorySchema.h"
+#include "platform/games/Outbox.h"
 #include "platform/games/ScoreStore.h"
 #include "support/EngineFixture.h"
 #include "support/PlayRounds.h"
@@ -187,6 +188,27 @@ TEST_F(HistoryStoreTest, ADatabaseOfTheScoresAloneGainsTheHistoryAndKeepsEverySc
   EXPECT_EQ(scores[0].score, 31);
   EXPECT_EQ(scores[1].sentAt, "later");
   EXPECT_EQ(Rounds().size(), 1u);
+}
+
+TEST_F(HistoryStoreTest, ADatabaseOfTheHistoryGainsTheOutboxAndKeepsEveryRow) {
+  ASSERT_TRUE(Add(Round("quiz", 20)));
+  {
+    platform::ScoreStore store(Path());
+    ASSERT_TRUE(store.Add("numbrook_ranking.quiz", 20, "then"));
+  }
+  {
+    // The file as the program made it before the outbox: version 1.
+    OtherCopy before(Path(), false);
+    ASSERT_TRUE(
+        before.Exec("DROP TABLE outbox_scores; DROP TABLE outbox_rounds; DROP TABLE outbox_machine; "
+                    "PRAGMA user_version = 1"));
+  }
+  ASSERT_TRUE(Add(Round("quiz", 21)));
+  OtherCopy after(Path(), false);
+  EXPECT_EQ(platform::HistorySchema::VersionOf(after.db()), 2);
+  EXPECT_EQ(platform::Outbox::Count(after.db()), 0) << "the outbox is there, empty";
+  EXPECT_EQ(testing_support::StoredScores(Path()).size(), 1u);
+  EXPECT_EQ(Rounds().size(), 2u);
 }
 
 TEST_F(HistoryStoreTest, ALockedDatabaseStoresNoRoundAndIsNeverTakenForDamage) {

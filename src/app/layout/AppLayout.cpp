@@ -97,7 +97,7 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   BuildFade(world.Root());
   BuildBlocker(world.Root());
   world.CreateObject("FocusNavigator").AddComponent<engine::FocusNavigator>();
-  BuildPlatform(world, options.config);
+  BuildPlatform(world, options.config, options.replay ? std::nullopt : std::optional(options.scores));
 }
 
 }  // namespace app::layout

@@ -4,6 +4,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frame/ui/Notice.h"
 #include "frame/ui/Style.h"
 #include "frame/ui/Widgets.h"
 #include "library/InstanceHolder.h"
@@ -17,6 +18,7 @@
 #include "services/GameSocial.h"
 #include "services/InAppWebview.h"
 #include "services/SocialManager.h"
+#include "shared/PlayerName.h"
 #include "text/TextDatabase.h"
 
 namespace app::layout {
@@ -45,7 +47,20 @@ gamelib::DeploymentConfig& BuildConfig(GameObject& services, const std::string& 
   return config;
 }
 
-void BuildServices(GameObject& root, const gamelib::DeploymentConfig& config) {
+void BuildGamesService(GameObject& root, const gamelib::DeploymentConfig& config,
+                       const std::optional<std::string>& scoresUrl) {
+  auto& games = root.AddChild("GamesService").AddComponent<platform::GamesService>();
+  games.failSignIn = config.gamesFailLogin;
+  games.settleEachFrame = root.world().engine().backend().IsHeadless();
+  games.scoresUrl = !scoresUrl ? "" : scoresUrl->empty() ? config.scoresUrl : *scoresUrl;
+  games.playerName = [&settings = root.world().engine().settings()] { return concent::PlayerName::Current(settings); };
+  games.notify = [](const std::string& key) {
+    if (auto* notice = gamelib::InstanceHolder<game::Notice>::Instance()) notice->Show(key);
+  };
+}
+
+void BuildServices(GameObject& root, const gamelib::DeploymentConfig& config,
+                   const std::optional<std::string>& scoresUrl) {
   auto& ads = root.AddChild("MobileAds").AddComponent<platform::MobileAds>();
   ads.failLoads = config.adsFailLoads;
   ads.deliverEachFrame = root.world().engine().backend().IsHeadless();
@@ -55,9 +70,7 @@ void BuildServices(GameObject& root, const gamelib::DeploymentConfig& config) {
   manager.Android_Interstitial = config.interstitialId;
   manager.Android_Reward = config.rewardId;
   root.AddChild("AdsController").AddComponent<concent::AdsController>();
-  auto& games = root.AddChild("GamesService").AddComponent<platform::GamesService>();
-  games.failSignIn = config.gamesFailLogin;
-  games.settleEachFrame = root.world().engine().backend().IsHeadless();
+  BuildGamesService(root, config, scoresUrl);
   root.AddChild("SocialManager").AddComponent<gamelib::SocialManager>();
 }
 
@@ -144,10 +157,10 @@ std::string BoardTitle(const std::string& id) {
   return title;
 }
 
-void BuildPlatform(engine::World& world, const std::string& configPath) {
+void BuildPlatform(engine::World& world, const std::string& configPath, const std::optional<std::string>& scoresUrl) {
   GameObject& services = world.CreateObject("PlatformServices");
   const gamelib::DeploymentConfig& config = BuildConfig(services, configPath);
-  BuildServices(services, config);
+  BuildServices(services, config, scoresUrl);
 
   GameObject& overlay = world.CreateObject("PlatformOverlay");
   auto& display = overlay.AddComponent<platform::AdDisplay>();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "library/InstanceHolder.h"
+#include "platform/server/ConnectionString.h"
 
 namespace platform {
 
@@ -29,7 +30,50 @@ std::int64_t MillisecondsNow() {
 
 void GamesService::Awake() { gamelib::InstanceHolder<GamesService>::SetInstance(this); }
 
+void GamesService::Start() {
+  if (scoresUrl.empty()) return;
+  ServerLink::Options options;
+  options.conninfo = scoresUrl;
+  options.databasePath = databasePath.empty() ? ScoreStore::DefaultPath() : databasePath;
+  options.busyMilliseconds = busyMilliseconds;
+  options.seed = static_cast<std::uint64_t>(MillisecondsNow());
+  options.perBoard = kScoresPerBoard;
+  engine::Log::Info("scores and rounds go to the server " + ConnectionString::Describe(scoresUrl) +
+                    " through the outbox in " + options.databasePath);
+  link_ = std::make_unique<ServerLink>(std::move(options));
+}
+
+void GamesService::PollServer() {
+  link_->Poll(report_);
+  for (const auto& [level, line] : report_.lines) engine::Log::Write(level, line);
+  if (report_.stateChanged) ServerChanged(report_.state, report_.problem);
+  if (report_.best) {
+    serverBoardRead_ = true;
+    scores_ = std::move(*report_.best);
+    report_.best.reset();
+    ++scoresRead_;
+    storeBusy_ = false;
+  } else if (report_.boardFailed) {
+    storeBusy_ = true;
+  }
+}
+
+void GamesService::ServerChanged(ServerLink::State state, const std::string& problem) {
+  const std::string server = ConnectionString::Describe(scoresUrl);
+  if (state == ServerLink::State::Up) {
+    engine::Log::Info("the score server " + server + " is reached: what waits in the outbox goes to it");
+    if (std::exchange(serverLost_, false) && notify) notify("NOTICE_SCORES_BACK");
+    return;
+  }
+  const bool wrongSchema = state == ServerLink::State::WrongSchema;
+  engine::Log::Warning("the score server " + server + (wrongSchema ? " is not written to: " : " cannot be reached: ") +
+                       problem + "; scores and rounds wait in the outbox");
+  if (!serverLost_ && notify) notify(wrongSchema ? "NOTICE_SCORES_SCHEMA" : "NOTICE_SCORES_OFFLINE");
+  serverLost_ = true;
+}
+
 void GamesService::Update() {
+  if (link_) PollServer();
   if (!worker_) return;
   // Settled again after each delivery, as a result may post the next job (a score sent meanwhile).
   while (settleEachFrame && worker_->Settle()) worker_->Deliver();
@@ -47,6 +91,7 @@ void GamesService::OnDestroy() {
     worker_->Finish(kExitWait);
   }
   worker_.reset();
+  link_.reset();
   if (!pending_.empty())
     engine::Log::Error("the games service could not store " + std::to_string(pending_.size()) +
                        " score(s) before exit; they are lost");
@@ -87,13 +132,13 @@ void GamesService::ReportScore(std::int64_t score, const std::string& board, std
     if (done) done(false);
     return;
   }
-  pending_.push_back({{board, score, LocalTimeNow()}, std::move(done)});
+  pending_.push_back({{board, score, LocalTimeNow(), {}}, std::move(done), NewOutgoing()});
   Refresh();
 }
 
 void GamesService::RecordRound(PlayRound round, std::function<void(const RoundOutcome&)> done) {
   round.playedAtMs = MillisecondsNow();
-  pendingRounds_.push_back({std::move(round), std::move(done)});
+  pendingRounds_.push_back({std::move(round), std::move(done), NewOutgoing()});
   Sync(false);
 }
 
@@ -124,7 +169,18 @@ void GamesService::ClearHistory(std::function<void(bool)> done) {
   });
 }
 
-void GamesService::Refresh() { Sync(true); }
+void GamesService::Refresh() {
+  // The server's board is read for a leaderboard on screen only: every copy reading it after each score
+  // would load the server with reads nobody looks at.
+  if (link_ && leaderboardShown_) link_->ReadBoard();
+  Sync(true);
+}
+
+std::optional<Outgoing> GamesService::NewOutgoing() const {
+  if (scoresUrl.empty()) return std::nullopt;
+  std::string player = playerName ? playerName() : "";
+  return Outgoing{Outbox::NewId(), player.empty() ? "Player" : std::move(player)};
+}
 
 void GamesService::Heard(const PlayRound& round, const RoundOutcome& outcome) {
   knownBests_[{round.game, round.mode}] = outcome.newBest ? round.score : outcome.previousBest;
@@ -154,23 +210,26 @@ void GamesService::Sync(bool read) {
     return;
   }
   syncing_ = true;
-  std::vector<ScoreStore::Entry> batch;
-  for (const Waiting& waiting : pending_) batch.push_back(waiting.entry);
-  std::vector<PlayRound> rounds;
-  for (const WaitingRound& waiting : pendingRounds_) rounds.push_back(waiting.round);
+  std::vector<Waiting> batch;
+  for (const Waiting& waiting : pending_) batch.push_back({waiting.entry, nullptr, waiting.out});
+  std::vector<WaitingRound> rounds;
+  for (const WaitingRound& waiting : pendingRounds_) rounds.push_back({waiting.round, nullptr, waiting.out});
+  // With a server the leaderboard comes from it, once it has been read there.
+  read = read && !serverBoardRead_;
   Worker().Post([this, batch = std::move(batch), rounds = std::move(rounds), read,
                  generation = historyGeneration_](ScoreStore& store) {
     Synced synced;
     synced.read = read;
     while (synced.stored < batch.size()) {
-      const ScoreStore::Entry& next = batch[synced.stored];
-      if (!store.Add(next.board, next.score, next.sentAt)) break;
+      const Waiting& next = batch[synced.stored];
+      if (!store.Add(next.entry.board, next.entry.score, next.entry.sentAt, next.out)) break;
       ++synced.stored;
     }
     // The rounds go on their own: a scores table that does not fit keeps no round from the history.
     auto history = rounds.empty() ? std::nullopt : store.History();
     while (history && synced.rounds.size() < rounds.size()) {
-      auto outcome = history->Add(rounds[synced.rounds.size()]);
+      const WaitingRound& next = rounds[synced.rounds.size()];
+      auto outcome = history->Add(next.round, next.out);
       if (!outcome) break;
       synced.rounds.push_back(*outcome);
     }
@@ -208,13 +267,16 @@ void GamesService::OnSynced(std::size_t sent, std::size_t roundsSent, const Sync
   if (roundsStored < roundsSent)
     engine::Log::Warning("the games service keeps " + std::to_string(pendingRounds_.size()) +
                          " round(s) of the play history to store later");
-  // A store without a read (a round recorded) says nothing of the scores on screen.
-  if (synced.read) storeBusy_ = !synced.best;
-  if (synced.best) {
+  // A store without a read (a round recorded) says nothing of the scores on screen, and once the server's
+  // board has come, a local read that was under way says nothing either.
+  const bool local = synced.read && !serverBoardRead_;
+  if (local) storeBusy_ = !synced.best;
+  if (local && synced.best) {
     scores_ = *synced.best;
     ++scoresRead_;
   }
   syncing_ = false;
+  if (link_ && (synced.stored > 0 || !synced.rounds.empty())) link_->Wake();
   if (std::exchange(syncAgain_, false) && !closing_) Sync(true);
   for (auto& [done, stored] : outcomes) done(stored);
   for (auto& [done, outcome] : roundOutcomes) done(outcome);

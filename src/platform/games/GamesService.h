@@ -15,6 +15,7 @@
 #include "platform/games/PlayRound.h"
 #include "platform/games/ScoreStore.h"
 #include "platform/games/StoreWorker.h"
+#include "platform/server/ServerLink.h"
 
 namespace platform {
 
@@ -28,7 +29,9 @@ struct PlayGamesClientConfiguration {
 
 // Stands in for the online games service: sign-in after a short delay, a leaderboard screen, score reports
 // kept in its own database. The database is only touched on the store's own thread (StoreWorker); what it
-// answers arrives in a later frame's update.
+// answers arrives in a later frame's update. With a shared server (`scoresUrl`), every score and round also
+// goes into the database's outbox, which the server link sends on (ServerLink), and the leaderboard shows
+// the server's boards, every player's.
 class GamesService : public engine::Component {
  public:
   static constexpr double kSignInSeconds = 0.5;
@@ -41,8 +44,16 @@ class GamesService : public engine::Component {
   int busyMilliseconds = ScoreStore::kBusyMilliseconds;
   // Headless runs wait each frame for the store's work that needs no lock, so each step gives the same results.
   bool settleEachFrame = false;
+  // A PostgreSQL connection string; empty: the local file alone.
+  std::string scoresUrl;
+  // The name the shared leaderboard shows with this machine's scores, read as each is reported: at most 16
+  // characters; none or empty: "Player".
+  std::function<std::string()> playerName;
+  // Shows a notice (a text key) to the player: the server lost, back, or of another schema version.
+  std::function<void(const std::string&)> notify;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
   // The last chance for scores that could not be stored yet; any still waiting after it make the program's
   // exit code 1.
@@ -91,10 +102,12 @@ class GamesService : public engine::Component {
   struct Waiting {
     ScoreStore::Entry entry;
     std::function<void(bool)> done;  // called once, with the first attempt's outcome
+    std::optional<Outgoing> out;     // with a shared server
   };
   struct WaitingRound {
     PlayRound round;
     std::function<void(const RoundOutcome&)> done;  // called once, with the first attempt's outcome
+    std::optional<Outgoing> out;                    // with a shared server
   };
   struct Synced {
     std::size_t stored = 0;
@@ -108,6 +121,10 @@ class GamesService : public engine::Component {
   // Hands the waiting scores and rounds to the store, then (with `read`) reads the best again; one at a time.
   void Sync(bool read);
   void OnSynced(std::size_t sent, std::size_t roundsSent, const Synced& synced);
+  std::optional<Outgoing> NewOutgoing() const;
+  // Picks up what the server link found: its lines, a leaderboard, a change of its state.
+  void PollServer();
+  void ServerChanged(ServerLink::State state, const std::string& problem);
 
   bool configured_ = false;
   bool activated_ = false;
@@ -130,6 +147,10 @@ class GamesService : public engine::Component {
   int scoresRead_ = 0;
   bool storeBusy_ = false;
   std::unique_ptr<StoreWorker> worker_;
+  std::unique_ptr<ServerLink> link_;
+  ServerLink::Report report_;
+  bool serverBoardRead_ = false;  // the leaderboard on screen is the server's
+  bool serverLost_ = false;       // the player heard that the server is not there
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/games/Outbox.h"
 #include "platform/games/Statement.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ constexpr const char* kScores =
     "CREATE TABLE IF NOT EXISTS scores (id INTEGER PRIMARY KEY, board TEXT NOT NULL, score INTEGER NOT NULL, "
     "sent_at TEXT NOT NULL)";
 
-// Version 1. The WITHOUT ROWID tables and the rows of the others never take the shape of a score row, so the
+// Since version 1. The WITHOUT ROWID tables and the rows of the others never take the shape of a score row, so the
 // salvage of a damaged file finds only scores.
 constexpr const char* kHistory = R"sql(
 CREATE TABLE IF NOT EXISTS rounds (
@@ -91,8 +92,8 @@ std::string HistorySchema::Upgrade(sqlite3* db) {
   // Another copy may be upgrading the same file: the write lock decides who does, and the other finds it done.
   if (version < 0 || !Exec(db, "BEGIN IMMEDIATE")) return sqlite3_errmsg(db);
   const std::string setVersion = "PRAGMA user_version = " + std::to_string(kVersion);
-  const bool done =
-      VersionOf(db) >= kVersion || (Exec(db, kScores) && Exec(db, kHistory) && Exec(db, setVersion.c_str()));
+  const bool done = VersionOf(db) >= kVersion || (Exec(db, kScores) && Exec(db, kHistory) &&
+                                                  Exec(db, Outbox::Tables()) && Exec(db, setVersion.c_str()));
   if (done && Exec(db, "COMMIT")) return "";
   std::string error = sqlite3_errmsg(db);
   Exec(db, "ROLLBACK");

@@ -83,7 +83,7 @@ std::int64_t HistoryStore::ScoreSum(const std::string& game, const std::string& 
   return sqlite3_step(sum.s) == SQLITE_ROW ? sum.Int(0) : 0;
 }
 
-std::optional<RoundOutcome> HistoryStore::Add(PlayRound round) {
+std::optional<RoundOutcome> HistoryStore::Add(PlayRound round, const std::optional<Outgoing>& out) {
   if (!Exec("BEGIN IMMEDIATE")) {
     log_(engine::LogLevel::Error, "could not store a round in " + where_ + ": " + sqlite3_errmsg(db_));
     return std::nullopt;
@@ -95,7 +95,7 @@ std::optional<RoundOutcome> HistoryStore::Add(PlayRound round) {
   outcome.newBest = IsNewBest(round, outcome.previousBest);
   round.highScore = outcome.newBest ? round.score : outcome.previousBest.value_or(0);
   round.totalScore = ScoreSum(round.game, round.mode) + (counts ? round.score : 0);
-  const bool done = Insert(round) && Exec("COMMIT");
+  const bool done = Insert(round) && (!out || Outbox::Add(db_, OutgoingRound{*out, round})) && Exec("COMMIT");
   if (done) return outcome;
   log_(engine::LogLevel::Error, "could not store a round in " + where_ + ": " + sqlite3_errmsg(db_));
   Exec("ROLLBACK");

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/games/ModeStats.h"
+#include "platform/games/Outbox.h"
 #include "platform/games/PlayRound.h"
 
 struct sqlite3;
@@ -27,8 +28,9 @@ class HistoryStore {
   // `where` names the file in what it logs.
   HistoryStore(sqlite3* db, std::string where, Log log);
 
-  // Keeps the round, with its best and total filled in; none (logged) when it could not be stored now.
-  std::optional<RoundOutcome> Add(PlayRound round);
+  // Keeps the round, with its best and total filled in, and with `out` its copy in the outbox for the server;
+  // none (logged) when it could not be stored now.
+  std::optional<RoundOutcome> Add(PlayRound round, const std::optional<Outgoing>& out = std::nullopt);
   // Every game and mode that has rounds, by game and mode; none when the history could not be read now.
   std::optional<std::vector<ModeStats>> Stats();
   // Hands every round to `each`, oldest first (without the quiz's questions); false when it could not be read.

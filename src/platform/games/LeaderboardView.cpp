@@ -100,7 +100,10 @@ std::string LeaderboardView::Describe(const std::vector<ScoreStore::Entry>& scor
   std::string text;
   int rank = 0;
   for (const auto& entry : scores)
-    if (entry.board == board) text += engine::Format("{0,2}.  {1,8}   {2}\n", ++rank, entry.score, entry.sentAt);
+    if (entry.board == board)
+      text += entry.player.empty()
+                  ? engine::Format("{0,2}.  {1,8}   {2}\n", ++rank, entry.score, entry.sentAt)
+                  : engine::Format("{0,2}.  {1,8}   {2}   {3}\n", ++rank, entry.score, entry.player, entry.sentAt);
   return text;
 }
 

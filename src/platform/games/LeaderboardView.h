@@ -43,7 +43,7 @@ class LeaderboardView : public engine::Component {
 
   // The boards to move through: those with scores and `asked`, in order.
   std::vector<std::string> Boards(const std::vector<ScoreStore::Entry>& scores, const std::string& asked) const;
-  // The rows of one board, one a line: rank, score, when it was sent.
+  // The rows of one board, one a line: rank, score, the player's name (from a shared server), when it was sent.
   static std::string Describe(const std::vector<ScoreStore::Entry>& scores, const std::string& board);
 
  private:

@@ -83,7 +83,7 @@ std::optional<ScoreStore::Entry> Record(std::string_view payload) {
   if (!Take(body, (types[1] - 13) / 2, board) || !Take(body, IntegerSize(types[2]), score) ||
       !Take(body, (types[3] - 13) / 2, sentAt) || !body.empty())
     return std::nullopt;
-  return ScoreStore::Entry{std::string(board), Integer(types[2], score), std::string(sentAt)};
+  return ScoreStore::Entry{std::string(board), Integer(types[2], score), std::string(sentAt), {}};
 }
 
 // The rows of one table leaf page; `page` is the page's usable part, its header at `headerAt`.

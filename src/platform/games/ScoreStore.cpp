@@ -150,18 +150,43 @@ void ScoreStore::Close() {
   db_ = nullptr;
 }
 
-bool ScoreStore::Add(const std::string& board, std::int64_t score, const std::string& sentAt) {
-  if (!db_ && !Connect()) return false;
+bool ScoreStore::Insert(const std::string& board, std::int64_t score, const std::string& sentAt) const {
   Statement insert(db_, "INSERT INTO scores (board, score, sent_at) VALUES (?1, ?2, ?3)");
-  bool done = insert.s != nullptr;
-  if (done) {
-    sqlite3_bind_text(insert.s, 1, board.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(insert.s, 2, score);
-    sqlite3_bind_text(insert.s, 3, sentAt.c_str(), -1, SQLITE_TRANSIENT);
-    done = sqlite3_step(insert.s) == SQLITE_DONE;
+  if (!insert.s) return false;
+  insert.Bind(1, board);
+  insert.Bind(2, score);
+  insert.Bind(3, sentAt);
+  return sqlite3_step(insert.s) == SQLITE_DONE;
+}
+
+bool ScoreStore::Add(const std::string& board, std::int64_t score, const std::string& sentAt,
+                     const std::optional<Outgoing>& out) {
+  if (!db_ && !Connect()) return false;
+  bool done = false;
+  if (!out) {
+    done = Insert(board, score, sentAt);
+  } else {
+    done = Exec("BEGIN IMMEDIATE") && Insert(board, score, sentAt) &&
+           Outbox::Add(db_, OutgoingScore{*out, board, score, sentAt}) && Exec("COMMIT");
   }
   if (!done) Write(engine::LogLevel::Error, "could not store a score in " + path_ + ": " + sqlite3_errmsg(db_));
+  if (!done && out) Exec("ROLLBACK");
   return done;
+}
+
+std::optional<Outbox::Batch> ScoreStore::TakeOutbox(std::size_t most) {
+  if (!db_ && !Connect()) return std::nullopt;
+  return Outbox::Take(db_, most);
+}
+
+bool ScoreStore::RemoveFromOutbox(const Outbox::Batch& sent) {
+  if (!db_ && !Connect()) return false;
+  return Outbox::Remove(db_, sent);
+}
+
+std::string ScoreStore::MachineId() {
+  if (!db_ && !Connect()) return "";
+  return Outbox::MachineId(db_);
 }
 
 std::optional<HistoryStore> ScoreStore::History() {
@@ -179,7 +204,7 @@ std::optional<std::vector<ScoreStore::Entry>> ScoreStore::Best(int perBoard) {
   sqlite3_bind_int(query.s, 1, perBoard);
   std::vector<Entry> best;
   int rc = SQLITE_ROW;
-  while ((rc = sqlite3_step(query.s)) == SQLITE_ROW) best.push_back({query.Text(0), query.Int(1), query.Text(2)});
+  while ((rc = sqlite3_step(query.s)) == SQLITE_ROW) best.push_back({query.Text(0), query.Int(1), query.Text(2), {}});
   if (rc == SQLITE_DONE) return best;
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/games/HistoryStore.h"
+#include "platform/games/Outbox.h"
 
 struct sqlite3;
 
@@ -25,6 +26,7 @@ class ScoreStore {
     std::string board;
     std::int64_t score = 0;
     std::string sentAt;
+    std::string player;  // on a shared server's leaderboard; empty in the local file
   };
 
   static constexpr int kBusyMilliseconds = 2000;
@@ -48,13 +50,19 @@ class ScoreStore {
   static std::string DefaultPath();
 
   bool IsOpen() const { return db_ != nullptr; }
-  // Keeps one score; false, with an error line saying why, when it could not be stored.
-  bool Add(const std::string& board, std::int64_t score, const std::string& sentAt);
+  // Keeps one score, and with `out` a copy in the outbox for the server in the same transaction; false, with
+  // an error line saying why, when it could not be stored.
+  bool Add(const std::string& board, std::int64_t score, const std::string& sentAt,
+           const std::optional<Outgoing>& out = std::nullopt);
   // The best `perBoard` scores of every board, boards by name, best first (the earlier of equal scores first);
   // none when they could not be read now (locked, no database).
   std::optional<std::vector<Entry>> Best(int perBoard);
   // The play history in the same file; none when the file cannot be opened now.
   std::optional<HistoryStore> History();
+  // The outbox's oldest rows (Outbox::Take), their removal once sent, and this machine's id.
+  std::optional<Outbox::Batch> TakeOutbox(std::size_t most);
+  bool RemoveFromOutbox(const Outbox::Batch& sent);
+  std::string MachineId();
 
  private:
   enum class Opening { Ok, Damaged, Failed };
@@ -71,6 +79,7 @@ class ScoreStore {
   static int OnBusy(void* self, int attempt);
   void Close();
   bool Exec(const char* sql) const;
+  bool Insert(const std::string& board, std::int64_t score, const std::string& sentAt) const;
   // What keeps the inserts from fitting an existing `scores` table, or empty.
   std::string SchemaProblem() const;
 

@@ -1,0 +1,54 @@
+#include "platform/server/ConnectionString.h"
+
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+struct FreeOptions {
+  void operator()(PQconninfoOption* options) const { PQconninfoFree(options); }
+};
+using Options = std::unique_ptr<PQconninfoOption, FreeOptions>;
+
+Options Parse(const std::string& conninfo) {
+  char* error = nullptr;
+  Options options(PQconninfoParse(conninfo.c_str(), &error));
+  // libpq's message may quote a piece of the string, which may be the password.
+  PQfreemem(error);
+  return options;
+}
+
+}  // namespace
+
+std::string ConnectionString::Problem(const std::string& conninfo) {
+  if (conninfo.empty()) return "an empty connection string";
+  if (!Parse(conninfo)) return "not a PostgreSQL connection string (a postgresql:// URI or key=value pairs)";
+  return "";
+}
+
+std::string ConnectionString::Describe(const std::string& conninfo) {
+  Options options = Parse(conninfo);
+  if (!options) return "(an unreadable connection string)";
+  std::string shown;
+  for (const char* key : {"host", "hostaddr", "port", "dbname", "user"})
+    for (const PQconninfoOption* o = options.get(); o->keyword; ++o)
+      if (o->val && *o->val && std::string(o->keyword) == key)
+        shown += (shown.empty() ? "" : " ") + std::string(key) + "=" + o->val;
+  return shown.empty() ? "(libpq's defaults)" : shown;
+}
+
+std::string ConnectionString::Scrub(const std::string& conninfo, std::string text) {
+  Options options = Parse(conninfo);
+  for (const PQconninfoOption* o = options ? options.get() : nullptr; o && o->keyword; ++o) {
+    if (std::string(o->keyword) != "password" || !o->val || !*o->val) continue;
+    const std::string secret = o->val;
+    for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3))
+      text.replace(at, secret.size(), "***");
+  }
+  return text;
+}
+
+}  // namespace platform
