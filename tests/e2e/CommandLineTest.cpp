@@ -104,7 +104,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineOnStderrAndExitCode2) {
                          "--replay r.nbr --automation",
                          "--replay r.nbr --record s.nbr",
                          "--replay r.nbr --game cards",
-                         "--replay r.nbr --seed 3"};
+                         "--replay r.nbr --seed 3",
+                         "--replay r.nbr --scores postgresql://127.0.0.1/numbrook"};
   for (const char* args : cases) {
     SCOPED_TRACE(args);
     Outcome o = RunNumbrook(args);

@@ -141,6 +141,19 @@ TEST_F(ReplayTest, AReplayWritesNothingToThePlayersSettingsOrScores) {
   EXPECT_EQ(Slurp(scores), stored);
 }
 
+// A configuration that names a score server does not send a replay's scores there: they are not the player's.
+TEST_F(ReplayTest, AReplaySendsNothingToTheConfiguredScoreServer) {
+  const fs::path recording = RecordThroughAutomation("quiz", kPlays[0].commands);
+  const fs::path config = dir / "server.conf";
+  std::ofstream(config) << "games.scores_url = postgresql://127.0.0.1:9/numbrook\n";
+  const fs::path log = dir / "server.log";
+  const Outcome o = Run({"--replay", recording.string(), "--headless", "--config", config.string(), "--log", log.string()});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  const std::string lines = Slurp(log);
+  ASSERT_NE(lines.find("round:"), std::string::npos) << "the replay played its round";
+  EXPECT_EQ(lines.find("go to the server"), std::string::npos) << lines;
+}
+
 // One check changed, or a stage script changed under the recording: the replay says where it stopped matching.
 TEST_F(ReplayTest, AReplayThatStopsMatchingNamesTheStepAndEndsWithExitCode1) {
   const fs::path recording = RecordThroughAutomation("quiz", {"step 30", "tap SceneTitle/TapToStart", "step 700"});
