@@ -223,8 +223,8 @@ int Run(const CommandLine& given) {
   if (!line.record.empty()) recorder.emplace(engine, RecordingOptions::Header(line, engine));
   std::optional<engine::Replayer> replayer;
   if (recording) replayer.emplace(engine, std::move(*recording));
-  layout::BuildApp(engine.world(),
-                   {line.game, line.config, line.stage, line.puzzleSize, line.practice, line.scores, !line.replay.empty()});
+  layout::BuildApp(engine.world(), {line.game, line.config, line.stage, line.puzzleSize, line.practice, line.scores,
+                                    !line.replay.empty()});
   int code = automation ? RunAutomation(engine, *automation)
              : replayer ? RunReplay(engine, *replayer, line)
                         : RunFrames(engine, line);

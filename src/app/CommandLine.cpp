@@ -176,7 +176,7 @@ std::string CheckReplay(const std::vector<std::string>& args, const CommandLine&
   if (line.replay.empty()) return "";
   static const char* kConflicts[] = {"--automation",  "--record",      "--game",  "--seed",
                                      "--dt",          "--frames",      "--stage", "--practice",
-                                     "--puzzle-size", "--device-lang", "--prefs",  "--scores"};
+                                     "--puzzle-size", "--device-lang", "--prefs", "--scores"};
   for (const char* flag : kConflicts)
     if (std::find(args.begin(), args.end(), flag) != args.end())
       return std::string("--replay plays what the recording holds; it cannot be given ") + flag;

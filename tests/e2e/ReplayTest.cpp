@@ -147,7 +147,8 @@ TEST_F(ReplayTest, AReplaySendsNothingToTheConfiguredScoreServer) {
   const fs::path config = dir / "server.conf";
   std::ofstream(config) << "games.scores_url = postgresql://127.0.0.1:9/numbrook\n";
   const fs::path log = dir / "server.log";
-  const Outcome o = Run({"--replay", recording.string(), "--headless", "--config", config.string(), "--log", log.string()});
+  const Outcome o =
+      Run({"--replay", recording.string(), "--headless", "--config", config.string(), "--log", log.string()});
   EXPECT_EQ(o.exitCode, 0) << o.err;
   const std::string lines = Slurp(log);
   ASSERT_NE(lines.find("round:"), std::string::npos) << "the replay played its round";

@@ -1,5 +1,3 @@
-#include "engine/physics/BroadPhase.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/physics/BroadPhase.h"
 
 namespace {
 
@@ -18,8 +17,8 @@ using Boxes = std::vector<BroadPhase::Box>;
 
 std::vector<BroadPhase::Pair> EveryPairChecked(const Boxes& boxes) {
   auto overlap = [](const BroadPhase::Box& a, const BroadPhase::Box& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-           a.min.z <= b.max.z && b.min.z <= a.max.z;
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
+           b.min.z <= a.max.z;
   };
   std::vector<BroadPhase::Pair> pairs;
   for (std::uint32_t i = 0; i < boxes.size(); ++i)

@@ -20,8 +20,8 @@ Recording Sample() {
   r.header.seed = 0xFEEDFACECAFEBEEFULL;
   r.header.stepSeconds = 1.0 / 30;
   r.header.options = {{"game", "cards"}, {"practice", "ops=+-"}};
-  r.header.settings = {{"Volume", 0.25f}, {"Lang", std::int32_t{-22}}, {"Music", true},
-                        {"Name", std::string("Hana \"ハナ\"\n")}};
+  r.header.settings = {
+      {"Volume", 0.25f}, {"Lang", std::int32_t{-22}}, {"Music", true}, {"Name", std::string("Hana \"ハナ\"\n")}};
   r.header.round = engine::RoundStart{"quiz", "NORMAL/MIN_1", "ops=+", {1u, 2u, 0xFFFFFFFFu, 4u}};
   engine::RecordedStep a{3, {}, {}};
   a.input.pointers = {{engine::PointerPhase::Down, {540.5f, -12.25f}, false},

@@ -42,8 +42,8 @@ class BroadPhase {
   void CollectFrom(std::span<const Box> boxes, std::uint32_t i);
   void SweepStrip(std::span<const Box> boxes, std::uint32_t i, std::int64_t strip);
 
-  int axis_ = 2;          // across which the strips lie
-  double perStrip_ = 1;   // strips per unit of length
+  int axis_ = 2;         // across which the strips lie
+  double perStrip_ = 1;  // strips per unit of length
   std::int64_t firstStrip_ = 0;
   double stripsInBounds_ = 1;
   std::size_t slotMask_ = 0;
