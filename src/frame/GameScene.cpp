@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "frame/RoundRecorder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
@@ -48,6 +49,7 @@ void GameScene::BeginRound() {
   UpdatePauseButtonView();
   SetPauseButtonShown(false);
   GameSound::PlayStart();
+  RoundRecorder::RoundBegins();
 }
 
 void GameScene::StartPlay() { m_gameState = eRoundState::PLAY; }

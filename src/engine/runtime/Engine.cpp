@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include <utility>
+
 namespace engine {
 
 Engine::Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> loader, EngineOptions options)
@@ -41,14 +43,27 @@ void Engine::SetTimeScale(double scale) {
 }
 
 void Engine::Step() {
+  if (Held()) {
+    DrawFrame();
+    return;
+  }
   Advance();
   DrawFrame();
   FinishStep();
 }
 
 void Engine::StepUndrawn() {
+  if (Held()) return;
   Advance();
   FinishStep();
+}
+
+bool Engine::Held() {
+  if (!hold_) return false;
+  backend_->Poll(queued_);
+  if (!hold_(queued_)) return false;
+  if (std::exchange(queued_, {}).quit) services_.Quit();
+  return true;
 }
 
 void Engine::Advance() {
