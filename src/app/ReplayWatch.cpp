@@ -127,6 +127,7 @@ void ReplayWatch::Play(engine::Recording recording) {
   info->PickedGame = &entry->kind;
   games->SetWatching(true);
   recording_ = std::move(recording);
+  recorder->replayFirstStep = choices->firstStepCounted;
   recorder->replayBegins = [self = engine::Ref<ReplayWatch>(this)] {
     if (ReplayWatch* watch = self.Get()) watch->RoundBegins();
   };

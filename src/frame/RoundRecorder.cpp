@@ -5,6 +5,7 @@
 #include "engine/replay/Recorder.h"
 #include "engine/replay/RecordingCodec.h"
 #include "engine/runtime/Engine.h"
+#include "frame/GameScene.h"
 #include "library/InstanceHolder.h"
 #include "shared/GameSharedInfo.h"
 #include "shared/RoundChoices.h"
@@ -25,8 +26,9 @@ void RoundRecorder::OnDestroy() {
   InstanceHolder<RoundRecorder>::ClearInstance(this);
 }
 
-void RoundRecorder::RoundBegins() {
-  if (auto* self = InstanceHolder<RoundRecorder>::Instance()) self->Begin();
+std::optional<bool> RoundRecorder::RoundBegins(GameScene& scene) {
+  auto* self = InstanceHolder<RoundRecorder>::Instance();
+  return self ? self->Begin(scene) : std::nullopt;
 }
 
 void RoundRecorder::TakeRound(const std::string& game, const std::string& mode, Taken taken) {
@@ -42,16 +44,17 @@ void RoundRecorder::Drop() {
   engine().SetStepTap(nullptr);
 }
 
-void RoundRecorder::Begin() {
+std::optional<bool> RoundRecorder::Begin(GameScene& scene) {
   // A round left before its end (the exit question, a retry) is none the history takes.
   if (auto taken = std::exchange(taken_, nullptr)) taken({});
   Drop();
   if (auto begins = std::exchange(replayBegins, nullptr)) {
     begins();
-    return;
+    return replayFirstStep;
   }
   // A whole run recorded or replayed holds the engine's input: its rounds are in that recording already.
-  if (engine().CurrentStepTap()) return;
+  if (engine().CurrentStepTap()) return std::nullopt;
+  scene_ = &scene;
   engine::RecordingHeader start = header;
   start.seed = engine().Seed();
   start.stepSeconds = engine().backend().FrameSeconds();
@@ -64,6 +67,7 @@ void RoundRecorder::Begin() {
   began_ = engine().FrameCount();
   // The recorder hears the engine through this, which ends it at the end of the round's last step.
   engine().SetStepTap(this);
+  return std::nullopt;
 }
 
 void RoundRecorder::Take(const std::string& game, const std::string& mode, Taken taken) {
@@ -87,8 +91,13 @@ void RoundRecorder::OnStepEnd(std::int64_t step) {
   if (!taken_) return;
   engine::Recording recording = recorder_->Finish();
   Drop();
-  recording.header.round->game = named_.game;
-  recording.header.round->mode = named_.mode;
+  engine::RoundStart& round = *recording.header.round;
+  round.game = named_.game;
+  round.mode = named_.mode;
+  if (auto choices = concent::RoundChoices::Parse(round.setup); choices && scene_) {
+    choices->firstStepCounted = scene_->FirstStepCounted();
+    round.setup = choices->ToString();
+  }
   std::exchange(taken_, nullptr)(engine::RecordingCodec::Encode(recording));
 }
 

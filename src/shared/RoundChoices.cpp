@@ -18,13 +18,14 @@ struct Item {
   std::int32_t least;
   std::int32_t most;
 };
-constexpr std::array<Item, 7> kItems{{{"difficulty", 0, 3},
+constexpr std::array<Item, 8> kItems{{{"difficulty", 0, 3},
                                       {"mode", 0, 2},
                                       {"time", 0, 3},
                                       {"select", 0, 3},
                                       {"board", 0, 3},
                                       {"side", 3, 5},
-                                      {"face", 0, 2}}};
+                                      {"face", 0, 2},
+                                      {"first", 0, 1}}};
 
 std::optional<std::int32_t> ReadItem(std::string_view text, const Item& item) {
   if (!text.starts_with(item.name) || text.substr(item.name.size(), 1) != "=") return std::nullopt;
@@ -71,7 +72,7 @@ void RoundChoices::ApplyTo(GameSharedInfo& info) const {
 std::string RoundChoices::ToString() const {
   const std::array<std::int32_t, kItems.size()> values{Number(difficulty), Number(gameMode),        Number(gameTime),
                                                        Number(modeSelect), Number(boardDifficulty), puzzleSide,
-                                                       puzzleFace};
+                                                       puzzleFace,         firstStepCounted ? 1 : 0};
   std::string text;
   for (std::size_t i = 0; i < kItems.size(); ++i)
     text += (i ? ";" : "") + std::string(kItems[i].name) + "=" + std::to_string(values[i]);
@@ -99,6 +100,7 @@ std::optional<RoundChoices> RoundChoices::Parse(std::string_view text) {
   choices.boardDifficulty = static_cast<eGameDifficulty>(values[4]);
   choices.puzzleSide = values[5];
   choices.puzzleFace = values[6];
+  choices.firstStepCounted = values[7] == 1;
   if (text.empty()) return choices;
   if (!text.starts_with(kPractice)) return std::nullopt;
   auto practice = PracticeSetup::Parse(text.substr(kPractice.size()));

@@ -14,8 +14,8 @@ class GameSharedInfo;
 
 // What a round is started with beyond its game: the mode-select screen's choices, the puzzle's board and the
 // quiz's practice set-up. A replay of the round starts from them, so they are written with it as text
-// ("difficulty=1;mode=0;time=0;select=2;board=1;side=3;face=0;practice=ops=+-,max=20"; no practice item
-// when the standard round was played).
+// ("difficulty=1;mode=0;time=0;select=2;board=1;side=3;face=0;first=1;practice=ops=+-,max=20"; no practice
+// item when the standard round was played).
 struct RoundChoices {
   eGameDifficulty difficulty = eGameDifficulty::EASY;
   eGameMode gameMode = eGameMode::NONE;
@@ -25,6 +25,8 @@ struct RoundChoices {
   std::int32_t puzzleSide = 3;
   std::int32_t puzzleFace = 0;
   std::optional<PracticeSetup> practice;
+  // Whether the step the round began in counted to its play time (where in that step it began decides).
+  bool firstStepCounted = false;
 
   static RoundChoices Of(const GameSharedInfo& info);
   // Into the run's choices, changing no stored setting.

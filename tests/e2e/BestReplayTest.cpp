@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,13 +40,13 @@ class BestReplayTest : public ::testing::Test {
     for (int i = 0; i < tries && !Active(app, query); ++i) app.Send("step 10");
     return Active(app, query);
   }
-  // The lines of a log answer that tell the play: the deal, each question.
+  // The lines of a log answer that tell the play: the deal, each question, the round's outcome.
   static std::vector<std::string> PlayLines(const std::string& logAnswer) {
     std::vector<std::string> lines;
     for (std::size_t at = 0; (at = logAnswer.find("\"text\":\"", at)) != std::string::npos;) {
       at += 8;
       const std::string text = logAnswer.substr(at, logAnswer.find('"', at) - at);
-      if (text.starts_with("deal:") || text.starts_with("exp:")) lines.push_back(text);
+      if (text.starts_with("deal:") || text.starts_with("exp:") || text.starts_with("round:")) lines.push_back(text);
     }
     return lines;
   }
@@ -107,8 +108,10 @@ class BestReplayTest : public ::testing::Test {
     EXPECT_TRUE(WaitFor(app, "CardsResult"));
     app.Send("step 30");
     const std::string score = Field(app.Send("text CardsResult/ResultScore"), "text");
+    std::vector<std::string> round(lines.end() - (lines.empty() ? 0 : 1), lines.end());
+    for (const std::string& line : PlayLines(app.Send("log"))) round.push_back(line);
     EXPECT_EQ(app.Send("quit"), R"({"ok":true})");
-    return {score, std::vector<std::string>(lines.end() - (lines.empty() ? 0 : 1), lines.end())};
+    return {score, round};
   }
 
   // A later run on the statistics screen at the page that offers the replay; false when none does.
@@ -154,7 +157,8 @@ TEST_F(BestReplayTest, WatchingPlaysTheRoundsOwnLinesPausesLeavesAndStoresNothin
   app.Send("tap SceneStats/WatchButton");
   ASSERT_TRUE(WaitFor(app, "SceneGame/Cards15"));
   EXPECT_TRUE(Active(app, "ReplayWatch/ReplayBar"));
-  EXPECT_EQ(PlayLines(app.Send("log")), lines) << "the replay deals the round's own cards";
+  std::vector<std::string> watched = PlayLines(app.Send("log"));
+  EXPECT_EQ(watched, std::vector<std::string>(lines.begin(), lines.begin() + 1)) << "the round's own cards";
 
   // Paused, the round stands still; the player's taps do not reach it.
   app.Send("key P");
@@ -171,6 +175,8 @@ TEST_F(BestReplayTest, WatchingPlaysTheRoundsOwnLinesPausesLeavesAndStoresNothin
   // Played to its end: the round's own score, then back to the statistics.
   ASSERT_TRUE(WaitFor(app, "CardsResult", 200)) << app.Send("text ReplayWatch/ReplayNotice/Text") << app.Send("log");
   app.Send("step 30");
+  for (const std::string& line : PlayLines(app.Send("log"))) watched.push_back(line);
+  EXPECT_EQ(watched, lines) << "the round's own outcome, to the second";
   EXPECT_EQ(Field(app.Send("text CardsResult/ResultScore"), "text"), best);
   EXPECT_TRUE(WaitFor(app, "SceneStats/WatchButton", 40));
   EXPECT_FALSE(Active(app, "ReplayWatch/ReplayBar"));
@@ -217,6 +223,48 @@ TEST_F(BestReplayTest, AReplayThatNoLongerMatchesStopsWithItsNoticeAndADamagedOn
   EXPECT_FALSE(OpenWatchPage(app)) << "a damaged replay is not offered";
   const std::string log = app.Send("log");
   EXPECT_NE(log.find("ignored the replay"), std::string::npos) << log;
+  app.Send("quit");
+}
+
+// Begun from the title's start, which comes at another point of its step than the watch button's tap.
+TEST_F(BestReplayTest, AQuizRoundFromTheTitleReplaysToItsOwnLastLine) {
+  std::vector<std::string> lines;
+  {
+    AutomationClient app({"--prefs", prefs, "--seed", "5"});
+    app.Send("step 30");
+    app.Send("tap SceneTitle/TapToStart");
+    const char* const buttons[] = {"ButtonPlus", "ButtonMinus", "ButtonMul", "ButtonDiv"};
+    for (int guard = 0; guard < 200 && !Active(app, "SceneResult"); ++guard) {
+      const std::string log = app.Send("log");
+      for (const std::string& line : PlayLines(log)) lines.push_back(line);
+      const std::size_t at = log.rfind("\"exp:");
+      char op = 0;
+      if (at != std::string::npos && std::sscanf(log.c_str() + at, "\"exp:%*d %c", &op) == 1 &&
+          Active(app, "QuestionRootObj"))
+        app.Send(std::string("tap ") + buttons[std::string("+-*/").find(op)]);
+      app.Send("step 61");
+    }
+    app.Send("step 60");
+    for (const std::string& line : PlayLines(app.Send("log"))) lines.push_back(line);
+    app.Send("quit");
+  }
+  ASSERT_GT(lines.size(), 40u);
+  ASSERT_TRUE(lines.back().starts_with("round: quiz NORMAL")) << lines.back();
+
+  AutomationClient app({"--game", "cards", "--prefs", prefs, "--seed", "8"});
+  ASSERT_TRUE(OpenWatchPage(app));
+  app.Send("log");
+  app.Send("tap SceneStats/WatchButton");
+  app.Send("step");
+  ASSERT_TRUE(Active(app, "ReplayWatch/ReplayBar"));
+  std::vector<std::string> watched;
+  for (int guard = 0; guard < 80 && Active(app, "ReplayWatch/ReplayBar"); ++guard) {
+    app.Send("step 100");
+    const std::string log = app.Send("log");
+    EXPECT_EQ(log.find("stopped matching"), std::string::npos) << log;
+    for (const std::string& line : PlayLines(log)) watched.push_back(line);
+  }
+  EXPECT_EQ(watched, lines);
   app.Send("quit");
 }
 

@@ -19,21 +19,23 @@ TEST(RoundChoicesTest, ChoicesReadBackAsThemselves) {
   practice.practice->operators = 0b0011;
   practice.practice->largest = 20;
   practice.practice->seconds = 0;
+  practice.firstStepCounted = true;
   for (const RoundChoices& choices : {standard, practice}) {
     const auto read = RoundChoices::Parse(choices.ToString());
     ASSERT_TRUE(read) << choices.ToString();
     EXPECT_EQ(*read, choices) << choices.ToString();
   }
-  EXPECT_EQ(standard.ToString(), "difficulty=0;mode=0;time=0;select=0;board=0;side=3;face=0");
+  EXPECT_EQ(standard.ToString(), "difficulty=0;mode=0;time=0;select=0;board=0;side=3;face=0;first=0");
 }
 
 TEST(RoundChoicesTest, ATextItDoesNotWriteIsNone) {
   for (const char* text : {"", "difficulty=0", "difficulty=9;mode=0;time=0;select=0;board=0;side=3;face=0",
                            "difficulty=0;mode=0;time=0;select=0;board=0;side=7;face=0",
                            "mode=0;difficulty=0;time=0;select=0;board=0;side=3;face=0",
-                           "difficulty=0;mode=0;time=0;select=0;board=0;side=3;face=0;",
-                           "difficulty=0;mode=0;time=0;select=0;board=0;side=3;face=0;practice=ops=x",
-                           "difficulty=0;mode=0;time=0;select=0;board=0;side=3;face=0x"})
+                           "difficulty=0;mode=0;time=0;select=0;board=0;side=3;face=0;first=0;",
+                           "difficulty=0;mode=0;time=0;select=0;board=0;side=3;face=0;first=0;practice=ops=x",
+                           "difficulty=0;mode=0;time=0;select=0;board=0;side=3;face=0;first=2",
+                           "difficulty=0;mode=0;time=0;select=0;board=0;side=3;face=0;first=0x"})
     EXPECT_FALSE(RoundChoices::Parse(text)) << text;
 }
 
