@@ -3,13 +3,13 @@
 # over its committed seeds), one after another; names pick some of them. New inputs a run finds go to
 # build-fuzz/corpus/NAME, where the next run starts from them, and an input that fails a target to
 # build-fuzz/crash-… (or leak-…, timeout-…); the script then exits 1.
-# Usage: scripts/fuzz.sh [SECONDS] [NAME...]   (names: expr script settings json automation stage)
+# Usage: scripts/fuzz.sh [SECONDS] [NAME...]   (names: expr script settings json automation stage replay)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-10}
 [ $# -gt 0 ] && shift
 names=("$@")
-[ ${#names[@]} -gt 0 ] || names=(expr script settings json automation stage)
+[ ${#names[@]} -gt 0 ] || names=(expr script settings json automation stage replay)
 
 # Each target's extra options and seed folders; a dictionary beside its source is used when there is one.
 declare -A options=(
@@ -24,6 +24,7 @@ declare -A seeds=(
   [json]="fuzz/json/corpus"
   [automation]="fuzz/automation/corpus"
   [stage]="fuzz/stage/corpus fuzz/script/corpus assets/Script"
+  [replay]="fuzz/replay/corpus"
 )
 declare -A dictionaries=([script]=fuzz/script/lua.dict [stage]=fuzz/script/lua.dict)
 

@@ -148,9 +148,13 @@ int RunFrames(engine::Engine& engine, const CommandLine& line) {
 int RunReplay(engine::Engine& engine, const engine::Replayer& replayer, const CommandLine& line) {
   RunSteps(engine, {replayer.TotalSteps(), [&] { return replayer.Done(); }, line.realtime});
   if (auto step = replayer.MismatchStep()) {
+    const std::string& version = replayer.Header().programVersion;
     std::cerr << "numbrook: the replay of " << line.replay << " stopped matching its recording at step " << *step
-              << " (it last matched at step " << replayer.LastMatch()
-              << "): the assets or the program are not those it was recorded with\n";
+              << " (it last matched at step " << replayer.LastMatch() << "): "
+              << (version == NUMBROOK_VERSION
+                      ? "the assets or the stored scores are not those it was recorded with"
+                      : "it was recorded by numbrook " + version + ", this is " NUMBROOK_VERSION)
+              << "\n";
     return 1;
   }
   return WriteScreenshot(engine, line);

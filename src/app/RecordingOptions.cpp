@@ -1,6 +1,7 @@
 #include "app/RecordingOptions.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <vector>
 
@@ -20,7 +21,8 @@ engine::RecordingHeader RecordingOptions::Header(const CommandLine& line, engine
   h.stepSeconds = line.dt;
   h.options["game"] = GameTable::NamedOrDefault(line.game).kind.name;
   h.options["device-lang"] = std::to_string(engine.services().SystemLanguage());
-  if (!line.stage.empty()) h.options["stage"] = line.stage;
+  // Absolute, so that a replay started from another folder finds the same file.
+  if (!line.stage.empty()) h.options["stage"] = std::filesystem::absolute(line.stage).string();
   if (line.puzzleSize > 0) h.options["puzzle-size"] = std::to_string(line.puzzleSize);
   if (line.practice) h.options["practice"] = line.practice->ToString();
   if (line.windowGiven)

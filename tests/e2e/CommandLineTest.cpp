@@ -209,12 +209,9 @@ TEST(CommandLine, WhatIsNotARegularFileIsRefusedAtOnceWithExitCode2) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string folder = Scratch().string();
   const std::pair<std::string, std::string> cases[] = {
-      {"--config " + fifo.string(), "is not a regular file"},
-      {"--config " + folder, "is a folder"},
-      {"--log " + fifo.string(), "is not a regular file"},
-      {"--log " + folder, "is a folder"},
-      {"--log /dev/full", "is not a regular file"},
-      {"--record " + folder, "is a folder"},
+      {"--config " + fifo.string(), "is not a regular file"}, {"--config " + folder, "is a folder"},
+      {"--log " + fifo.string(), "is not a regular file"},    {"--log " + folder, "is a folder"},
+      {"--log /dev/full", "is not a regular file"},           {"--record " + folder, "is a folder"},
   };
   for (auto& [args, reason] : cases) {
     SCOPED_TRACE(args);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectMask.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/FixedStepLoop.h"
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 
@@ -55,6 +56,20 @@ TEST_F(CameraTest, WithoutCamerasNothingIsTold) {
   Drawn("Box", {500, 500});
   Step(3);
   EXPECT_TRUE(events.empty());
+}
+
+// A window's frame that catches up on a stall runs steps it does not draw; each still hears what it would draw,
+// as a headless step does, so that nothing seen leaves as unseen.
+TEST_F(CameraTest, EveryStepOfAFrameThatCatchesUpIsToldWhatItWouldDraw) {
+  MakeCamera("Cam", 0);
+  Drawn("Box", {500, 500});
+  double now = 0;
+  engine::FixedStepLoop loop(*eng, [&] { return now; });
+  loop.RunFrame();
+  events.clear();
+  now += 1.0;  // a stall: the next frame runs the most steps it may
+  ASSERT_EQ(loop.RunFrame(), engine::FixedStepLoop::kMaxStepsPerFrame);
+  EXPECT_EQ(events, Events(engine::FixedStepLoop::kMaxStepsPerFrame, "Box<Cam"));
 }
 
 TEST_F(CameraTest, ActiveCamerasTakeTurnsByDepthThenReportVisibilityOnce) {

@@ -64,10 +64,13 @@ class ReplayTest : public testing_support::EngineFixture {
     MakeEngine(10, seed);
     engine::Replayer replayer(*eng, std::move(recording));
     Play();
+    bool heard = false;
     for (int i = 0; !replayer.Done() && i < 10000; ++i) {
       if (i == 100) Press(engine::Key::N);  // the player's own keys do not reach a replay
       eng->Step();
+      for (const auto& k : replayer.LiveInput().keys) heard = heard || k.key == engine::Key::N;
     }
+    EXPECT_TRUE(heard) << "but the program around it still hears them";
     return {replayer.Played(), replayer.MismatchStep(), replayer.LastMatch()};
   }
 };

@@ -15,6 +15,8 @@ struct PointerEvent {
   bool byFocus = false;  // the focus ring pressing a control for a key or a pad button, not the player's finger
 };
 
+// Recordings keep keys, pad buttons and axes by their number here: a new one goes last, and StepCodec's
+// bound for it moves with it.
 enum class Key {
   Escape,
   P,

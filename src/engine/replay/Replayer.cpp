@@ -12,11 +12,11 @@ Replayer::Replayer(Engine& engine, Recording recording)
 Replayer::~Replayer() { engine_.SetStepTap(nullptr); }
 
 void Replayer::OnInput(std::int64_t step, BackendEvents& input) {
-  const bool windowClosed = input.quit;
+  live_ = std::move(input);
   input = {};
   const std::int64_t at = step - before_;
   if (next_ < recording_.steps.size() && recording_.steps[next_].step == at) input = recording_.steps[next_].input;
-  input.quit = input.quit || windowClosed;
+  input.quit = input.quit || live_.quit;
 }
 
 void Replayer::OnStepEnd(std::int64_t step) {

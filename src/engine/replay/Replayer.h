@@ -33,6 +33,9 @@ class Replayer : public StepTap {
   bool Done() const { return played_ >= recording_.totalSteps || mismatch_.has_value(); }
   // The step after which the state no longer matched the recording's, if it did not.
   std::optional<std::int64_t> MismatchStep() const { return mismatch_; }
+  // What the player gave this step, which the recording's input replaced: a viewer inside the program reads
+  // its keys (Escape to leave, a pause) from here.
+  const BackendEvents& LiveInput() const { return live_; }
   // The last step whose check matched (0 before the first).
   std::int64_t LastMatch() const { return matched_; }
 
@@ -44,6 +47,7 @@ class Replayer : public StepTap {
   std::int64_t played_ = 0;
   std::optional<std::int64_t> mismatch_;
   std::int64_t matched_ = 0;
+  BackendEvents live_;
   StateHash hash_;
 };
 

@@ -10,6 +10,10 @@ namespace {
 enum class Item : std::uint8_t { Pointer, Key, Scroll, PadButton, PadAxis, PlugIn, PlugOut, Background, Quit, Check };
 constexpr std::uint64_t kLastItem = static_cast<std::uint64_t>(Item::Check);
 constexpr std::uint64_t kMostPlugs = 64;
+// The last of each kind a recording may name (see InputEvents.h).
+constexpr Key kLastKey = Key::Other;
+constexpr PadButton kLastButton = PadButton::DpadRight;
+constexpr PadAxis kLastAxis = PadAxis::LeftY;
 
 void Tag(ByteWriter& out, Item item) { out.Varint(static_cast<std::uint64_t>(item)); }
 
@@ -95,7 +99,7 @@ void ReadScroll(ByteReader& in, BackendEvents& e) {
 void ReadAxis(ByteReader& in, BackendEvents& e) {
   const std::uint8_t axis = in.Byte();
   const float value = Finite(in);
-  if (axis > static_cast<std::uint8_t>(PadAxis::LeftY) || value < -1 || value > 1)
+  if (axis > static_cast<std::uint8_t>(kLastAxis) || value < -1 || value > 1)
     throw RecordingError("it holds a bad stick position");
   e.padAxes.push_back({static_cast<PadAxis>(axis), value});
 }
@@ -107,13 +111,13 @@ void ReadItem(ByteReader& in, RecordedStep& step) {
     case Item::Pointer:
       return ReadPointer(in, e);
     case Item::Key: {
-      const Key key = ReadPress(in, Key::Other, down, "key");
+      const Key key = ReadPress(in, kLastKey, down, "key");
       return e.keys.push_back({key, down});
     }
     case Item::Scroll:
       return ReadScroll(in, e);
     case Item::PadButton: {
-      const PadButton button = ReadPress(in, PadButton::DpadRight, down, "pad button");
+      const PadButton button = ReadPress(in, kLastButton, down, "pad button");
       return e.padButtons.push_back({button, down});
     }
     case Item::PadAxis:

@@ -52,9 +52,11 @@ void Engine::Step() {
   FinishStep();
 }
 
+// What the cameras would draw is part of the step, drawn or not: a shot that no camera sees leaves the field.
 void Engine::StepUndrawn() {
   if (Held()) return;
   Advance();
+  world_.Cameras().Run(world_.Root());
   FinishStep();
 }
 

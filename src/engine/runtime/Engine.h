@@ -56,7 +56,8 @@ class Engine : public FrameSource {
 
   // One step of the game of the backend's frame time, drawn.
   void Step();
-  // The same step, not drawn: a frame that catches up runs these before its drawn one.
+  // The same step, not drawn, though the cameras still tell what they would draw: a frame that catches up
+  // runs these before its drawn one.
   void StepUndrawn();
   // Draws the world as it stands, stepping nothing: a display faster than the steps shows a frame again.
   void DrawFrame();
