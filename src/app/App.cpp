@@ -30,6 +30,8 @@
 #include "engine/runtime/FixedStepLoop.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/services/QuitSignals.h"
+#include "frame/RoundRecorder.h"
+#include "library/InstanceHolder.h"
 #include "sound/Sound.h"
 
 #ifndef NUMBROOK_ICON_DIR
@@ -225,6 +227,9 @@ int Run(const CommandLine& given) {
   if (recording) replayer.emplace(engine, std::move(*recording));
   layout::BuildApp(engine.world(), {line.game, line.config, line.stage, line.puzzleSize, line.practice, line.scores,
                                     !line.replay.empty()});
+  // A best round's replay tells which program made it, on what command line.
+  if (auto* rounds = gamelib::InstanceHolder<game::RoundRecorder>::Instance())
+    rounds->header = RecordingOptions::Header(line, engine);
   int code = automation ? RunAutomation(engine, *automation)
              : replayer ? RunReplay(engine, *replayer, line)
                         : RunFrames(engine, line);

@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "frame/RoundRecorder.h"
 #include "frame/SceneManager.h"
 #include "frame/ui/Dialog.h"
 #include "frame/ui/OverlayUI.h"
@@ -42,6 +43,9 @@ void GameScene::BeginRound() {
   m_pausedByBackground = false;
   m_timeSkipFrame = 0;
   m_playTime = 0.0f;
+  m_beganFrame = engine().FrameCount();
+  m_firstStepCounted = false;
+  m_firstStepCounts = RoundRecorder::RoundBegins(*this);
   m_disposer = std::make_unique<engine::SubscriptionCollection>();
   // Nothing of the last round's pause carries over: one left while paused left its button showing "resume".
   engine::SetShown(m_pauseObj, false);
@@ -184,8 +188,15 @@ engine::Routine GameScene::WaitWhilePaused() {
 }
 
 void GameScene::AddPlayTime() {
-  if (m_timeSkipFrame == 0 && m_gameState == eRoundState::PLAY)
+  const bool adds = m_timeSkipFrame == 0 && m_gameState == eRoundState::PLAY;
+  if (engine().FrameCount() == m_beganFrame) {
+    // Where in its first step a round began (a tap, a fade's end, a screen built for it) decides whether that
+    // step counts; a replay, begun elsewhere in its step, counts it as the recorded round did.
+    if (m_firstStepCounts.value_or(adds) && adds) m_playTime += static_cast<float>(engine().time().deltaTime);
+    m_firstStepCounted = m_firstStepCounts.value_or(adds) && adds;
+  } else if (adds) {
     m_playTime += static_cast<float>(engine().time().deltaTime);
+  }
   if (m_timeSkipFrame > 0) m_timeSkipFrame -= 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -57,6 +58,8 @@ class GameScene : public Scene {
 
   // Read by tests and the automation checks.
   eRoundState GameState() const { return m_gameState; }
+  // Whether the step the round began in added to its play time, which a replay of it repeats.
+  bool FirstStepCounted() const { return m_firstStepCounted; }
   float PlayTime() const { return m_playTime; }
 
  protected:
@@ -108,7 +111,10 @@ class GameScene : public Scene {
   void ExitQuestion(eSceneType exitTo);
 
   std::int32_t m_timeSkipFrame = 0;
-  bool m_pausedByBackground = false;  // the pause that the foreground takes back
+  std::int64_t m_beganFrame = -1;         // the step the round began in
+  bool m_firstStepCounted = false;        // that step added to the play time
+  std::optional<bool> m_firstStepCounts;  // a replay's word on it
+  bool m_pausedByBackground = false;      // the pause that the foreground takes back
   eRoundState m_gameState = eRoundState::INIT;
   float m_playTime = 0.0f;
   // Not reset between rounds: the whole second the countdown cue last sounded for.

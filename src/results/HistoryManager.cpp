@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "frame/RoundRecorder.h"
 #include "library/InstanceHolder.h"
 #include "platform/games/GamesService.h"
 #include "services/GameSocial.h"
@@ -47,10 +48,20 @@ void HistoryManager::AddHistory(eHistoryType type, const History& data, RoundDet
   if (!games || round.game.empty()) {
     engine::Log::DeveloperWarning(
         "a round finished without the games service or a game; the play history does not keep it");
+    game::RoundRecorder::TakeRound(round.game, round.mode, nullptr);
     if (details.done) details.done(platform::RoundOutcome{});
     return;
   }
-  games->RecordRound(std::move(round), std::move(details.done));
+  // The recording ends with the round either way; only a finished one can be a best to keep.
+  const std::string game = round.game, mode = round.mode;  // before the round moves into the callback
+  game::RoundRecorder::TakeRound(
+      game, mode, [round = std::move(round), done = std::move(details.done)](std::string replay) mutable {
+        if (!round.abandoned) round.replay = std::move(replay);
+        if (auto* service = InstanceHolder<platform::GamesService>::Instance())
+          service->RecordRound(std::move(round), std::move(done));
+        else if (done)
+          done(platform::RoundOutcome{});
+      });
 }
 
 void HistoryManager::Record(eHistoryType type, const History& data, RoundDetails details) {

@@ -100,6 +100,7 @@ void SceneStats::Listen() {
   click(resetButton, [this] { AskToReset(); });
   click(previousButton, [this] { Move(-1); });
   click(nextButton, [this] { Move(1); });
+  click(watchButton, [this] { Watch(); });
   engine()
       .input()
       .KeyPressed()
@@ -108,6 +109,9 @@ void SceneStats::Listen() {
         if (key == engine::Key::Escape && shown_ && OnTop()) Close();
         // S opens it from wherever its button can be tapped now.
         if (key == engine::Key::S && !shown_ && openButton) game::PressAsTap(*openButton.Get());
+        // W watches the page's best where its button is offered.
+        if (key == engine::Key::W && shown_ && watchButton && watchButton->gameObject().ActiveInHierarchy())
+          game::PressAsTap(*watchButton.Get());
       })
       .AddTo(Owned());
 }
@@ -130,6 +134,18 @@ void SceneStats::Close() {
   if (!shown_) return;
   game::GameSound::PlayNG();
   shown_ = false;
+}
+
+void SceneStats::Leave() {
+  shown_ = false;
+  gameObject().SetActive(false);
+}
+
+void SceneStats::Watch() {
+  const ModeStats* page = Page();
+  if (!page || !page->replayKept || !watch) return;
+  game::GameSound::PlayOK();
+  watch(*page);
 }
 
 bool SceneStats::OnTop() const {
@@ -190,6 +206,8 @@ void SceneStats::Show() {
   for (engine::Button* arrow : {previousButton.Get(), nextButton.Get()})
     if (arrow) arrow->gameObject().SetActive(pages_ && pages_->size() > 1);
   if (pageTitle) pageTitle->text = page && titleOf ? titleOf(stats) : "";
+  if (watchButton) watchButton->gameObject().SetActive(stats.replayKept && watch);
+  if (stats.replayKept && prepare) prepare(stats);
   if (summary) summary->text = any && text ? Summary(stats, *text) : "";
   if (details) details->text = any && text ? Details(stats, *text) : "";
   const std::vector<std::int64_t>& scores = stats.lastScores;

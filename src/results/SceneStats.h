@@ -36,6 +36,7 @@ class SceneStats : public engine::Component {
   engine::Ref<engine::Button> resetButton;
   engine::Ref<engine::Button> previousButton;
   engine::Ref<engine::Button> nextButton;
+  engine::Ref<engine::Button> watchButton;  // offered while the page's best has a kept replay
   engine::Ref<engine::Text> pageTitle;
   engine::Ref<engine::Text> summary;
   engine::Ref<engine::Text> details;
@@ -51,6 +52,10 @@ class SceneStats : public engine::Component {
   GameKinds games;
   // A page's title in the player's language.
   std::function<std::string(const platform::ModeStats&)> titleOf;
+  // Plays the kept replay of the page's best, and reads it ahead while the page shows; set by the program,
+  // which knows the games' screens.
+  std::function<void(const platform::ModeStats&)> watch;
+  std::function<void(const platform::ModeStats&)> prepare;
 
   // Hears its buttons and keys from now on: the layout calls it once the objects are set, as the screen is
   // built hidden and no Start of its own runs before it is first shown.
@@ -59,6 +64,8 @@ class SceneStats : public engine::Component {
 
   void Open();
   void Close();
+  // Hides the screen at once, keeping its page, for a replay that plays on the game's screen below.
+  void Leave();
   bool Shown() const { return shown_; }
   // The page on screen, once the history has been read.
   const platform::ModeStats* Page() const;
@@ -76,6 +83,7 @@ class SceneStats : public engine::Component {
   void Read();
   void Move(int step);
   void AskToReset();
+  void Watch();
   void Show();
   void ShowOperators(const platform::ModeStats& stats);
   bool OnTop() const;

@@ -238,6 +238,14 @@ void TextDatabase::AddStatsTexts() {
   Add("STATS_MISSES", "Misses per round: {0}", "1回あたりのミス: {0}");
   Add("STATS_MISSED", "Missed most:", "よく間違える問題:");
   Add("STATS_MISSED_LINE", "{0}    missed {1}", "{0}    {1}回ミス");
+  Add("STATS_WATCH", "Watch best", "ベストを見る");
+  Add("REPLAY_MARK", "REPLAY", "リプレイ");
+  Add("REPLAY_PAUSE", "Pause", "一時停止");
+  Add("REPLAY_RESUME", "Resume", "再開");
+  Add("REPLAY_LEAVE", "Leave", "戻る");
+  Add("REPLAY_PAUSED", "Paused", "一時停止中");
+  Add("REPLAY_STOPPED", "This replay no longer matches the game:\nit stopped at step {0}.",
+      "このリプレイは今のゲームと合わないため、\nステップ {0} で止めました。");
   Add("STATS_STAGE", "{0}:  cleared {1} of {2},  best {3} s", "{0}:  {2}回中{1}回クリア、ベスト {3} 秒");
 }
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/replay/RecordingCodec.h"
 #include "platform/OtherCopy.h"
 #include "platform/games/GamesService.h"
 #include "support/EngineFixture.h"
@@ -174,6 +178,111 @@ TEST_F(GamesServiceTest, ARoundEndingWhileLockedWaitsInMemoryForTheNextStoreOrTh
   eng->Close();
   EXPECT_FALSE(eng->services().ExitFailed());
   EXPECT_EQ(stored(), (std::vector<std::int64_t>{5, 7, 6}));
+}
+
+}  // namespace
+
+namespace {
+
+// A round of `game` and `mode` recorded from its start: a replay the games service keeps and offers.
+std::string RecordedRound(const std::string& game, const std::string& mode, std::uint32_t mark) {
+  engine::Recording recording;
+  recording.header.round = engine::RoundStart{game, mode, "", {mark, 2, 3, 4}};
+  recording.totalSteps = 10;
+  return engine::RecordingCodec::Encode(recording);
+}
+
+class KeptReplayTest : public GamesServiceTest {
+ protected:
+  platform::ReplayShelf Shelf() const { return platform::ReplayShelf((dir / "data" / "replays").string()); }
+  std::optional<std::vector<platform::ModeStats>> ReadStats(platform::GamesService& service) {
+    std::optional<std::optional<std::vector<platform::ModeStats>>> read;
+    service.ReadHistory([&](const auto& stats) { read = stats; });
+    EXPECT_TRUE(StepUntil([&] { return read.has_value(); }));
+    return read ? *read : std::nullopt;
+  }
+  void Record(platform::GamesService& service, std::int64_t score, std::string replay, bool fewer = false,
+              const std::string& mode = "NORMAL") {
+    platform::PlayRound round = testing_support::Round(fewer ? "puzzle" : "quiz", score, mode);
+    round.fewerIsBetter = fewer;
+    round.replay = std::move(replay);
+    bool heard = false;
+    service.RecordRound(round, [&](const platform::RoundOutcome&) { heard = true; });
+    EXPECT_TRUE(StepUntil([&] { return heard; }));
+  }
+};
+
+TEST_F(KeptReplayTest, OnlyABetterRoundReplacesTheReplayOfTheBest) {
+  auto& service = SignedIn(true);
+  EXPECT_EQ(service.ReplayFolder(), Shelf().Folder());
+  const std::string first = RecordedRound("quiz", "NORMAL", 1);
+  Record(service, 10, first);
+  EXPECT_EQ(Shelf().Load("quiz", "NORMAL").text, first) << "the first round is a best";
+  Record(service, 9, RecordedRound("quiz", "NORMAL", 2));
+  Record(service, 10, RecordedRound("quiz", "NORMAL", 3));
+  EXPECT_EQ(Shelf().Load("quiz", "NORMAL").text, first) << "neither a lower nor an equal score replaces it";
+  const std::string better = RecordedRound("quiz", "NORMAL", 4);
+  Record(service, 11, better);
+  EXPECT_EQ(Shelf().Load("quiz", "NORMAL").text, better);
+  // Where fewer moves are better, fewer replace it.
+  Record(service, 40, "forty", true, "4x4");
+  Record(service, 50, "fifty", true, "4x4");
+  Record(service, 30, "thirty", true, "4x4");
+  EXPECT_EQ(Shelf().Load("puzzle", "4x4").text, "thirty");
+}
+
+TEST_F(KeptReplayTest, TheStatisticsOfferOnlyAWholeReplayOfTheirGameAndModeAndSayOnceWhenOneIsNone) {
+  auto& service = SignedIn(true);
+  const auto decoded = engine::RecordingCodec::Decode(RecordedRound("quiz", "NORMAL", 1));
+  ASSERT_TRUE(decoded.recording) << decoded.problem;
+  Record(service, 10, RecordedRound("quiz", "NORMAL", 1));
+  Record(service, 3, RecordedRound("quiz", "PRACTICE:ops=+", 1), false, "PRACTICE:ops=+");
+  Record(service, 20, "", false, "PRACTICE:ops=-");
+  ASSERT_TRUE(Shelf().Keep("quiz", "PRACTICE:ops=+", "NBRP cut short"));
+  ASSERT_TRUE(Shelf().Keep("quiz", "PRACTICE:ops=-", RecordedRound("quiz", "NORMAL", 1)));
+  for (int read = 0; read < 2; ++read) {
+    const auto stats = ReadStats(service);
+    ASSERT_TRUE(stats);
+    std::map<std::string, bool> offered;
+    for (const auto& mode : *stats) offered[mode.mode] = mode.replayKept;
+    EXPECT_EQ(offered,
+              (std::map<std::string, bool>{{"NORMAL", true}, {"PRACTICE:ops=+", false}, {"PRACTICE:ops=-", false}}));
+  }
+  EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+                          [](auto& l) { return l.text.find("ignored the replay") != std::string::npos; }),
+            2)
+      << "one line for each file that is none, however often the statistics are read";
+
+  std::optional<std::optional<std::string>> loaded;
+  service.LoadReplay("quiz", "NORMAL", [&](const auto& bytes) { loaded = bytes; });
+  ASSERT_TRUE(StepUntil([&] { return loaded.has_value(); }));
+  EXPECT_EQ(*loaded, RecordedRound("quiz", "NORMAL", 1));
+
+  bool cleared = false;
+  service.ClearHistory([&](bool ok) { cleared = ok; });
+  ASSERT_TRUE(StepUntil([&] { return cleared; }));
+  EXPECT_EQ(Shelf().Load("quiz", "NORMAL").error, ENOENT) << "the bests go with the history";
+}
+
+TEST_F(KeptReplayTest, WhileAReplayIsWatchedNothingIsStored) {
+  auto& service = SignedIn(true);
+  Record(service, 10, "best");
+  service.SetWatching(true);
+  platform::RoundOutcome outcome;
+  outcome.stored = true;
+  service.RecordRound(testing_support::Round("quiz", 50), [&](const platform::RoundOutcome& o) { outcome = o; });
+  std::optional<bool> scored;
+  service.ReportScore(50, "numbrook_ranking.quiz", [&](bool stored) { scored = stored; });
+  Step(5);
+  service.SetWatching(false);
+  EXPECT_FALSE(outcome.stored);
+  EXPECT_FALSE(outcome.newBest);
+  EXPECT_EQ(scored, false);
+  const auto stats = ReadStats(service);
+  ASSERT_TRUE(stats && stats->size() == 1u);
+  EXPECT_EQ(stats->front().rounds, 1);
+  EXPECT_EQ(testing_support::StoredScores(Path()).size(), 0u);
+  EXPECT_EQ(Shelf().Load("quiz", "NORMAL").text, "best");
 }
 
 }  // namespace

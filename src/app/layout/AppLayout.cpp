@@ -12,11 +12,13 @@
 #include "app/layout/SelectLayout.h"
 #include "app/layout/StatsLayout.h"
 #include "app/layout/TitleLayout.h"
+#include "app/layout/WatchLayout.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "frame/FadeController.h"
+#include "frame/RoundRecorder.h"
 #include "frame/SceneManager.h"
 #include "frame/TouchBlockFilter.h"
 #include "frame/scenes/SceneConfig.h"
@@ -65,6 +67,7 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   GameObject& services = world.CreateObject("Services");
   auto& info = services.AddComponent<concent::GameSharedInfo>();
   services.AddComponent<concent::HistoryManager>();
+  services.AddComponent<game::RoundRecorder>();
   services.AddComponent<concent::TextDatabase>();
   world.CreateObject("Sound").AddComponent<gamelib::Sound>();
   auto& manager = world.CreateObject("SceneManager").AddComponent<game::SceneManager>();
@@ -92,7 +95,7 @@ void BuildApp(engine::World& world, const AppOptions& options) {
   BuildScoreManager(world.Root());
   BuildOverlay(world.Root());
   BuildHowToPlay(world.Root(), std::string(game.kind.helpKey));
-  BuildStats(world.Root(), manager.m_scenes[0]->gameObject());
+  BuildReplayWatch(world.Root(), BuildStats(world.Root(), manager.m_scenes[0]->gameObject()), slot);
   BuildDialog(world.Root());
   BuildFade(world.Root());
   BuildBlocker(world.Root());

@@ -46,6 +46,7 @@ void GameSlot::BeforeEnter(eSceneType target) {
 const GameEntry* GameSlot::Wanted() const {
   game::SceneManager* manager = manager_.Get();
   if (!manager) return built_;
+  if (played_) return played_;
   if (manager->PrevScene == eSceneType::TITLE) return titleGame_;
   auto* info = InstanceHolder<concent::GameSharedInfo>::Instance();
   if (manager->PrevScene == eSceneType::SELECT && info && info->PickedGame)

@@ -30,6 +30,8 @@ class GameSlot {
   void Fill(const GameEntry& game);
   // The scene manager's hook before a screen is entered.
   void BeforeEnter(game::eSceneType target);
+  // From now on the slot holds `game` whichever screen it is entered from (a replay watched); none: as above.
+  void Play(const GameEntry* game) { played_ = game; }
 
  private:
   const GameEntry* Wanted() const;
@@ -39,6 +41,7 @@ class GameSlot {
   std::string stage_;
   const GameEntry* titleGame_;
   const GameEntry* built_ = nullptr;  // set by the first Fill
+  const GameEntry* played_ = nullptr;
 };
 
 }  // namespace app::layout

@@ -122,6 +122,11 @@ void BuildActions(GameObject& card, concent::SceneStats& stats) {
   stats.closeButton = &MakeButton(card, "StatsClose", "", RectTransform::Box({0.5f, 1}, {230, -100}, {400, 120}),
                                   style::kButton, style::kBodySize);
   Localize(LabelOf(*stats.closeButton.Get()), "SYSTEM_CLOSE");
+  // Right of the chart's caption, between the page's lines and the chart.
+  stats.watchButton = &MakeButton(card, "WatchButton", "", RectTransform::Box({1, 0}, {-40, 508}, {300, 84}, {1, 0}),
+                                  style::kButton, style::kSmallSize);
+  Localize(LabelOf(*stats.watchButton.Get()), "STATS_WATCH");
+  stats.watchButton->gameObject().SetActive(false);
 }
 
 void BuildOpenButton(GameObject& title, concent::SceneStats& stats) {

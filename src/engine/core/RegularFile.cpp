@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -142,6 +143,26 @@ WriteResult RegularFile::Replace(const std::string& path, std::string_view bytes
   if (written) return {};
   if (regular) ::unlink(path.c_str());
   return {std::strerror(error)};
+}
+
+WriteResult RegularFile::WriteTemporary(const std::string& folder, std::string_view prefix, std::string_view bytes,
+                                        std::string& temp) {
+  std::string name = folder + "/" + std::string(prefix) + "XXXXXX";
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return {"cannot create a temporary file in " + folder + ": " + std::strerror(errno)};
+  ::fchmod(fd, 0644);
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok) {
+    temp = name;
+    return {};
+  }
+  ::unlink(name.c_str());
+  return {"cannot write " + name + ": " + std::strerror(error)};
 }
 
 }  // namespace engine

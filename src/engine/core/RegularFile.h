@@ -37,6 +37,10 @@ class RegularFile {
   // Replaces the file with `bytes`, checking every write and the close; a regular file that could not be
   // written whole is removed rather than left cut short.
   static WriteResult Replace(const std::string& path, std::string_view bytes);
+  // Writes `bytes` to a new, exclusively created file in `folder` named `prefix` and six letters or digits,
+  // flushed to disk, for renaming over the file it replaces; its path in `temp`. Nothing is left on failure.
+  static WriteResult WriteTemporary(const std::string& folder, std::string_view prefix, std::string_view bytes,
+                                    std::string& temp);
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 
 Recorder::Recorder(Engine& engine, RecordingHeader header) : engine_(engine), before_(engine.FrameCount()) {
   recording_.header = std::move(header);
+  // A round's checks and its steps of input fit without growing the list in the middle of play.
+  recording_.steps.reserve(kReservedSteps);
   engine_.SetStepTap(this);
 }
 

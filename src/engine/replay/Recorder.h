@@ -17,6 +17,7 @@ class Engine;
 class Recorder : public StepTap {
  public:
   static constexpr std::int64_t kCheckEvery = 300;
+  static constexpr std::size_t kReservedSteps = 512;
 
   Recorder(Engine& engine, RecordingHeader header);
   ~Recorder() override;

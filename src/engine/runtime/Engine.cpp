@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include <utility>
+
 namespace engine {
 
 Engine::Engine(std::unique_ptr<Backend> backend, std::unique_ptr<AssetLoader> loader, EngineOptions options)
@@ -41,6 +43,10 @@ void Engine::SetTimeScale(double scale) {
 }
 
 void Engine::Step() {
+  if (Held()) {
+    DrawFrame();
+    return;
+  }
   Advance();
   DrawFrame();
   FinishStep();
@@ -48,9 +54,18 @@ void Engine::Step() {
 
 // What the cameras would draw is part of the step, drawn or not: a shot that no camera sees leaves the field.
 void Engine::StepUndrawn() {
+  if (Held()) return;
   Advance();
   world_.Cameras().Run(world_.Root());
   FinishStep();
+}
+
+bool Engine::Held() {
+  if (!hold_) return false;
+  backend_->Poll(queued_);
+  if (!hold_(queued_)) return false;
+  if (std::exchange(queued_, {}).quit) services_.Quit();
+  return true;
 }
 
 void Engine::Advance() {

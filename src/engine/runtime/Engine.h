@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,11 @@ class Engine : public FrameSource {
   void SetBackground(bool background);
   // Who sees (a recording) or replaces (a replay) each step's input; null for none. Not owned.
   void SetStepTap(StepTap* tap) { tap_ = tap; }
+  StepTap* CurrentStepTap() const { return tap_; }
+  // While set, every step first hands the input gathered for it to `hold`, which may take events out; when it
+  // answers true the step holds: its input is dropped (a quit aside), nothing advances and the frame is drawn
+  // as it stands (a paused replay). Empty: no step holds.
+  void SetHold(std::function<bool(BackendEvents&)> hold) { hold_ = std::move(hold); }
   WriteResult Screenshot(const std::string& path);
   void Draw(Renderer& renderer);
   // Drops cached assets that nothing holds any more.
@@ -95,6 +101,7 @@ class Engine : public FrameSource {
   void Advance();
   void FinishStep();
   void AskForText();
+  bool Held();
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<AssetLoader> loader_;
@@ -114,7 +121,8 @@ class Engine : public FrameSource {
   BackendEvents queued_;
   StepTap* tap_ = nullptr;
   bool textInput_ = false;  // the backend was asked for typed text
-  World world_;             // last: its components may use everything above while being destroyed
+  std::function<bool(BackendEvents&)> hold_;
+  World world_;  // last: its components may use everything above while being destroyed
 };
 
 }  // namespace engine

@@ -69,25 +69,6 @@ class FolderLock {
 
 WriteResult Failure(const std::string& what) { return {what + ": " + std::strerror(errno)}; }
 
-// Writes the text to a new, exclusively created file in the folder, flushed to disk; its path in `temp`.
-WriteResult WriteTemporary(const std::string& folder, const std::string& text, std::string& temp) {
-  std::string name = folder + "/" + std::string(kTemporaryPrefix) + std::string(kTemporaryRandom, 'X');
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return Failure("cannot create a temporary file in " + folder);
-  temp = name;
-  ::fchmod(fd, 0644);
-  bool ok = RegularFile::WriteAll(fd, text) && ::fsync(fd) == 0;
-  int error = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok) return {};
-  ::unlink(temp.c_str());
-  errno = error;
-  return Failure("cannot write " + temp);
-}
-
 }  // namespace
 
 SettingsFile::SettingsFile(std::string path) : path_(std::move(path)), target_(FollowLinks(path_).string()) {}
@@ -117,7 +98,8 @@ WriteResult SettingsFile::Save(const Builder& build) const {
   fs::create_directories(folder, ec);
   FolderLock lock(folder);
   std::string temp;
-  if (WriteResult written = WriteTemporary(folder, build(Read()), temp); !written) return written;
+  if (WriteResult written = RegularFile::WriteTemporary(folder, kTemporaryPrefix, build(Read()), temp); !written)
+    return written;
   if (std::rename(temp.c_str(), target_.c_str()) != 0) {
     WriteResult failed = Failure("cannot replace " + target_);
     ::unlink(temp.c_str());

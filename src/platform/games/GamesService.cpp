@@ -1,9 +1,11 @@
 #include "platform/games/GamesService.h"
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 
 #include "engine/core/Log.h"
+#include "engine/replay/RecordingCodec.h"
 #include "engine/runtime/Engine.h"
 #include "library/InstanceHolder.h"
 #include "platform/server/ConnectionString.h"
@@ -127,6 +129,10 @@ void GamesService::ShowLeaderboardUI(const std::string& board) {
 }
 
 void GamesService::ReportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done) {
+  if (watching_) {
+    if (done) done(false);
+    return;
+  }
   if (!authenticated_) {
     engine::Log::DeveloperWarning("a score was reported while signed out of the games service");
     if (done) done(false);
@@ -137,19 +143,72 @@ void GamesService::ReportScore(std::int64_t score, const std::string& board, std
 }
 
 void GamesService::RecordRound(PlayRound round, std::function<void(const RoundOutcome&)> done) {
+  if (watching_) {
+    if (done) done(RoundOutcome{});
+    return;
+  }
   round.playedAtMs = MillisecondsNow();
   pendingRounds_.push_back({std::move(round), std::move(done), NewOutgoing()});
   Sync(false);
 }
 
 void GamesService::ReadHistory(std::function<void(const std::optional<std::vector<ModeStats>>&)> done) {
-  Worker().Post([done = std::move(done)](ScoreStore& store) -> StoreWorker::Result {
+  Worker().Post([this, done = std::move(done), shelf = ReplayShelf(ReplayFolder())](ScoreStore& store) {
     auto history = store.History();
     auto stats = history ? history->Stats() : std::nullopt;
-    return [done, stats = std::move(stats)] {
+    std::vector<std::string> problems;
+    if (stats)
+      for (ModeStats& mode : *stats) {
+        std::string problem;
+        mode.replayKept = KeptReplay(shelf, mode.game, mode.mode, nullptr, problem);
+        if (!problem.empty()) problems.push_back(problem);
+      }
+    return StoreWorker::Result([this, done, stats = std::move(stats), problems = std::move(problems)] {
+      for (const std::string& problem : problems) SayOnce(problem);
       if (done) done(stats);
-    };
+    });
   });
+}
+
+void GamesService::LoadReplay(const std::string& game, const std::string& mode,
+                              std::function<void(const std::optional<std::string>&)> done) {
+  Worker().Post([this, game, mode, done = std::move(done), shelf = ReplayShelf(ReplayFolder())](ScoreStore&) {
+    std::optional<std::string> bytes;
+    std::string problem;
+    KeptReplay(shelf, game, mode, &bytes, problem);
+    return StoreWorker::Result([this, done, bytes = std::move(bytes), problem] {
+      if (!problem.empty()) SayOnce(problem);
+      if (done) done(bytes);
+    });
+  });
+}
+
+std::string GamesService::ReplayFolder() const {
+  return ReplayShelf::FolderBeside(databasePath.empty() ? ScoreStore::DefaultPath() : databasePath);
+}
+
+// A file that is not a whole recording of a round of this game and mode (cut short, another program's, one
+// moved there by hand) is no replay to offer.
+bool GamesService::KeptReplay(const ReplayShelf& shelf, const std::string& game, const std::string& mode,
+                              std::optional<std::string>* bytes, std::string& problem) {
+  engine::RegularFile::Read read = shelf.Load(game, mode);
+  if (!read.ok) {
+    if (read.error != ENOENT) problem = "cannot read the replay " + shelf.PathOf(game, mode) + ": " + read.problem;
+    return false;
+  }
+  const engine::RecordingCodec::Decoded decoded = engine::RecordingCodec::Decode(read.text);
+  const auto& round = decoded.recording ? decoded.recording->header.round : std::nullopt;
+  if (!round || round->game != game || round->mode != mode) {
+    const std::string why = decoded.recording ? "not a round of " + game + " " + mode : decoded.problem;
+    problem = "ignored the replay " + shelf.PathOf(game, mode) + ": " + why;
+    return false;
+  }
+  if (bytes) *bytes = std::move(read.text);
+  return true;
+}
+
+void GamesService::SayOnce(const std::string& problem) {
+  if (said_.insert(problem).second) engine::Log::Warning(problem);
 }
 
 void GamesService::ClearHistory(std::function<void(bool)> done) {
@@ -160,13 +219,15 @@ void GamesService::ClearHistory(std::function<void(bool)> done) {
   auto dropped = std::exchange(pendingRounds_, {});
   for (WaitingRound& waiting : dropped)
     if (waiting.done) waiting.done(RoundOutcome{});
-  Worker().Post([done = std::move(done)](ScoreStore& store) -> StoreWorker::Result {
-    auto history = store.History();
-    const bool cleared = history && history->Clear();
-    return [done, cleared] {
-      if (done) done(cleared);
-    };
-  });
+  Worker().Post(
+      [done = std::move(done), shelf = ReplayShelf(ReplayFolder())](ScoreStore& store) -> StoreWorker::Result {
+        auto history = store.History();
+        const bool cleared = history && history->Clear();
+        if (cleared) shelf.Clear();
+        return [done, cleared] {
+          if (done) done(cleared);
+        };
+      });
 }
 
 void GamesService::Refresh() {
@@ -216,8 +277,8 @@ void GamesService::Sync(bool read) {
   for (const WaitingRound& waiting : pendingRounds_) rounds.push_back({waiting.round, nullptr, waiting.out});
   // With a server the leaderboard comes from it, once it has been read there.
   read = read && !serverBoardRead_;
-  Worker().Post([this, batch = std::move(batch), rounds = std::move(rounds), read,
-                 generation = historyGeneration_](ScoreStore& store) {
+  Worker().Post([this, batch = std::move(batch), rounds = std::move(rounds), read, generation = historyGeneration_,
+                 shelf = ReplayShelf(ReplayFolder())](ScoreStore& store) {
     Synced synced;
     synced.read = read;
     while (synced.stored < batch.size()) {
@@ -229,9 +290,14 @@ void GamesService::Sync(bool read) {
     auto history = rounds.empty() ? std::nullopt : store.History();
     while (history && synced.rounds.size() < rounds.size()) {
       const WaitingRound& next = rounds[synced.rounds.size()];
-      auto outcome = history->Add(next.round, next.out);
+      const PlayRound& round = next.round;
+      auto outcome = history->Add(round, next.out);
       if (!outcome) break;
       synced.rounds.push_back(*outcome);
+      // Replaced only by a better round: an equal or lower score keeps the replay of the best.
+      if (outcome->newBest && !round.replay.empty())
+        if (auto kept = shelf.Keep(round.game, round.mode, round.replay); !kept)
+          synced.problems.push_back("could not keep the replay of the best " + round.game + " round: " + kept.problem);
     }
     // After a failed write the read would only wait for the same lock again.
     if (read && synced.stored == batch.size()) synced.best = store.Best(kScoresPerBoard);
@@ -244,6 +310,7 @@ void GamesService::Sync(bool read) {
 }
 
 void GamesService::OnSynced(std::size_t sent, std::size_t roundsSent, const Synced& synced) {
+  for (const std::string& problem : synced.problems) engine::Log::Warning(problem);
   // Taken out first: a callback may report the next score at once.
   std::vector<std::pair<std::function<void(bool)>, bool>> outcomes;
   for (std::size_t i = 0; i < sent; ++i) {

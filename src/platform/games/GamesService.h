@@ -7,12 +7,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "platform/games/ModeStats.h"
 #include "platform/games/PlayRound.h"
+#include "platform/games/ReplayShelf.h"
 #include "platform/games/ScoreStore.h"
 #include "platform/games/StoreWorker.h"
 #include "platform/server/ServerLink.h"
@@ -86,8 +88,19 @@ class GamesService : public engine::Component {
   std::size_t PendingRounds() const { return pendingRounds_.size(); }
   // Reads the statistics of every game and mode; `done` gets none when the history could not be read now.
   void ReadHistory(std::function<void(const std::optional<std::vector<ModeStats>>&)> done);
-  // Forgets the play history, rounds still waiting too; the scores stay. `done` gets whether it was cleared.
+  // Forgets the play history, rounds still waiting too, and the replays of its bests; the scores stay. `done`
+  // gets whether it was cleared.
   void ClearHistory(std::function<void(bool)> done = nullptr);
+
+  // The kept replay of the best round of a game and mode, read on the store's thread: `done` gets its bytes,
+  // or none when there is none or it is damaged (one line says so).
+  void LoadReplay(const std::string& game, const std::string& mode,
+                  std::function<void(const std::optional<std::string>&)> done);
+  // Where the replays are kept: beside the score database.
+  std::string ReplayFolder() const;
+  // While a replay is watched its round is no round of the player's: nothing it reports is stored.
+  void SetWatching(bool watching) { watching_ = watching; }
+  bool Watching() const { return watching_; }
 
   // Stores the waiting scores and reads the best ones again.
   void Refresh();
@@ -114,6 +127,7 @@ class GamesService : public engine::Component {
     std::vector<RoundOutcome> rounds;                    // of those stored, in order
     bool read = false;                                   // the best were asked for
     std::optional<std::vector<ScoreStore::Entry>> best;  // when asked for and read
+    std::vector<std::string> problems;                   // replays of bests that could not be kept
   };
 
   engine::Routine SignIn(std::function<void(bool, const std::string&)> done);
@@ -139,6 +153,12 @@ class GamesService : public engine::Component {
   std::map<std::pair<std::string, std::string>, std::optional<std::int64_t>> knownBests_;
   RoundOutcome OutcomeWaiting(const PlayRound& round);
   void Heard(const PlayRound& round, const RoundOutcome& outcome);
+  // The replays of a game and mode's best that are kept, and the files there that are none (said once each).
+  static bool KeptReplay(const ReplayShelf& shelf, const std::string& game, const std::string& mode,
+                         std::optional<std::string>* bytes, std::string& problem);
+  void SayOnce(const std::string& problem);
+  std::set<std::string> said_;
+  bool watching_ = false;
   bool syncing_ = false;
   bool syncAgain_ = false;
   bool closing_ = false;

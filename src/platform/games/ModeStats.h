@@ -44,6 +44,7 @@ struct ModeStats {
   std::vector<Operator> operators;       // the quiz, by the question's operator
   std::vector<Missed> missedMost;        // the quiz, most missed first
   std::vector<Stage> stages;             // the shooter, by stage
+  bool replayKept = false;               // the best round's replay is kept and can be watched
 };
 
 }  // namespace platform

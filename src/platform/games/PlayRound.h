@@ -47,6 +47,8 @@ struct PlayRound {
   std::int64_t totalScore = 0;
   std::vector<QuizAnswer> answers;        // the quiz's
   std::optional<ShooterOutcome> shooter;  // the shooter's
+  // The round's recording from its start, kept as its game and mode's replay when it is a new best.
+  std::string replay;
 };
 
 // Whether a round is a best after `previousBest`: the first finished round of its game and mode is; an
