@@ -17,7 +17,8 @@ import sys
 def run(binary, regex, key):
     out = subprocess.run([binary, "--benchmark_format=json", "--benchmark_filter=" + regex],
                          check=True, capture_output=True, text=True).stdout
-    return {b["name"]: b[key] for b in json.loads(out)["benchmarks"] if "error_occurred" not in b}
+    # Complexity rows (_BigO, _RMS) hold fitted coefficients, not times.
+    return {b["name"]: b[key] for b in json.loads(out)["benchmarks"] if "error_occurred" not in b and key in b}
 
 
 def main():
