@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/replay/Recorder.h"
+#include "engine/replay/RecordingCodec.h"
 #include "engine/replay/Replayer.h"
 #include "engine/streams/Subscription.h"
 #include "support/EngineFixture.h"
@@ -123,3 +124,27 @@ TEST_F(ReplayTest, ARecordingBegunLaterCountsItsStepsFromItsStart) {
 }
 
 }  // namespace
+
+// Begun by a component in the middle of a step (a round starting from a tap): that step is not the
+// recording's, which still reads back whole.
+TEST_F(ReplayTest, ARecordingBegunWithinAStepLeavesThatStepOut) {
+  class Starter : public engine::Component {
+   public:
+    std::optional<engine::Recorder>* recorder = nullptr;
+    void Update() override {
+      if (!*recorder) recorder->emplace(engine(), engine::RecordingHeader{});
+    }
+  };
+  MakeEngine(10, kSeed);
+  Play();
+  std::optional<engine::Recorder> recorder;
+  world().CreateObject("Starter").AddComponent<Starter>().recorder = &recorder;
+  Step(engine::Recorder::kCheckEvery + 2);
+  ASSERT_TRUE(recorder);
+  const engine::Recording recording = recorder->Finish();
+  EXPECT_EQ(recording.totalSteps, engine::Recorder::kCheckEvery + 1);
+  for (const engine::RecordedStep& step : recording.steps) EXPECT_GE(step.step, 1);
+  const auto decoded = engine::RecordingCodec::Decode(engine::RecordingCodec::Encode(recording));
+  ASSERT_TRUE(decoded.recording) << decoded.problem;
+  EXPECT_EQ(decoded.recording->totalSteps, recording.totalSteps);
+}

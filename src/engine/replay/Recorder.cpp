@@ -30,6 +30,7 @@ void Recorder::OnInput(std::int64_t step, BackendEvents& input) {
 
 void Recorder::OnStepEnd(std::int64_t step) {
   const std::int64_t at = step - before_;
+  if (at <= 0) return;  // the step this recorder was made in began before it: not the recording's
   recording_.totalSteps = at;
   if (at % kCheckEvery == 0) At(at).check = hash_.Take(engine_.random(), engine_.time().timeScale, at);
 }
