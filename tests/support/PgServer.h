@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <libpq-fe.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -75,24 +74,7 @@ class PgServer {
   void Stop(bool kill = false) { Run({Bin("pg_ctl"), "-D", data(), "-m", kill ? "immediate" : "fast", "-w", "stop"}); }
 
   // Runs `sql` (one or more statements) as the superuser over the folder's socket; the first row's first value.
-  std::string Admin(const std::string& sql) const {
-    const std::string conninfo =
-        "host=" + dir_.path().string() + " port=" + std::to_string(port_) + " user=numbrook_admin dbname=postgres";
-    PGconn* conn = PQconnectdb(conninfo.c_str());
-    if (PQstatus(conn) != CONNECTION_OK) {
-      std::string error = PQerrorMessage(conn);
-      PQfinish(conn);
-      throw std::runtime_error("cannot reach the test server: " + error);
-    }
-    PGresult* result = PQexec(conn, sql.c_str());
-    const ExecStatusType status = PQresultStatus(result);
-    std::string value = status == PGRES_TUPLES_OK && PQntuples(result) > 0 ? PQgetvalue(result, 0, 0) : "";
-    std::string error = PQerrorMessage(conn);
-    PQclear(result);
-    PQfinish(conn);
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) throw std::runtime_error(sql + ": " + error);
-    return value;
-  }
+  std::string Admin(const std::string& sql) const;
   long long Count(const std::string& table) const { return std::stoll(Admin("SELECT count(*) FROM " + table)); }
 
   // Gives the postgres user a file or folder the test made, when the server runs as that user.
