@@ -1,11 +1,16 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <set>
 #include <string>
 #include <thread>
@@ -217,6 +222,28 @@ TEST_F(ServerLinkTest, ARefusedPasswordIsReportedWithoutThePasswordAndKeepsTheRo
             "host=127.0.0.1 port=" + std::to_string(server.port()) + " dbname=postgres user=game");
   EXPECT_EQ(platform::ConnectionString::Scrub(server.Url(wrong), "for " + wrong + "!"), "for ***!");
   for (const std::string& line : lines) EXPECT_EQ(line.find(wrong), std::string::npos) << line;
+}
+
+// A server that takes the connection and never answers keeps the link connecting: a program quitting then
+// does not wait out the connect timeout (ten minutes here), and what waited stays in the outbox.
+TEST_F(ServerLinkTest, ALinkConnectingToAServerThatNeverAnswersStopsWhenAsked) {
+  Queue(1);
+  const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+  ASSERT_EQ(::listen(silent, 4), 0);
+  ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  auto link = Link("host=127.0.0.1 port=" + std::to_string(ntohs(address.sin_port)) +
+                   " connect_timeout=600 sslmode=disable dbname=postgres user=game");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the link waits for the server's first answer
+  auto stopped = std::async(std::launch::async, [&] { link.reset(); });
+  EXPECT_EQ(stopped.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the link waited on";
+  ::close(silent);  // a link still waiting learns the server is gone
+  stopped.wait();
+  EXPECT_EQ(Waiting(), 1);
 }
 
 TEST_F(ServerLinkTest, AServerOfAnotherSchemaVersionIsNotWrittenTo) {

@@ -1,8 +1,12 @@
 #include "platform/server/PgConnection.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
 
 namespace platform {
 
@@ -34,11 +38,48 @@ std::string PgResult::SqlState() const {
   return state ? state : "";
 }
 
-PgConnection::PgConnection(const std::string& conninfo) {
+PgConnection::PgConnection(const std::string& conninfo, const std::function<bool()>& stopping) {
   const std::string seconds = std::to_string(kConnectSeconds);
   // The string comes last, so that what it sets wins over these defaults.
   const char* values[] = {seconds.c_str(), "10000", "5", "2", "3", "numbrook", conninfo.c_str(), nullptr};
-  conn_ = PQconnectdbParams(kKeywords, values, 1);
+  conn_ = PQconnectStartParams(kKeywords, values, 1);
+  if (conn_ && PQstatus(conn_) != CONNECTION_BAD && !Finish(stopping)) {
+    PQfinish(conn_);
+    conn_ = nullptr;
+  }
+}
+
+// The timeout the connection string settled on (libpq applies it only to a connection made in one call).
+int PgConnection::TimeoutSeconds() const {
+  int seconds = kConnectSeconds;
+  PQconninfoOption* options = PQconninfo(conn_);
+  for (PQconninfoOption* o = options; o && o->keyword; ++o)
+    if (std::string(o->keyword) == "connect_timeout" && o->val) seconds = std::atoi(o->val);
+  PQconninfoFree(options);
+  return seconds > 0 ? seconds : kConnectSeconds;
+}
+
+bool PgConnection::Finish(const std::function<bool()>& stopping) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::seconds(TimeoutSeconds());
+  for (PostgresPollingStatusType state = PGRES_POLLING_WRITING;;) {
+    if (state == PGRES_POLLING_OK || state == PGRES_POLLING_FAILED) return true;
+    pollfd socket{PQsocket(conn_), static_cast<short>(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+    int ready = 0;
+    while (ready == 0) {
+      if (stopping && stopping()) {
+        cutShort_ = "gave up connecting: the program is ending";
+        return false;
+      }
+      if (Clock::now() >= deadline) {
+        cutShort_ = "timeout expired";
+        return false;
+      }
+      ready = ::poll(&socket, 1, 100);
+      if (ready < 0 && errno == EINTR) ready = 0;
+    }
+    state = PQconnectPoll(conn_);
+  }
 }
 
 PgConnection::~PgConnection() { PQfinish(conn_); }
@@ -46,7 +87,7 @@ PgConnection::~PgConnection() { PQfinish(conn_); }
 bool PgConnection::Ok() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
 
 std::string PgConnection::Error() const {
-  std::string error = conn_ ? PQerrorMessage(conn_) : "out of memory";
+  std::string error = conn_ ? PQerrorMessage(conn_) : cutShort_.empty() ? "out of memory" : cutShort_;
   std::replace(error.begin(), error.end(), '\n', ' ');
   while (!error.empty() && error.back() == ' ') error.pop_back();
   return error;

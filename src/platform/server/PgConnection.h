@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,14 +28,16 @@ class PgResult {
   bool ok_ = false;
 };
 
-// One connection to a PostgreSQL server through libpq, opened at construction (it blocks). Every statement
-// is sent with its values as parameters, never spliced into the text.
+// One connection to a PostgreSQL server through libpq, opened at construction: it blocks until the server
+// answers, the connect timeout passes, or `stopping` says to give up (asked a few times a second, so that a
+// program quitting while a server does not answer need not wait out the timeout). Every statement is sent
+// with its values as parameters, never spliced into the text.
 class PgConnection {
  public:
   // How long a connection attempt may take unless the string says otherwise.
   static constexpr int kConnectSeconds = 5;
 
-  explicit PgConnection(const std::string& conninfo);
+  explicit PgConnection(const std::string& conninfo, const std::function<bool()>& stopping = {});
   ~PgConnection();
   PgConnection(const PgConnection&) = delete;
   PgConnection& operator=(const PgConnection&) = delete;
@@ -46,7 +49,12 @@ class PgConnection {
   PgResult Exec(const char* sql, const std::vector<std::string>& values = {});
 
  private:
+  // Drives the connection's start to its end; false when `stopping` or the timeout cut it short.
+  bool Finish(const std::function<bool()>& stopping);
+  int TimeoutSeconds() const;
+
   pg_conn* conn_ = nullptr;
+  std::string cutShort_;  // why the start was given up, when it was
 };
 
 }  // namespace platform

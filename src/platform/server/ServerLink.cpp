@@ -130,7 +130,10 @@ bool ServerLink::ReadBest(PgConnection& connection) {
 }
 
 bool ServerLink::Connect(std::unique_ptr<PgConnection>& connection, const std::string& machine) {
-  auto made = std::make_unique<PgConnection>(options_.conninfo);
+  auto made = std::make_unique<PgConnection>(options_.conninfo, [this] {
+    std::lock_guard lock(mutex_);
+    return stopping_;
+  });
   if (!made->Ok()) {
     SetState(State::Down, made->Error());
     return false;
