@@ -32,6 +32,7 @@
 #include "engine/services/QuitSignals.h"
 #include "frame/RoundRecorder.h"
 #include "library/InstanceHolder.h"
+#include "platform/games/GamesService.h"
 #include "sound/Sound.h"
 
 #ifndef NUMBROOK_ICON_DIR
@@ -230,6 +231,11 @@ int Run(const CommandLine& given) {
   // A best round's replay tells which program made it, on what command line.
   if (auto* rounds = gamelib::InstanceHolder<game::RoundRecorder>::Instance())
     rounds->header = RecordingOptions::Header(line, engine);
+  // The store's answers reach a replay, which is headless, in the step that asked; a window that records
+  // waits for them the same way, or what follows an answer (a result's mark, a pick of stages) would come
+  // steps later than in its replay.
+  if (auto* games = gamelib::InstanceHolder<platform::GamesService>::Instance(); games && recorder)
+    games->settleEachFrame = true;
   int code = automation ? RunAutomation(engine, *automation)
              : replayer ? RunReplay(engine, *replayer, line)
                         : RunFrames(engine, line);
