@@ -5,6 +5,7 @@
 #include "app/layout/AppLayout.h"
 #include "engine/runtime/Engine.h"
 #include "support/BenchEngine.h"
+#include "support/TitleFrames.h"
 
 namespace {
 
@@ -59,14 +60,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// A frame of the whole program on the title screen once its fade-in is over: every screen, the overlay, the
-// footer and the ad stand-ins, each frame as the headless program steps it.
-void BM_TitleFrame(benchmark::State& state) {
-  auto eng = MakeEngine();
-  app::layout::BuildApp(eng->world(), {});
-  for (int i = 0; i < 300; ++i) eng->Step();
-  for (auto _ : state) eng->Step();
-}
+void BM_TitleFrame(benchmark::State& state) { bench::TitleFrames(state); }
 BENCHMARK(BM_TitleFrame);
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "shooter/Shot.h"
 #include "shooter/ShotManager.h"
 #include "support/BenchEngine.h"
+#include "support/TitleFrames.h"
 
 namespace {
 
@@ -255,5 +256,9 @@ void BM_FinishedStage(benchmark::State& state) {
   for (auto _ : state) stage.eng->Step();
 }
 BENCHMARK(BM_FinishedStage)->Unit(benchmark::kMicrosecond);
+
+// The title's frame, for the finished stage's to be read against in the same run.
+void BM_TitleFrame(benchmark::State& state) { bench::TitleFrames(state); }
+BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

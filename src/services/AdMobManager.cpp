@@ -129,8 +129,11 @@ void AdMobManager::OnAdFailedToLoad_Banner(const void* sender, const std::string
   if (!entry) return;
   Log("OnAdFailedToLoad_Banner mes:" + message);
   entry->Status = eAdMobAdStatus::LOAD_FAILED;
-  std::lock_guard lock(m_reconnectLock);
-  m_reconnectRequestBanners.push_back(entry);
+  {
+    std::lock_guard lock(m_reconnectLock);
+    m_reconnectRequestBanners.push_back(entry);
+  }
+  retryWanted_ = true;
 }
 
 // ---- interstitial ----
@@ -188,6 +191,7 @@ void AdMobManager::OnAdFailedToLoad_Interstitial() {
     std::lock_guard lock(m_lock);
     IsFailedToLoadInterstitial = true;
   }
+  retryWanted_ = true;
   IsClosedInterstitial = true;
 }
 
@@ -216,8 +220,11 @@ void AdMobManager::SubscribeRewardEvents() {
   keep(ad->OnAdLoaded, [this](const void*, const AdEventArgs&) { Log("OnAdLoaded_Reward"); });
   keep(ad->OnAdFailedToLoad, [this](const void*, const AdFailedToLoadEventArgs&) {
     Log("OnAdFailedToLoad_Reward");
-    std::lock_guard lock(m_lock);
-    IsFailedToLoadRewardAds = true;
+    {
+      std::lock_guard lock(m_lock);
+      IsFailedToLoadRewardAds = true;
+    }
+    retryWanted_ = true;
   });
   keep(ad->OnAdOpening, [this](const void*, const AdEventArgs&) { OnAdOpening_Reward(); });
   keep(ad->OnAdStarted, [this](const void*, const AdEventArgs&) { Log("OnAdStarted_Reward"); });
@@ -276,6 +283,7 @@ AdMobManager::BannerEntry* AdMobManager::TakeReconnectBanner() {
   if (m_reconnectRequestBanners.empty()) return nullptr;
   BannerEntry* entry = m_reconnectRequestBanners.front();
   m_reconnectRequestBanners.pop_front();
+  if (!m_reconnectRequestBanners.empty()) retryWanted_ = true;  // one a frame
   return entry;
 }
 
@@ -285,6 +293,8 @@ bool AdMobManager::TakeFlag(bool& flag) {
 }
 
 void AdMobManager::Update() {
+  // Set after the flag or the banner it announces, so that one seen here finds its request in place.
+  if (!retryWanted_.exchange(false)) return;
   if (BannerEntry* entry = TakeReconnectBanner())
     StartRoutine(DoWaitAndReconnect([this, entry] { LoadBanner(*entry); }, kBannerRetrySeconds));
   if (TakeFlag(IsFailedToLoadRewardAds))

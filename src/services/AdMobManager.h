@@ -107,6 +107,7 @@ class AdMobManager : public engine::Component {
 
   std::mutex m_reconnectLock;
   std::deque<BannerEntry*> m_reconnectRequestBanners;
+  std::atomic<bool> retryWanted_{false};  // a failure flag or a banner above waits for Update
 
   std::unique_ptr<platform::InterstitialAd> m_interstitial;
   std::atomic<bool> IsClosedInterstitial{false};

@@ -71,7 +71,7 @@ void SoundPlayerBgm::ApplyVolume(bool switchOn, float volume) {
 
 void SoundPlayerBgm::Update() {
   RefreshVolume();
-  if (!Channel() || !isPlaying) return;
+  if (!isPlaying || !Channel()) return;
   if (_isFadeOut) {
     StepFadeOut();
   } else if (_isFadeIn) {

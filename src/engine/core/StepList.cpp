@@ -9,13 +9,13 @@ namespace engine {
 std::uint64_t StepList::OrderOf(const Component* c) { return c->order_; }
 
 std::size_t StepList::Index(std::uint64_t order) const {
-  const auto at = std::lower_bound(items_.begin(), items_.end(), order,
-                                   [](const Component* c, std::uint64_t o) { return OrderOf(c) < o; });
+  const auto at = std::ranges::lower_bound(items_, order, {}, &Item::order);
   return static_cast<std::size_t>(at - items_.begin());
 }
 
 void StepList::Insert(Component* c) {
-  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(Index(OrderOf(c))), c);
+  const std::uint64_t order = OrderOf(c);
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(Index(order)), {order, c});
   ++changes_;
 }
 
@@ -26,7 +26,7 @@ void StepList::Erase(const Component* c) {
 
 bool StepList::Holds(std::uint64_t order) const {
   const std::size_t at = Index(order);
-  return at < items_.size() && OrderOf(items_[at]) == order;
+  return at < items_.size() && items_[at].order == order;
 }
 
 }  // namespace engine

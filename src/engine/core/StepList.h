@@ -26,7 +26,12 @@ class StepList {
   // Where a component of that order stands, or would stand.
   std::size_t Index(std::uint64_t order) const;
 
-  std::vector<Component*> items_;  // sorted by order
+  // The order beside the component, so that a walk reads only the components it visits.
+  struct Item {
+    std::uint64_t order;
+    Component* component;
+  };
+  std::vector<Item> items_;  // sorted by order
   std::uint64_t changes_ = 0;
 };
 
@@ -34,9 +39,9 @@ template <class Visit>
 void StepList::ForEach(std::uint64_t end, Visit visit) {
   std::uint64_t seen = changes_;
   std::size_t i = 0;
-  while (i < items_.size() && OrderOf(items_[i]) < end) {
-    const std::uint64_t order = OrderOf(items_[i]);
-    visit(*items_[i]);
+  while (i < items_.size() && items_[i].order < end) {
+    const std::uint64_t order = items_[i].order;
+    visit(*items_[i].component);
     if (seen != changes_) {
       seen = changes_;
       i = Index(order + 1);

@@ -8,6 +8,10 @@ HeadlessBackend::HeadlessBackend(double frameSeconds, int screenshotWidth, int s
     : frameSeconds_(frameSeconds), screenshotWidth_(screenshotWidth), screenshotHeight_(screenshotHeight) {}
 
 void HeadlessBackend::Poll(BackendEvents& out) {
+  // Most frames have nothing queued; clearing what is already empty would cost more than the rest.
+  if (pending_.pointers.empty() && pending_.keys.empty() && !pending_.quit && !pending_.background &&
+      !pending_.composition)
+    return;
   out.pointers.insert(out.pointers.end(), pending_.pointers.begin(), pending_.pointers.end());
   out.keys.insert(out.keys.end(), pending_.keys.begin(), pending_.keys.end());
   out.quit = out.quit || pending_.quit;

@@ -27,6 +27,7 @@ std::uint32_t OrderKey(float x) {
 // branches would cost more than the rest of the step.
 template <class Item>
 void RadixSort(std::vector<Item>& items, std::vector<Item>& scratch) {
+  if (items.size() < 2) return;
   constexpr int kDigits = 4;
   std::array<std::array<std::size_t, 256>, kDigits> counts{};
   for (const Item& item : items)
@@ -98,6 +99,10 @@ void Physics::Step() {
   // Handlers may create or destroy colliders: the search is done before any is told, and each pair is
   // checked again before telling it.
   SortLiveEntries();
+  if (entries_.size() < 2) {  // the common case of a screen without a field
+    touching_.clear();
+    return;
+  }
   wasTouching_.Assign(touching_);
   now_.clear();
   std::vector<std::pair<Collider*, Collider*>> began;

@@ -30,8 +30,7 @@ class Subject {
     state_->entries.push_back(entry);
     std::weak_ptr<State> weak = state_;
     return Subscription([weak, entry] {
-      entry->alive = false;
-      if (auto s = weak.lock()) s->Prune();
+      if (auto s = weak.lock()) s->Kill(*entry);
     });
   }
   Subscription Subscribe(std::function<void(const T&)> next) { return Subscribe(Observer<T>{std::move(next), {}}); }
@@ -42,8 +41,9 @@ class Subject {
     });
   }
   void OnCompleted() {
-    Fire([](Entry& e) {
-      e.alive = false;
+    // Fire keeps the state for the case that an observer destroys the subject.
+    Fire([state = state_.get()](Entry& e) {
+      state->Kill(e);
       if (e.observer.completed) e.observer.completed();
     });
   }
@@ -61,8 +61,17 @@ class Subject {
   struct State {
     std::vector<std::shared_ptr<Entry>> entries;
     int firing = 0;  // while above zero, entries stay where they are
+    bool anyDead = false;
+    void Kill(Entry& e) {
+      anyDead |= e.alive;
+      e.alive = false;
+      Prune();
+    }
+    // Fires every frame for some subjects, so the list is walked only when an entry has gone.
     void Prune() {
-      if (firing == 0) std::erase_if(entries, [](auto& e) { return !e->alive; });
+      if (firing > 0 || !anyDead) return;
+      std::erase_if(entries, [](auto& e) { return !e->alive; });
+      anyDead = false;
     }
   };
   struct FiringScope {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -27,14 +29,18 @@ class AdWorker {
 
  private:
   void Loop();
-  bool DueJobWaiting() const { return !jobs_.empty() && jobs_.begin()->first <= now_; }
+  bool DueJobWaiting() const { return nextDue_ <= now_; }
+  void JobsChanged() { nextDue_ = jobs_.empty() ? std::numeric_limits<double>::infinity() : jobs_.begin()->first; }
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
   std::multimap<double, Job> jobs_;  // equal due times keep their posting order
-  double now_ = 0;
-  bool running_ = false;
+  // The frame thread moves the clock and waits for due jobs every frame without the lock, which it takes only
+  // when a job is due or runs; the worker changes the other two under the lock.
+  std::atomic<double> now_ = 0;
+  std::atomic<double> nextDue_ = std::numeric_limits<double>::infinity();  // of the first job waiting
+  std::atomic<bool> running_ = false;
   bool stop_ = false;
   std::thread thread_;  // last: it starts once everything above exists
 };

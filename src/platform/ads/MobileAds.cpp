@@ -23,8 +23,9 @@ void MobileAds::Awake() { gamelib::InstanceHolder<MobileAds>::SetInstance(this);
 double MobileAds::Now() const { return engine().time().realtimeSinceStartup; }
 
 void MobileAds::Update() {
-  reachable_ = engine().services().NetworkReachable();
-  failing_ = failLoads;
+  // Release stores: the worker reads them in jobs that the clock below lets run.
+  reachable_.store(engine().services().NetworkReachable(), std::memory_order_release);
+  failing_.store(failLoads, std::memory_order_release);
   worker_->AdvanceClock(Now());
   if (deliverEachFrame) worker_->Drain();
 }

@@ -26,6 +26,7 @@ StoreWorker::~StoreWorker() {
 }
 
 void StoreWorker::Post(Job job) {
+  outstanding_.fetch_add(1, std::memory_order_relaxed);
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
@@ -34,15 +35,18 @@ void StoreWorker::Post(Job job) {
 }
 
 void StoreWorker::Deliver() {
+  if (outstanding_.load(std::memory_order_relaxed) == 0) return;
   std::vector<Result> finished;
   {
     std::lock_guard lock(mutex_);
     finished.swap(results_);
   }
+  outstanding_.fetch_sub(finished.size(), std::memory_order_relaxed);
   for (Result& result : finished) result();
 }
 
 bool StoreWorker::Settle() {
+  if (outstanding_.load(std::memory_order_relaxed) == 0) return false;
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return Idle() || waitingOnLock_; });
   return !results_.empty();

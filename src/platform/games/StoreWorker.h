@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -50,6 +51,9 @@ class StoreWorker {
 
   const std::string path_;
   const std::chrono::milliseconds busy_;
+  // Jobs posted whose results the frame thread has not run yet; nothing to wait for or deliver at 0, so
+  // that a frame with no store work takes no lock.
+  std::atomic<std::size_t> outstanding_{0};
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Job> jobs_;
