@@ -12,11 +12,11 @@
 namespace engine {
 
 GameObject::GameObject(World& world, std::string name, GameObject* parent)
-    : world_(world),
-      name_(std::move(name)),
-      parent_(parent),
+    : parent_(parent),
       activeInHierarchy_(parent ? parent->activeInHierarchy_ : true),
-      asleep_(parent && parent->asleep_) {}
+      asleep_(parent && parent->asleep_),
+      world_(world),
+      name_(std::move(name)) {}
 
 GameObject::~GameObject() {
   children_.clear();

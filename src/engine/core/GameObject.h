@@ -19,6 +19,25 @@ class CanvasGroup;
 
 // A node of the scene tree: name, tag, active flag, transform, UI rectangle, children and components.
 class GameObject {
+  // The world transform, composed from the parent's as it was asked for last.
+  struct Placement {
+    Vec3 position;
+    Quaternion rotation;
+    Vec2 scale;
+  };
+  // What the state and placement queries read, first and together: a physics step or a camera asks them of
+  // thousands of objects, and these then share one or two cache lines of each.
+  GameObject* parent_;
+  Vec3 localScale_{1, 1, 1};
+  // Below an object whose placement is stale every placement is stale, so marking stops at one that is.
+  mutable Placement placed_;
+  mutable bool stale_ = true;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyed_ = false;
+  bool sleepsSelf_ = false;
+  bool asleep_ = false;  // it or an object above it sleeps
+
  public:
   GameObject(World& world, std::string name, GameObject* parent);
   ~GameObject();
@@ -118,19 +137,12 @@ class GameObject {
   void RefreshSleep(bool parentAsleep);
   void NotifyDestroy();
   void ForgetComponent(Component* c);
-  // The world transform, composed from the parent's as it was asked for last.
-  struct Placement {
-    Vec3 position;
-    Quaternion rotation;
-    Vec2 scale;
-  };
   const Placement& Placed() const;
   // Forgets the world transform of this object and of everything below it.
   void Moved();
 
   World& world_;
   std::string name_;
-  GameObject* parent_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Graphic*> graphics_;
@@ -139,15 +151,6 @@ class GameObject {
   bool clips_ = false;
   Vec3 localPosition_;
   Quaternion localRotation_;
-  Vec3 localScale_{1, 1, 1};
-  // Below an object whose placement is stale every placement is stale, so marking stops at one that is.
-  mutable Placement placed_;
-  mutable bool stale_ = true;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool destroyed_ = false;
-  bool sleepsSelf_ = false;
-  bool asleep_ = false;  // it or an object above it sleeps
   Lifetime lifetime_;
 };
 
