@@ -16,7 +16,7 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do configure+=("$1"); shift; done
 # (CI checks the files the last session changed), python3 for bench/*.py, xvfb-run with the xauth it calls,
 # xwininfo (x11-utils) for the window tests, and xdotool, which plays them with real mouse and keys.
 packages=(build-essential cmake pkg-config clang clang-format libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-          liblua5.4-dev libfontconfig-dev fonts-ipafont-gothic libsqlite3-dev libgtest-dev libgmock-dev
+          libpng-dev liblua5.4-dev libfontconfig-dev fonts-ipafont-gothic libsqlite3-dev libgtest-dev libgmock-dev
           libbenchmark-dev libmuparser-dev libclang-rt-14-dev llvm clang-tidy git python3 xvfb xauth x11-utils
           xdotool libpq-dev postgresql)
 missing=()

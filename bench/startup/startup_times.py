@@ -15,7 +15,8 @@ driver. Every run is timed twice:
                as waitpid sees it. The moment is the "quit on signal" line that numbrook logs with
                --verbose, and that the minimal program prints, read from their stderr.
 
-Prints each median in milliseconds and the ratios. Settings and scores go to a scratch folder.
+Prints each median in milliseconds with the middle half of the runs around it (the first to the third
+quartile), and the ratios. Settings and scores go to a scratch folder.
 """
 import argparse
 import os
@@ -129,12 +130,18 @@ def main():
         report(video, args.rounds, first, leave)
 
 
+def quartiles(values):
+    q = statistics.quantiles(values, n=4)
+    return f"{q[0]:.1f}-{q[2]:.1f}"
+
+
 def report(video, rounds, first, leave):
     med = {name: (statistics.median(first[name]), statistics.median(leave[name])) for name in first}
-    print(f"{video}: medians of {rounds} runs each, in ms")
-    print(f"  {'':8} {'first frame':>12} {'÷ minimal':>10} {'exit':>8}")
+    print(f"{video}: medians of {rounds} runs each (and their middle half), in ms")
+    print(f"  {'':8} {'first frame':>12} {'':>11} {'÷ minimal':>10} {'exit':>8} {'':>11}")
     for name, (f, e) in med.items():
-        print(f"  {name:8} {f:12.1f} {f / med['minimal'][0]:10.2f} {e:8.1f}")
+        print(f"  {name:8} {f:12.1f} {quartiles(first[name]):>11} {f / med['minimal'][0]:10.2f} {e:8.1f} "
+              f"{quartiles(leave[name]):>11}")
     print(f"  after/before: first frame {med['after'][0] / med['before'][0]:.2f}, "
           f"exit {med['after'][1] / med['before'][1]:.2f}")
 

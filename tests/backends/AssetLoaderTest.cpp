@@ -190,6 +190,33 @@ TEST_F(AssetLoading, PngRoundTripsWithAlpha) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(picture->Get(i % 3, i / 3), pixels[i]) << i;
 }
 
+// A PNG without alpha (true colour or a palette) reads as the same colours, opaque.
+TEST_F(AssetLoading, PngWithoutAlphaReadsOpaque) {
+  const SDL_Color colours[] = {{255, 0, 0, 255}, {0, 128, 64, 255}, {7, 8, 9, 255}};
+  for (const Uint32 format : {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_INDEX8}) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 24, format);
+    ASSERT_NE(surface, nullptr);
+    auto* row = static_cast<std::uint8_t*>(surface->pixels);
+    for (int x = 0; x < 3; ++x) {
+      if (surface->format->palette) {
+        row[x] = static_cast<std::uint8_t>(x);
+      } else {
+        std::memcpy(row + 3 * x, &colours[x], 3);
+      }
+    }
+    if (surface->format->palette) SDL_SetPaletteColors(surface->format->palette, colours, 0, 3);
+    const std::string path = (dir_ / "opaque.png").string();
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+    SDL_FreeSurface(surface);
+
+    PicturePtr picture = loader_.LoadPicture(path);
+    ASSERT_NE(picture, nullptr) << SDL_GetPixelFormatName(format);
+    for (int x = 0; x < 3; ++x)
+      EXPECT_EQ(picture->Get(x, 0), Picture::Pack(colours[x].r, colours[x].g, colours[x].b, 255))
+          << SDL_GetPixelFormatName(format) << " " << x;
+  }
+}
+
 TEST_F(AssetLoading, WavRoundTripsKeepingChannelsAndRate) {
   struct Case {
     int rate, channels, bits;

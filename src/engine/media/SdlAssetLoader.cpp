@@ -1,7 +1,6 @@
 #include "engine/media/SdlAssetLoader.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdint>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include "engine/backend/AssetLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
+#include "engine/media/PngCodec.h"
 
 namespace engine {
 
@@ -81,15 +81,10 @@ std::vector<float> ToFloat(const std::string& file, const SDL_AudioSpec& spec, c
 
 PicturePtr SdlAssetLoader::LoadPicture(const std::string& file) {
   if (!PictureWithinLimit(file)) return nullptr;
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) {
-    Log::ErrorFormat("picture {0}: {1}", file, IMG_GetError());
-    return nullptr;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  std::string error;
+  SDL_Surface* rgba = PngCodec::Read(file, error);
   if (!rgba) {
-    Log::ErrorFormat("picture {0}: {1}", file, SDL_GetError());
+    Log::ErrorFormat("picture {0}: {1}", file, error);
     return nullptr;
   }
   auto picture = std::make_shared<Picture>(rgba->w, rgba->h, file);

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Decodes PNG pictures with SDL_image and WAV sounds with SDL, keeping a sound's channels and rate.
+// Decodes PNG pictures with libpng and WAV sounds with SDL, keeping a sound's channels and rate.
 class SdlAssetLoader final : public AssetLoader {
  public:
   PicturePtr LoadPicture(const std::string& file) override;

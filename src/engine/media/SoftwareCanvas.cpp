@@ -1,28 +1,25 @@
 #include "engine/media/SoftwareCanvas.h"
 
-#include <SDL_image.h>
-
 #include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
+#include "engine/media/PngCodec.h"
 
 namespace engine {
 
 namespace {
 
-// The PNG in memory, so that writing the file (and every failure of it) is ours to check. A PNG of the
-// surface never needs much more room than its raw pixels. It has no alpha: the frame starts opaque, and
-// what blending leaves in the surface's alpha is no part of the picture.
-bool EncodePng(SDL_Surface* surface, std::vector<char>& png) {
+// The PNG in memory, so that writing the file (and every failure of it) is ours to check. It has no alpha:
+// the frame starts opaque, and what blending leaves in the surface's alpha is no part of the picture.
+bool EncodePng(SDL_Surface* surface, std::vector<char>& png, std::string& error) {
   SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
-  if (!opaque) return false;
-  png.resize(static_cast<size_t>(opaque->pitch) * opaque->h + opaque->h + 65536);
-  SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-  bool encoded = out && IMG_SavePNG_RW(opaque, out, 0) == 0;
-  png.resize(encoded ? static_cast<size_t>(SDL_RWtell(out)) : 0);
-  if (out) SDL_RWclose(out);
+  if (!opaque) {
+    error = SDL_GetError();
+    return false;
+  }
+  const bool encoded = PngCodec::Write(opaque, png, error);
   SDL_FreeSurface(opaque);
   return encoded;
 }
@@ -56,7 +53,8 @@ WriteResult SoftwareCanvas::Capture(const std::string& path, const DrawFunction&
   if (!Ok()) return {"no canvas to draw on"};
   Draw(draw);
   std::vector<char> png;
-  if (!EncodePng(surface_, png)) return {std::string("cannot encode the picture: ") + IMG_GetError()};
+  std::string error;
+  if (!EncodePng(surface_, png, error)) return {"cannot encode the picture: " + error};
   return RegularFile::Replace(path, {png.data(), png.size()});
 }
 

@@ -1,12 +1,11 @@
 #include "engine/sdl/SdlBackend.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/media/PngCodec.h"
 #include "engine/media/SoftwareCanvas.h"
 #include "engine/sdl/WindowSize.h"
 
@@ -129,9 +128,10 @@ void SdlBackend::RefitWhenFramed() {
 
 void SdlBackend::SetIcon(const std::string& path) {
   if (path.empty()) return;
-  SDL_Surface* icon = IMG_Load(path.c_str());
+  std::string error;
+  SDL_Surface* icon = PngCodec::Read(path, error);
   if (!icon) {
-    Log::InfoFormat("display: no window icon ({0})", IMG_GetError());
+    Log::InfoFormat("display: no window icon ({0})", error);
     return;
   }
   SDL_SetWindowIcon(window_, icon);
