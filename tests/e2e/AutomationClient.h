@@ -109,4 +109,16 @@ inline std::string Field(const std::string& json, const std::string& key) {
   return json.substr(at, json.find_first_of(",}]", at) - at);
 }
 
+// Whether the object the query names is active in the scene, by the `active` answer.
+inline bool Active(AutomationClient& app, const std::string& query) {
+  return Field(app.Send("active " + query), "active") == "true";
+}
+
+// Steps `framesPerTry` frames at a time, at most `tries` times, until the object the query names is active;
+// whether it is.
+inline bool WaitFor(AutomationClient& app, const std::string& query, int tries = 20, int framesPerTry = 10) {
+  for (int i = 0; i < tries && !Active(app, query); ++i) app.Send("step " + std::to_string(framesPerTry));
+  return Active(app, query);
+}
+
 }  // namespace testing_support

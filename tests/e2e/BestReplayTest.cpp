@@ -15,8 +15,10 @@
 
 namespace {
 
+using testing_support::Active;
 using testing_support::AutomationClient;
 using testing_support::Field;
+using testing_support::WaitFor;
 
 // The best round of a game kept as a replay, then watched from the statistics screen of a later run.
 class BestReplayTest : public ::testing::Test {
@@ -33,13 +35,6 @@ class BestReplayTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  static bool Active(AutomationClient& app, const std::string& query) {
-    return Field(app.Send("active " + query), "active") == "true";
-  }
-  static bool WaitFor(AutomationClient& app, const std::string& query, int tries = 40) {
-    for (int i = 0; i < tries && !Active(app, query); ++i) app.Send("step 10");
-    return Active(app, query);
-  }
   // The lines of a log answer that tell the play: the deal, each question, the round's outcome.
   static std::vector<std::string> PlayLines(const std::string& logAnswer) {
     std::vector<std::string> lines;
@@ -73,19 +68,19 @@ class BestReplayTest : public ::testing::Test {
     AutomationClient app({"--game", "cards", "--prefs", prefs, "--seed", "7"});
     app.Send("step 30");
     app.Send("tap SceneTitle/TapToStart");
-    EXPECT_TRUE(WaitFor(app, "SceneGame"));
+    EXPECT_TRUE(WaitFor(app, "SceneGame", 40));
     app.Send("step 60");
     app.Send("tap BackButton");
     app.Send("step 30");
     app.Send("tap Dialog/ButtonYES");
-    EXPECT_TRUE(WaitFor(app, "SceneSelect"));
+    EXPECT_TRUE(WaitFor(app, "SceneSelect", 40));
     app.Send("step 30");
     app.Send("tap SceneSelect/Difficulty/Buttons0");
     app.Send("tap SceneSelect/GameMode/Buttons0");
     app.Send("step 2");
     app.Send("log");
     app.Send("tap GameStartButton");
-    EXPECT_TRUE(WaitFor(app, "SceneGame/Cards15"));
+    EXPECT_TRUE(WaitFor(app, "SceneGame/Cards15", 40));
     const std::string log = app.Send("log");
     const auto lines = PlayLines(log);
     const std::vector<int> deal = lines.empty() ? std::vector<int>{} : Deal(lines.back());
@@ -105,7 +100,7 @@ class BestReplayTest : public ::testing::Test {
         pair(std::next(byType.begin())->second[0], std::next(byType.begin(), 2)->second[0], 60);
       first = false;
     }
-    EXPECT_TRUE(WaitFor(app, "CardsResult"));
+    EXPECT_TRUE(WaitFor(app, "CardsResult", 40));
     app.Send("step 30");
     const std::string score = Field(app.Send("text CardsResult/ResultScore"), "text");
     std::vector<std::string> round(lines.end() - (lines.empty() ? 0 : 1), lines.end());
@@ -155,7 +150,7 @@ TEST_F(BestReplayTest, WatchingPlaysTheRoundsOwnLinesPausesLeavesAndStoresNothin
   ASSERT_TRUE(OpenWatchPage(app));
   app.Send("log");
   app.Send("tap SceneStats/WatchButton");
-  ASSERT_TRUE(WaitFor(app, "SceneGame/Cards15"));
+  ASSERT_TRUE(WaitFor(app, "SceneGame/Cards15", 40));
   EXPECT_TRUE(Active(app, "ReplayWatch/ReplayBar"));
   std::vector<std::string> watched = PlayLines(app.Send("log"));
   EXPECT_EQ(watched, std::vector<std::string>(lines.begin(), lines.begin() + 1)) << "the round's own cards";
@@ -183,7 +178,7 @@ TEST_F(BestReplayTest, WatchingPlaysTheRoundsOwnLinesPausesLeavesAndStoresNothin
 
   // Again, left with Escape half way.
   app.Send("tap SceneStats/WatchButton");
-  ASSERT_TRUE(WaitFor(app, "SceneGame/Cards15"));
+  ASSERT_TRUE(WaitFor(app, "SceneGame/Cards15", 40));
   app.Send("step 60");
   app.Send("key Escape");
   EXPECT_TRUE(WaitFor(app, "SceneStats/WatchButton", 20));

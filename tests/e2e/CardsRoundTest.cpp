@@ -11,8 +11,10 @@
 
 namespace {
 
+using testing_support::Active;
 using testing_support::AutomationClient;
 using testing_support::Field;
+using testing_support::WaitFor;
 
 // Plays the card game through the automation protocol, pairing the cards from the game's own deal line.
 class CardsRoundTest : public ::testing::Test {
@@ -34,13 +36,6 @@ class CardsRoundTest : public ::testing::Test {
     std::vector<int> types;
     for (int type; in >> type;) types.push_back(type);
     return types;
-  }
-  static bool Active(AutomationClient& app, const std::string& query) {
-    return Field(app.Send("active " + query), "active") == "true";
-  }
-  static bool WaitFor(AutomationClient& app, const std::string& query, int tries = 20) {
-    for (int i = 0; i < tries && !Active(app, query); ++i) app.Send("step 10");
-    return Active(app, query);
   }
 };
 

@@ -11,8 +11,10 @@
 
 namespace {
 
+using testing_support::Active;
 using testing_support::AutomationClient;
 using testing_support::Field;
+using testing_support::WaitFor;
 
 // Every screen played with nothing but a game controller, through the automation's pad commands.
 class GamepadTest : public ::testing::Test {
@@ -29,21 +31,14 @@ class GamepadTest : public ::testing::Test {
     ASSERT_EQ(app.Send("pad " + button), R"({"ok":true})") << button;
     app.Send("step 2");
   }
-  static bool Shown(AutomationClient& app, const std::string& query) {
-    return Field(app.Send("active " + query), "active") == "true";
-  }
-  static bool WaitFor(AutomationClient& app, const std::string& query) {
-    for (int i = 0; i < 30 && !Shown(app, query); ++i) app.Send("step 10");
-    return Shown(app, query);
-  }
   // Whether `button` opened a question that B then answered NO.
   static bool AnsweredNo(AutomationClient& app, const std::string& button) {
     Pad(app, button);
     app.Send("step 20");
-    if (!Shown(app, "Dialog/Window")) return false;
+    if (!Active(app, "Dialog/Window")) return false;
     Pad(app, "b");
     app.Send("step 30");
-    return !Shown(app, "Dialog/Window");
+    return !Active(app, "Dialog/Window");
   }
   static std::string Focus(AutomationClient& app) { return Field(app.Send("focus"), "focus"); }
   static std::array<float, 2> TopLeft(AutomationClient& app, const std::string& query) {
@@ -57,7 +52,7 @@ class GamepadTest : public ::testing::Test {
   static void EnterGame(AutomationClient& app, const std::string& screen) {
     app.Send("step 40");
     Pad(app, "a");
-    ASSERT_TRUE(WaitFor(app, screen));
+    ASSERT_TRUE(WaitFor(app, screen, 30));
   }
 };
 
@@ -75,7 +70,7 @@ TEST_F(GamepadTest, TheDpadMovesTheFocusAPressesAndBGoesBack) {
 
   // The settings: the stick walks the rows as the D-pad does (past the name field), A flips a switch, B goes back.
   app.Send("tap UIFotter/Buttons3");
-  ASSERT_TRUE(WaitFor(app, "SceneConfig"));
+  ASSERT_TRUE(WaitFor(app, "SceneConfig", 30));
   Pad(app, "dpdown");
   const std::string first = Focus(app);
   for (const char* next : {"PlayerNameField", "Bgm"}) {
@@ -91,14 +86,14 @@ TEST_F(GamepadTest, TheDpadMovesTheFocusAPressesAndBGoesBack) {
   EXPECT_NE(app.Send("prefs"), before) << "A flipped " << Focus(app);
   Pad(app, "b");
   app.Send("step 10");
-  EXPECT_FALSE(Shown(app, "SceneConfig"));
-  EXPECT_TRUE(Shown(app, "SceneTitle"));
+  EXPECT_FALSE(Active(app, "SceneConfig"));
+  EXPECT_TRUE(Active(app, "SceneTitle"));
 
   // Mode select: A starts the game with the tabs as they are.
   app.Send("tap UIFotter/Buttons1");
-  ASSERT_TRUE(WaitFor(app, "SceneSelect"));
+  ASSERT_TRUE(WaitFor(app, "SceneSelect", 30));
   Pad(app, "a");
-  EXPECT_TRUE(WaitFor(app, "SceneGameNumbrook"));
+  EXPECT_TRUE(WaitFor(app, "SceneGameNumbrook", 30));
 
   for (const char* bad :
        {"pad", "pad guide", "pad leftshoulder", "pad rightx 0.5", "pad leftx 2", "pad leftx nan", "pad a b c"})
@@ -120,7 +115,7 @@ TEST_F(GamepadTest, InTheQuizTheFaceButtonsAnswerStartPausesAndAPadThatComesOrGo
   AutomationClient app = Start("quiz");
   EnterGame(app, "QuestionRootObj");
   app.Send("step 150");  // past READY? and START!
-  EXPECT_TRUE(Shown(app, "ButtonPlus/PadBadge")) << "the pad is in use";
+  EXPECT_TRUE(Active(app, "ButtonPlus/PadBadge")) << "the pad is in use";
   EXPECT_EQ(Field(app.Send("text ButtonDiv/PadBadge"), "text"), "A");
   for (int i = 0; i < 3; ++i) {
     const std::string face = FaceButtonForNewestQuestion(app.Send("log"));
@@ -131,31 +126,31 @@ TEST_F(GamepadTest, InTheQuizTheFaceButtonsAnswerStartPausesAndAPadThatComesOrGo
   EXPECT_EQ(Field(app.Send("text SceneGameNumbrook/ScoreCount"), "text"), "03/04") << "three right, the fourth asked";
 
   Pad(app, "start");
-  EXPECT_TRUE(Shown(app, cover));
+  EXPECT_TRUE(Active(app, cover));
   Pad(app, "y");
   EXPECT_EQ(Field(app.Send("text SceneGameNumbrook/ScoreCount"), "text"), "03/04") << "no answers while paused";
   Pad(app, "start");
-  EXPECT_FALSE(Shown(app, cover));
+  EXPECT_FALSE(Active(app, cover));
 
   EXPECT_TRUE(AnsweredNo(app, "back")) << "Back asks the exit question while the face buttons answer";
-  EXPECT_FALSE(Shown(app, cover)) << "NO goes back to the round";
+  EXPECT_FALSE(Active(app, cover)) << "NO goes back to the round";
 
   for (const char* plug : {"disconnect", "connect"}) {
     Pad(app, plug);
-    EXPECT_TRUE(Shown(app, cover)) << plug;
+    EXPECT_TRUE(Active(app, cover)) << plug;
     Pad(app, "start");
-    EXPECT_FALSE(Shown(app, cover)) << plug;
+    EXPECT_FALSE(Active(app, cover)) << plug;
   }
 
   app.Send("tap QuestionRootObj");  // the finger: the pad is no longer in use
   app.Send("step 2");
-  EXPECT_FALSE(Shown(app, "ButtonPlus/PadBadge"));
+  EXPECT_FALSE(Active(app, "ButtonPlus/PadBadge"));
 
   app.Send("step 3900");
-  ASSERT_TRUE(Shown(app, "SceneResult"));
+  ASSERT_TRUE(Active(app, "SceneResult"));
   Pad(app, "a");  // RETRY
   app.Send("step 5");
-  EXPECT_FALSE(Shown(app, "SceneResult"));
+  EXPECT_FALSE(Active(app, "SceneResult"));
 }
 
 TEST_F(GamepadTest, InTheCardsTheDpadWalksTheBoardAndATurnsACard) {
@@ -190,12 +185,12 @@ TEST_F(GamepadTest, InTheCardsTheDpadWalksTheBoardAndATurnsACard) {
   EXPECT_NE(Field(app.Send("text SceneGame/ScoreCount"), "text"), "00000000") << "the pair was found";
 
   Pad(app, "start");
-  EXPECT_TRUE(Shown(app, cover));
+  EXPECT_TRUE(Active(app, cover));
   app.Send("step 20");
   Pad(app, "start");
-  EXPECT_FALSE(Shown(app, cover));
+  EXPECT_FALSE(Active(app, cover));
   Pad(app, "connect");
-  EXPECT_TRUE(Shown(app, cover)) << "a pad plugged in pauses the round";
+  EXPECT_TRUE(Active(app, cover)) << "a pad plugged in pauses the round";
 }
 
 TEST_F(GamepadTest, InThePuzzleTheDpadSlidesAPiece) {
@@ -223,9 +218,9 @@ TEST_F(GamepadTest, InTheShooterTheStickSteersAndStartPauses) {
   EXPECT_GT(x(), before + 10) << "the stick steered the ship to the right";
 
   Pad(app, "start");
-  EXPECT_TRUE(Shown(app, cover));
+  EXPECT_TRUE(Active(app, cover));
   Pad(app, "start");
-  EXPECT_FALSE(Shown(app, cover));
+  EXPECT_FALSE(Active(app, cover));
 }
 
 }  // namespace

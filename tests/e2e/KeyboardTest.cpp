@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing_support::Active;
 using testing_support::AutomationClient;
 using testing_support::Field;
 
@@ -21,9 +22,6 @@ class KeyboardTest : public ::testing::Test {
     std::string answer = app.Send("key " + key);
     app.Send("step 2");
     return answer;
-  }
-  static bool Shown(AutomationClient& app, const std::string& query) {
-    return Field(app.Send("active " + query), "active") == "true";
   }
 };
 
@@ -83,15 +81,15 @@ TEST_F(KeyboardTest, EscapeLeavesTheSettingsAndQuitsFromTheTitle) {
   app.Send("step 40");
   app.Send("tap UIFotter/Buttons3");
   app.Send("step 10");
-  ASSERT_TRUE(Shown(app, "SceneConfig"));
+  ASSERT_TRUE(Active(app, "SceneConfig"));
   Press(app, "Escape");
   app.Send("step 10");
-  EXPECT_FALSE(Shown(app, "SceneConfig"));
-  ASSERT_TRUE(Shown(app, "SceneTitle"));
+  EXPECT_FALSE(Active(app, "SceneConfig"));
+  ASSERT_TRUE(Active(app, "SceneTitle"));
 
   Press(app, "Escape");
   app.Send("step 20");
-  ASSERT_TRUE(Shown(app, "Dialog/Window"));
+  ASSERT_TRUE(Active(app, "Dialog/Window"));
   const long before = std::stol(Field(app.Send("step"), "frame"));
   app.Send("key Y");
   const long after = std::stol(Field(app.Send("step 100"), "frame"));

@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing_support::Active;
 using testing_support::AutomationClient;
 using testing_support::Field;
 using testing_support::ScoreLock;
@@ -30,9 +31,6 @@ class LockedScoresTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  static bool Active(AutomationClient& app, const std::string& query) {
-    return Field(app.Send("active " + query), "active") == "true";
-  }
   // Steps one-second frames until `done`, giving the game's store real time between them (a lock wait is
   // counted in real seconds, and some twenty frames pass in the two it lasts: not enough to bring the
   // full-screen ad); false after 20 seconds.

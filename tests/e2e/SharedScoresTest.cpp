@@ -15,18 +15,11 @@
 
 namespace {
 
+using testing_support::Active;
 using testing_support::AutomationClient;
 using testing_support::Field;
+using testing_support::WaitFor;
 using Clock = std::chrono::steady_clock;
-
-bool Active(AutomationClient& app, const std::string& query) {
-  return Field(app.Send("active " + query), "active") == "true";
-}
-
-bool StepUntil(AutomationClient& app, const std::string& query, int tries) {
-  for (int i = 0; i < tries && !Active(app, query); ++i) app.Send("step 5");
-  return Active(app, query);
-}
 
 // How many times `part` appears in the log lines since the last look.
 int Logged(AutomationClient& app, const std::string& part) {
@@ -64,7 +57,7 @@ class SharedScoresTest : public ::testing::Test {
     }
     int played = 0;
     for (int round = 0; round < rounds; ++round) {
-      if (!StepUntil(app, "SceneResult", 40)) break;
+      if (!WaitFor(app, "SceneResult", 40, 5)) break;
       ++played;
       app.Send("step 2");  // the result view takes no taps in its first second
       if (round + 1 == rounds) break;

@@ -14,10 +14,12 @@
 
 namespace {
 
+using testing_support::Active;
 using testing_support::AutomationClient;
 using testing_support::Field;
 using testing_support::StoredRounds;
 using testing_support::StoredScores;
+using testing_support::WaitFor;
 
 // How many rounds the playing copy plays; NUMBROOK_SOAK_ROUNDS asks for a longer run.
 int Rounds() {
@@ -30,15 +32,6 @@ std::string Slurp(const std::filesystem::path& p) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-bool Active(AutomationClient& app, const std::string& query) {
-  return Field(app.Send("active " + query), "active") == "true";
-}
-
-bool StepUntil(AutomationClient& app, const std::string& query, int tries) {
-  for (int i = 0; i < tries && !Active(app, query); ++i) app.Send("step 5");
-  return Active(app, query);
 }
 
 int ErrorLines(AutomationClient& app) {
@@ -71,7 +64,7 @@ class TwoCopiesTest : public ::testing::Test {
     player.Send("tap SceneTitle/TapToStart");
     int played = 0;
     for (int round = 0; round < rounds; ++round) {
-      if (!StepUntil(player, "SceneResult", 40)) break;
+      if (!WaitFor(player, "SceneResult", 40, 5)) break;
       ++played;
       player.Send("step 2");  // the result view takes no taps in its first second
       if (viaSettings && round % 5 == 4 ? !ViaSettings(player) : Field(player.Send("tap RetryButton"), "ok") != "true")
@@ -84,10 +77,10 @@ class TwoCopiesTest : public ::testing::Test {
 
   bool ViaSettings(AutomationClient& player) {
     player.Send("tap UIFotter/Buttons3");
-    if (!StepUntil(player, "SceneConfig", 20)) return false;
+    if (!WaitFor(player, "SceneConfig", 20, 5)) return false;
     FlipAndCheck(player, "Bgm", "KEY_BGM_ON");
     player.Send("tap UIFotter/Buttons0");
-    if (!StepUntil(player, "SceneTitle/TapToStart", 20)) return false;
+    if (!WaitFor(player, "SceneTitle/TapToStart", 20, 5)) return false;
     player.Send("step 30");
     return Field(player.Send("tap SceneTitle/TapToStart"), "ok") == "true";
   }
@@ -106,7 +99,7 @@ class TwoCopiesTest : public ::testing::Test {
   void BrowseAndToggle(AutomationClient& browser, const std::atomic<bool>& stop) {
     browser.Send("step 30");
     browser.Send("tap UIFotter/Buttons3");
-    if (!StepUntil(browser, "SceneConfig", 20)) return;
+    if (!WaitFor(browser, "SceneConfig", 20, 5)) return;
     while (!stop) {
       browser.Send("tap UIFotter/Buttons2");
       browser.Send("step 40");

@@ -10,8 +10,10 @@
 
 namespace {
 
+using testing_support::Active;
 using testing_support::AutomationClient;
 using testing_support::Field;
+using testing_support::WaitFor;
 
 // A player's whole evening through the automation protocol, over two runs that share one settings file.
 class WholeFlowTest : public ::testing::Test {
@@ -20,14 +22,6 @@ class WholeFlowTest : public ::testing::Test {
   const testing_support::ScratchDir scratch{"flow-e2e"};
   std::string prefs = (scratch.path() / "settings").string();
 
-  static bool Active(AutomationClient& app, const std::string& query) {
-    return Field(app.Send("active " + query), "active") == "true";
-  }
-  // Steps until the object is active, at most `frames` frames.
-  static bool StepUntilActive(AutomationClient& app, const std::string& query, int frames) {
-    for (int i = 0; i < frames && !Active(app, query); i += 10) app.Send("step 10");
-    return Active(app, query);
-  }
   // Every key the settings file holds, from the `prefs` answer {"ok":true,"prefs":{"KEY":value,...}}.
   static std::set<std::string> StoredKeys(AutomationClient& app) {
     std::string answer = app.Send("prefs");
@@ -45,17 +39,17 @@ class WholeFlowTest : public ::testing::Test {
 TEST_F(WholeFlowTest, TitleQuizResultSettingsAndTheChoicesSurviveARestart) {
   {
     AutomationClient app({"--prefs", prefs, "--seed", "3", "--device-lang", "10"});
-    ASSERT_TRUE(StepUntilActive(app, "SceneTitle/TapToStart", 120)) << "advertising gets ready";
+    ASSERT_TRUE(WaitFor(app, "SceneTitle/TapToStart", 12)) << "advertising gets ready";
     EXPECT_EQ(Field(app.Send("text SceneTitle/Title"), "text"), "Numbrook");
     app.Send("tap SceneTitle/TapToStart");
-    ASSERT_TRUE(StepUntilActive(app, "SceneGameNumbrook", 120));
+    ASSERT_TRUE(WaitFor(app, "SceneGameNumbrook", 12));
     EXPECT_FALSE(Active(app, "UIFotter")) << "no footer during a round";
-    ASSERT_TRUE(StepUntilActive(app, "SceneResult", 70 * 60)) << "the round lasts 60 seconds of play";
-    ASSERT_TRUE(StepUntilActive(app, "UIFotter", 120));
+    ASSERT_TRUE(WaitFor(app, "SceneResult", 7 * 60)) << "the round lasts 60 seconds of play";
+    ASSERT_TRUE(WaitFor(app, "UIFotter", 12));
     app.Send("step 70");  // the result view takes no taps in its first second
 
     app.Send("tap UIFotter/Buttons3");
-    ASSERT_TRUE(StepUntilActive(app, "SceneConfig", 30));
+    ASSERT_TRUE(WaitFor(app, "SceneConfig", 3));
     EXPECT_EQ(Field(app.Send("text SceneConfig/LangTitle"), "text"), "Language");
     app.Send("sounds");
     app.Send("tap SceneConfig/Language/Buttons0");
@@ -75,9 +69,9 @@ TEST_F(WholeFlowTest, TitleQuizResultSettingsAndTheChoicesSurviveARestart) {
     EXPECT_EQ(app.Finish(), 0);
   }
   AutomationClient again({"--prefs", prefs, "--seed", "4", "--device-lang", "10"});
-  ASSERT_TRUE(StepUntilActive(again, "SceneTitle/TapToStart", 120));
+  ASSERT_TRUE(WaitFor(again, "SceneTitle/TapToStart", 12));
   again.Send("tap UIFotter/Buttons3");
-  ASSERT_TRUE(StepUntilActive(again, "SceneConfig", 30));
+  ASSERT_TRUE(WaitFor(again, "SceneConfig", 3));
   EXPECT_EQ(Field(again.Send("text SceneConfig/LangTitle"), "text"), "言語");
   EXPECT_EQ(Field(again.Send("info SceneConfig/Se"), "on"), "false");
   EXPECT_EQ(Field(again.Send("info SceneConfig/Bgm"), "on"), "true");
