@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -188,6 +189,30 @@ TEST_F(AssetLoading, PngRoundTripsWithAlpha) {
   ASSERT_EQ(picture->Width(), 3);
   ASSERT_EQ(picture->Height(), 2);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(picture->Get(i % 3, i / 3), pixels[i]) << i;
+}
+
+// A PNG whose header reads but whose pixels stop short fails while the picture is being filled: nothing
+// comes back, the error names the file, and the half-filled picture is freed (the sanitizer build checks).
+TEST_F(AssetLoading, APngCutShortInItsPixelsGivesNullAndAnError) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  auto* bytes = static_cast<std::uint8_t*>(surface->pixels);
+  std::uint32_t noise = 1;  // barely compressible, so that half the file ends inside the pixels
+  for (int i = 0; i < surface->pitch * surface->h; ++i) {
+    noise = noise * 1664525u + 1013904223u;
+    bytes[i] = static_cast<std::uint8_t>(noise >> 24);
+  }
+  const std::string whole = (dir_ / "whole.png").string();
+  ASSERT_EQ(IMG_SavePNG(surface, whole.c_str()), 0);
+  SDL_FreeSurface(surface);
+  std::ifstream in(whole, std::ios::binary);
+  const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(png.size(), 1000u);
+  ASSERT_NE(loader_.LoadPicture(whole), nullptr);
+
+  const std::string cut = Write("cut.png", png.substr(0, png.size() / 2));
+  EXPECT_EQ(loader_.LoadPicture(cut), nullptr);
+  EXPECT_TRUE(ErrorNames(cut));
 }
 
 // A PNG without alpha (true colour or a palette) reads as the same colours, opaque.
